@@ -1,0 +1,66 @@
+#pragma once
+// TCommonLib, the program-wide general-purpose object, and the record that
+// describes the file being converted. The class is declared once here; its
+// member functions are defined in the folder of the subsystem they serve, so
+// the widget-free ones link into movarin_core and the others into movarin_gui.
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+
+class QComboBox;
+
+// The file being converted. Option fragments carry their own leading blank.
+struct TConvertParameterStruct {
+    QString EncoderFile;
+    QString InputFile;
+    QString OutputTypeArgs;
+    QString VideoBitrate;
+    QString VideoSize;
+    QString FrameRate;
+    QString AspectRatio;
+    QString Reserved;
+    QString AudioBitrate;
+    QString AudioVolume;
+    QString AudioChannels;
+    QString AudioSampleRate;
+    QString OutputFormat;
+    QString TimeRange;
+    QString OutputFolder;
+    QString BaseName;
+    QString OutputExt;
+};
+
+class TCommonLib {
+public:
+    TCommonLib();
+
+    QString ExeFolder;  // the program folder, with its trailing "/"
+    TConvertParameterStruct ConvertParameter;
+    QString LoadedFile;  // the file now loaded into the preview, empty when none
+
+    // Text, number and time helpers (widget-free).
+    QStringList SplitText(const QString& text, QChar delimiter) const;
+    double ParseNumber(const QString& text) const;
+    QString FormatFileSize(int64_t size) const;
+    QString FormatClock(int64_t seconds) const;
+    QString PadNumber(int64_t value, int64_t divisor, int64_t width) const;
+
+    // A message box captioned with the application title; kind 0 error,
+    // 1 warning, 2 question, 3 information. False when nothing was shown.
+    bool ShowMessageBox(const QString& message, int kind) const;
+
+    // Encoder option fragments from the combos and the output-type tables.
+    QString VideoBitrateOption(const QComboBox* combo, int index) const;
+    QString VideoSizeOption(const QComboBox* combo, int index) const;
+    QString FrameRateOption(const QComboBox* combo, int index) const;
+    QString AspectOption(const QComboBox* combo, int index) const;
+    QString AudioBitrateOption(const QComboBox* combo, int index) const;
+    QString VolumeOption(const QComboBox* combo, int index) const;
+    QString AudioChannelsOption(const QComboBox* combo, int index) const;
+    QString SampleRateOption(const QComboBox* combo, int index) const;
+    QString OutputTypeOption(int outputTypeIndex) const;
+    QString FormatOption(int outputTypeIndex) const;
+    QString OutputExtension(int outputTypeIndex) const;
+};
+
+extern TCommonLib* CommonLib;

@@ -1,0 +1,28 @@
+#pragma once
+// TCustomProc, the program-wide conversion controller. Declared once here;
+// its member functions are defined where the subsystem they serve lives.
+#include <QString>
+#include <cstdint>
+
+class QTreeWidget;
+
+class TCustomProc {
+public:
+    int32_t FilesDone = 0;
+    bool IsPlaying = false;
+    QString StartTime;
+    QString Duration;
+    int32_t CheckedCount = 0;
+    int32_t RefreshCount = 0;
+    int32_t RowIndex = 0;
+    QString CommandLine;
+    bool StopRequested = false;
+
+    // The encoder command line for one source row.
+    QString BuildCommandLine(const QString& path);
+    QString TrimStartOf(const QString& path);
+    QString TrimDurationOf(const QString& path) const;
+    QString PrepareOutputFolder() const;
+};
+
+extern TCustomProc* CustomProc;

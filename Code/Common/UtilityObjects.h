@@ -1,0 +1,46 @@
+#pragma once
+// The four stateless utility objects, one instance each for the whole run,
+// created by CreateUtilityObjects at start-up.
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+
+class TAppFunc {
+public:
+    // Appends one line "Norvane <date> <time>|<message>" CR LF to log.txt in
+    // the program folder; raises EInOutError when the file cannot be written.
+    void WriteLog(const QString& message) const;
+    // The program folder with its trailing "/": the executable's folder, or the
+    // override set by tests (SetAppFolder or MOVARIN_APP_FOLDER).
+    QString AppFolder() const;
+    static void SetAppFolder(const QString& folder);
+};
+
+class TStrFunc {
+public:
+    QString TextAfterLast(const QString& text, const QString& delimiter) const;
+};
+
+class TFileFunc {
+public:
+    QString RequestedBaseName;
+
+    QString FileBaseName(const QString& path) const;
+    // Full paths of the folder's entries (folder ends in "/"); with an
+    // extension, only entries whose extension equals it exactly.
+    QStringList ListFolderFiles(const QString& folder, const QString& extension = QString()) const;
+    QString UniqueOutputName(const QString& candidate);
+};
+
+class TSysFunc {
+public:
+    // Id of a running process whose image name matches (case-insensitive), 0 when none.
+    qint64 LookupProcessId(const QString& imageName) const;
+};
+
+extern TAppFunc* AppFunc;
+extern TStrFunc* StrFunc;
+extern TFileFunc* FileFunc;
+extern TSysFunc* SysFunc;
+
+void CreateUtilityObjects();

@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# Installs what Movarin needs on Debian 12, builds it, and then runs it or its tests.
+#   ./setup.sh run             build and start Movarin
+#   ./setup.sh test            build and run the test suite
+#   ./setup.sh test-sanitize   the same, built with AddressSanitizer and UBSan
+#   ./setup.sh fuzz [seconds]  build the fuzz targets with clang and run each
+set -euo pipefail
+cd "$(dirname "$0")"
+
+PACKAGES=(
+  build-essential cmake ninja-build pkg-config git clang
+  qt6-base-dev qt6-base-dev-tools libqt6svg6-dev libqt6opengl6-dev libgl-dev libegl-dev
+  libavformat-dev libavcodec-dev libavutil-dev libswscale-dev libswresample-dev libavfilter-dev
+  libavcodec-extra libmpv-dev
+  ffmpeg xvfb xauth xdotool imagemagick
+  dbus-x11 fonts-dejavu-core
+)
+
+install_packages() {
+  local sudo=()
+  [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+  local missing=()
+  for p in "${PACKAGES[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+  done
+  if [ "${#missing[@]}" -gt 0 ]; then
+    "${sudo[@]}" apt-get update
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+  fi
+}
+
+build() { # build DIR [cmake options...]
+  local dir=$1; shift
+  cmake -S . -B "$dir" -G Ninja "$@"
+  cmake --build "$dir" --parallel "$(nproc)"
+}
+
+run_tests() { # run_tests DIR
+  ctest --test-dir "$1" --output-on-failure --timeout 900
+}
+
+cmd=${1:-run}
+install_packages
+case "$cmd" in
+  run)
+    build build
+    exec build/Movarin/movarin ;;
+  test)
+    build build
+    run_tests build ;;
+  test-sanitize)
+    build build-sanitize -DMOVARIN_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
+    run_tests build-sanitize ;;
+  fuzz)
+    secs=${2:-60}
+    build build-fuzz -DMOVARIN_FUZZ=ON -DMOVARIN_TESTS=OFF -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
+    mkdir -p build-fuzz/corpus
+    for f in build-fuzz/Fuzz/fuzz_*; do
+      [ -x "$f" ] || continue
+      name=$(basename "$f")
+      mkdir -p "build-fuzz/corpus/$name"
+      seeds=()
+      [ -d "Tests/Fuzz/seeds/$name" ] && seeds=("Tests/Fuzz/seeds/$name")
+      "$f" -max_total_time="$secs" -print_final_stats=1 "build-fuzz/corpus/$name" "${seeds[@]}"
+    done ;;
+  *)
+    echo "usage: $0 run|test|test-sanitize|fuzz [seconds]" >&2; exit 2 ;;
+esac
