@@ -8,6 +8,7 @@
 #include <cstdint>
 
 class QComboBox;
+struct ProcessToken;
 
 // The file being converted. Option fragments carry their own leading blank.
 struct TConvertParameterStruct {
@@ -61,6 +62,21 @@ public:
     QString OutputTypeOption(int outputTypeIndex) const;
     QString FormatOption(int outputTypeIndex) const;
     QString OutputExtension(int outputTypeIndex) const;
+
+    // Process helpers: find and end processes by image name (widget-free).
+    bool KillProcessByName(const QString& imageName);
+    qint64 FindProcessId(const QString& imageName) const;
+    bool EnableDebugPrivilege() const;
+    bool EnablePrivilege(const ProcessToken& token, const QString& privilege, bool enable) const;
+
+    // Stop and after-batch actions.
+    void StopEncoders(const QString& encoderPath);
+    void OpenFolderInExplorer(const QString& folder);
+    void ShutdownComputer();
+    void EnableShutdownPrivilege();
+    bool PowerOffWindows();
+    // The warning for a conversion started with an empty list.
+    bool WarnEmptyList() const;
 };
 
 extern TCommonLib* CommonLib;
