@@ -1,0 +1,99 @@
+#include "Platform/MediaProbe.h"
+
+#include <algorithm>
+#include <limits>
+#include <memory>
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libavutil/mathematics.h>
+}
+
+namespace {
+
+struct FormatCloser {
+    void operator()(AVFormatContext* c) const { avformat_close_input(&c); }
+};
+using FormatInput = std::unique_ptr<AVFormatContext, FormatCloser>;
+
+struct CodecCloser {
+    void operator()(AVCodecContext* c) const { avcodec_free_context(&c); }
+};
+using CodecContext = std::unique_ptr<AVCodecContext, CodecCloser>;
+
+// Opens the file and reads its stream information; empty on any failure.
+// The "file:" prefix keeps a name like "rtp:clip.mp4" or "pipe:1" a file name.
+FormatInput OpenMedia(const QString& path) {
+    if (path.isEmpty()) return nullptr;
+    const QByteArray url = QByteArray("file:") + path.toUtf8();
+    AVFormatContext* raw = nullptr;
+    if (avformat_open_input(&raw, url.constData(), nullptr, nullptr) < 0) return nullptr;
+    FormatInput input(raw);
+    if (avformat_find_stream_info(input.get(), nullptr) < 0) return nullptr;
+    return input;
+}
+
+int32_t WholeSeconds(int64_t microseconds) {
+    if (microseconds <= 0) return 0;
+    return static_cast<int32_t>(
+        std::min<int64_t>(microseconds / AV_TIME_BASE, std::numeric_limits<int32_t>::max()));
+}
+
+// The end time of the latest packet, relative to the start of the file.
+int64_t LastPacketEnd(AVFormatContext* input, AVPacket* packet) {
+    int64_t end = AV_NOPTS_VALUE;
+    while (av_read_frame(input, packet) >= 0) {
+        const int64_t stamp = packet->pts != AV_NOPTS_VALUE ? packet->pts : packet->dts;
+        if (stamp != AV_NOPTS_VALUE) {
+            const AVRational base = input->streams[packet->stream_index]->time_base;
+            const int64_t packetEnd =
+                av_rescale_q(stamp + std::max<int64_t>(packet->duration, 0), base, AV_TIME_BASE_Q);
+            if (end == AV_NOPTS_VALUE || packetEnd > end) end = packetEnd;
+        }
+        av_packet_unref(packet);
+    }
+    if (end == AV_NOPTS_VALUE) return 0;
+    if (input->start_time != AV_NOPTS_VALUE) end -= input->start_time;
+    return end;
+}
+
+bool DecoderOpens(const AVCodecParameters* parameters) {
+    const AVCodec* decoder = avcodec_find_decoder(parameters->codec_id);
+    if (!decoder) return false;
+    CodecContext context(avcodec_alloc_context3(decoder));
+    if (!context || avcodec_parameters_to_context(context.get(), parameters) < 0) return false;
+    // Experimental decoders refuse to open with default settings, and so
+    // would the player's.
+    return avcodec_open2(context.get(), decoder, nullptr) >= 0;
+}
+
+}  // namespace
+
+MediaProbe::MediaProbe() : packet_(av_packet_alloc()) {}
+
+MediaProbe::~MediaProbe() {
+    av_packet_free(&packet_);
+}
+
+int32_t MediaProbe::DurationSeconds(const QString& path) {
+    if (!packet_) return 0;
+    FormatInput input = OpenMedia(path);
+    if (!input) return 0;
+    if (input->duration != AV_NOPTS_VALUE && input->duration > 0) return WholeSeconds(input->duration);
+    return WholeSeconds(LastPacketEnd(input.get(), packet_));
+}
+
+bool HasDecoderForEveryStream(const QString& path) {
+    FormatInput input = OpenMedia(path);
+    if (!input) return false;
+    bool anyMedia = false;
+    for (unsigned i = 0; i < input->nb_streams; ++i) {
+        const AVCodecParameters* parameters = input->streams[i]->codecpar;
+        if (parameters->codec_type != AVMEDIA_TYPE_AUDIO && parameters->codec_type != AVMEDIA_TYPE_VIDEO)
+            continue;
+        anyMedia = true;
+        if (!DecoderOpens(parameters)) return false;
+    }
+    return anyMedia;
+}

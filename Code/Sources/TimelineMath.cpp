@@ -1,0 +1,101 @@
+#include "Sources/TimelineMath.h"
+
+#include "Common/PlatformErrors.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace Timeline {
+
+int64_t RoundHalfEven(double value) {
+    const double floor = std::floor(value);
+    const double fraction = value - floor;
+    if (fraction < 0.5) return static_cast<int64_t>(floor);
+    if (fraction > 0.5) return static_cast<int64_t>(floor) + 1;
+    const auto lower = static_cast<int64_t>(floor);
+    return lower % 2 == 0 ? lower : lower + 1;
+}
+
+SideWidths PlacedSideWidths(int64_t start, int64_t end, int64_t duration, SideWidths current) {
+    const double length = TrackLength;
+    const double seconds = static_cast<double>(duration);
+    const int64_t left = RoundHalfEven(static_cast<double>(start) / seconds * length) + 1;
+    const int64_t right = TrackLength - RoundHalfEven(static_cast<double>(end) / seconds * length) + 1;
+    SideWidths placed = current;
+    if (std::llabs(left - current.left) > 1) placed.left = static_cast<int>(left);
+    if (std::llabs(right - current.right) > 2) placed.right = static_cast<int>(right);
+    return placed;
+}
+
+// The constants 22 and 121 stretch the track so that the whole range of a
+// handle maps onto 0 to 100 % with a few pixels of slack at each end.
+int StartPercent(int startHandleLeft) {
+    return ((startHandleLeft + HandleWidth - 22) * 121) / PanelWidth;
+}
+
+int EndPercent(int endHandleLeft) {
+    return ((endHandleLeft + HandleWidth - HandleWidth - 22) * 121) / PanelWidth;
+}
+
+int64_t PercentOfDuration(int percent, int64_t duration) {
+    return percent * duration / 100;
+}
+
+int NudgeStep(Qt::MouseButton pressed, Qt::MouseButtons held, Qt::KeyboardModifiers keys, bool doubleClick) {
+    if (pressed != Qt::LeftButton) return 0;
+    const bool leftOnly = (held | Qt::LeftButton) == Qt::LeftButton && !doubleClick;
+    const Qt::KeyboardModifiers modifiers =
+        keys & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    if (leftOnly && modifiers == Qt::ControlModifier) return 1;
+    if (leftOnly && modifiers == Qt::ShiftModifier) return 10;
+    return 5;
+}
+
+bool CanNudge(int clickedSideWidth, int step, SideWidths sides) {
+    return clickedSideWidth > step && sides.left + sides.right + 45 <= PanelWidth;
+}
+
+int32_t StrictInteger(const QString& text) {
+    qsizetype i = 0;
+    while (i < text.size() && text.at(i) == QLatin1Char(' ')) ++i;
+    bool negative = false;
+    if (i < text.size() && (text.at(i) == QLatin1Char('+') || text.at(i) == QLatin1Char('-')))
+        negative = text.at(i++) == QLatin1Char('-');
+    int64_t value = 0;
+    const qsizetype firstDigit = i;
+    for (; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c < QLatin1Char('0') || c > QLatin1Char('9')) break;
+        value = value * 10 + (c.unicode() - '0');
+        if (value > int64_t(std::numeric_limits<int32_t>::max()) + 1) break;
+    }
+    const int64_t signedValue = negative ? -value : value;
+    if (i == firstDigit || i != text.size() || signedValue > std::numeric_limits<int32_t>::max() ||
+        signedValue < std::numeric_limits<int32_t>::min())
+        throw EConvertError(QString("'%1' is not a valid integer value").arg(text));
+    return static_cast<int32_t>(signedValue);
+}
+
+int64_t FixedClockSeconds(const QString& text) {
+    return int64_t(StrictInteger(text.mid(0, 2))) * 3600 + int64_t(StrictInteger(text.mid(3, 2))) * 60 +
+           StrictInteger(text.mid(6, 2));
+}
+
+TrimCorrection CorrectTypedTimes(const TrimCells& typed) {
+    const QString startText = typed.start.isEmpty() ? QStringLiteral("00:00:00") : typed.start;
+    const QString endText = typed.end.isEmpty() ? typed.duration : typed.end;
+    const int64_t d = FixedClockSeconds(typed.duration);
+    const int64_t s = FixedClockSeconds(startText);
+    const int64_t e = FixedClockSeconds(endText);
+
+    TrimCorrection result{startText, endText, 0, 0};
+    if (s >= d) result.start = typed.duration.left(8);
+    if (s >= e) result.end = startText.left(8);
+    result.seekSeconds = FixedClockSeconds(result.start);
+    if (e >= d) result.end = typed.duration;
+    result.cutSeconds = std::max<int64_t>(std::min(e, d) - s, 0);
+    return result;
+}
+
+}  // namespace Timeline

@@ -1,0 +1,83 @@
+#pragma once
+// The arithmetic of the trim timeline under the preview: where the two handles
+// go for a row's times, what time a handle position stands for, how far a
+// click beside a handle nudges it, and how typed trim times are corrected.
+// Widget-free so that every rule can be checked without windows.
+#include <QString>
+#include <Qt>
+#include <cstdint>
+
+namespace Timeline {
+
+// Geometry of the bar, in pixels.
+constexpr int PanelWidth = 260;   // Panel1
+constexpr int PanelHeight = 19;   // Panel1, and both handles are square
+constexpr int HandleWidth = 19;   // Splitter1 and Splitter2
+constexpr int MinimumSide = 1;    // no image next to a handle gets narrower by dragging
+constexpr int EmptyListSide = 2;  // both side images once the list is empty
+// Pixels the kept part can span between the two handles.
+constexpr int TrackLength = PanelWidth - 2 * HandleWidth - 2;
+
+struct SideWidths {
+    int left = MinimumSide;   // Panel2: the part before the trim start
+    int right = MinimumSide;  // Panel3: the part after the trim end
+};
+
+// Left edges of the handles for the given side image widths.
+constexpr int StartHandleLeft(int leftWidth) {
+    return leftWidth;
+}
+constexpr int EndHandleLeft(int rightWidth) {
+    return PanelWidth - HandleWidth - rightWidth;
+}
+
+// Rounds to the nearest integer, an exact half to the even neighbour.
+int64_t RoundHalfEven(double value);
+
+// Side widths that show start and end of a row lasting duration seconds
+// (duration >= 1). A new width replaces the current one only when it moved
+// far enough: by 2 pixels or more on the left, 3 or more on the right, so a
+// row whose end equals its duration leaves a 2-pixel right image alone.
+SideWidths PlacedSideWidths(int64_t start, int64_t end, int64_t duration, SideWidths current);
+
+// Percentage of the duration a handle stands for, from the handle's left
+// edge. The start runs 0 to 100; the end reaches 101 with its image at 1
+// pixel, the end handle dragged to the far right.
+int StartPercent(int startHandleLeft);
+int EndPercent(int endHandleLeft);
+int64_t PercentOfDuration(int percent, int64_t duration);
+
+// Pixels a click on a side image nudges the neighbouring handle: 0 unless
+// the left button was pressed; 1 with Ctrl alone, 10 with Shift alone, 5 for
+// any other set of keys and buttons held, a double click included.
+int NudgeStep(Qt::MouseButton pressed, Qt::MouseButtons held, Qt::KeyboardModifiers keys, bool doubleClick);
+
+// A nudge happens only when the clicked image is wider than the step and
+// the two side images leave room for both handles and a bit of track.
+bool CanNudge(int clickedSideWidth, int step, SideWidths sides);
+
+// The platform's strict integer conversion: optional leading blanks, an
+// optional sign, decimal digits, nothing else. Raises EConvertError
+// "'<text>' is not a valid integer value" otherwise.
+int32_t StrictInteger(const QString& text);
+
+// Seconds of an hh:nn:ss text read at fixed character positions (1-2, 4-5
+// and 7-8), each pair by the strict conversion, as the time editor writes it.
+int64_t FixedClockSeconds(const QString& text);
+
+// What committing a cell edit writes into a row's trim cells. Every test
+// uses the times as read before any of them was corrected.
+struct TrimCells {
+    QString duration;
+    QString start;
+    QString end;
+};
+struct TrimCorrection {
+    QString start;        // new Start Time text
+    QString end;          // new End Time text
+    int64_t cutSeconds;   // the Cut Time, never negative
+    int64_t seekSeconds;  // where the preview goes: the corrected start
+};
+TrimCorrection CorrectTypedTimes(const TrimCells& typed);
+
+}  // namespace Timeline
