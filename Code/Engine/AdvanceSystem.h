@@ -1,0 +1,46 @@
+#pragma once
+// The encoder runner: one encoder process for one command line, its console
+// output relayed block by block to a callback, on a worker thread of its own.
+#include <QString>
+#include <QThread>
+
+// Called on the worker thread with each block of encoder output (at most 1023
+// bytes, possibly holding line breaks, carriage returns and partial lines).
+using TOutputCallback = void (*)(const QString& text);
+
+// How the encoder process ended, for the job loop's judgement of the file.
+struct EncoderExit {
+    bool Started = false;  // the process was created and has been waited for
+    bool Exited = false;   // it ended by itself (not by a signal)
+    int ExitCode = -1;     // when Exited
+    int Signal = 0;        // when ended by a signal
+    bool Succeeded() const { return Started && Exited && ExitCode == 0; }
+    // "exit status 1", "ended by signal 9", "not started"
+    QString Describe() const;
+};
+
+// True when the encoder was started and has ended; false when a pipe or the
+// process could not be created, in which case no callback was made. Every
+// descriptor it opened is closed again on every path.
+bool RunEncoder(const QString& command, TOutputCallback callback, EncoderExit* exit = nullptr);
+
+class TAdvanceSystem : public QThread {
+public:
+    // Not running until start(); it does not delete itself when it ends.
+    TAdvanceSystem(const QString& command, TOutputCallback callback);
+    // Waits until the run has returned.
+    ~TAdvanceSystem() override;
+
+    // Only raises the thread's flag: the run ends when the encoder process has
+    // ended, by finishing or by being killed.
+    void Terminate();
+
+    QString Command;
+    TOutputCallback OutputCallback;
+    // Filled when the run has returned.
+    EncoderExit Exit;
+
+protected:
+    void run() override { Execute(); }
+    void Execute();
+};

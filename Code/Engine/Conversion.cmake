@@ -1,0 +1,8 @@
+# The encoder runner, the process helpers, the job loop, the progress dialog
+# and the stop and after-batch actions.
+target_sources(movarin_core PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/AdvanceSystem.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/OutputCheck.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ProcessHelpers.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ProgressReading.cpp
+)

@@ -1,0 +1,59 @@
+#include "Engine/OutputCheck.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <memory>
+
+extern "C" {
+#include <libavformat/avformat.h>
+}
+
+namespace {
+
+struct FormatCloser {
+    void operator()(AVFormatContext* c) const { avformat_close_input(&c); }
+};
+using FormatInput = std::unique_ptr<AVFormatContext, FormatCloser>;
+
+constexpr double LengthTolerance = 0.5;
+
+// The longest of the container's and the streams' durations, in seconds;
+// negative when none is known.
+double durationOf(const AVFormatContext* format) {
+    double seconds = -1;
+    if (format->duration != AV_NOPTS_VALUE) seconds = static_cast<double>(format->duration) / AV_TIME_BASE;
+    for (unsigned i = 0; i < format->nb_streams; ++i) {
+        const AVStream* stream = format->streams[i];
+        if (stream->duration == AV_NOPTS_VALUE) continue;
+        seconds = std::max(seconds, static_cast<double>(stream->duration) * av_q2d(stream->time_base));
+    }
+    return seconds;
+}
+
+}  // namespace
+
+QString OutputFault(const QString& outputPath, const QString& askedSeconds) {
+    const QFileInfo info(outputPath);
+    if (!info.exists()) return QStringLiteral("no output file was written");
+    if (info.size() == 0) return QStringLiteral("the output file is empty");
+
+    AVFormatContext* opened = nullptr;
+    if (avformat_open_input(&opened, QFile::encodeName(outputPath).constData(), nullptr, nullptr) < 0)
+        return QStringLiteral("the output file cannot be read");
+    const FormatInput format(opened);
+    if (avformat_find_stream_info(format.get(), nullptr) < 0 || format->nb_streams == 0)
+        return QStringLiteral("the output file cannot be read");
+
+    bool asked = false;
+    const int askedLength = askedSeconds.toInt(&asked);
+    if (!asked) return QString();
+    const double length = durationOf(format.get());
+    if (length < 0) return QStringLiteral("the output file has no known length");
+    if (length + LengthTolerance < askedLength)
+        return QStringLiteral("the output is %1 s long, %2 s were asked")
+            .arg(QString::number(length, 'f', 2))
+            .arg(askedLength);
+    return QString();
+}

@@ -1,0 +1,68 @@
+// Finding and ending processes by image name. Image names are compared
+// without regard to the case of the letters a to z only.
+#include "Common/UnitCommonLib.h"
+#include "Common/UtilityObjects.h"
+#include "Platform/ProcessTable.h"
+
+namespace {
+
+QChar foldAscii(QChar c) {
+    return (c >= u'A' && c <= u'Z') ? QChar(c.unicode() + 32) : c;
+}
+
+bool sameImageName(const QString& a, const QString& b) {
+    if (a.size() != b.size()) return false;
+    for (qsizetype i = 0; i < a.size(); ++i)
+        if (foldAscii(a.at(i)) != foldAscii(b.at(i))) return false;
+    return true;
+}
+
+// With several processes of the name, the one listed last wins.
+qint64 lastProcessNamed(const QString& imageName) {
+    qint64 found = 0;
+    for (const ProcessEntry& entry : processTable().snapshot())
+        if (sameImageName(entry.ImageName, imageName)) found = entry.Pid;
+    return found;
+}
+
+const QString DebugPrivilege = QStringLiteral("SeDebugPrivilege");
+const QString ShutdownPrivilege = QStringLiteral("SeShutdownPrivilege");
+
+}  // namespace
+
+qint64 TSysFunc::LookupProcessId(const QString& imageName) const {
+    return lastProcessNamed(imageName);
+}
+
+qint64 TCommonLib::FindProcessId(const QString& imageName) const {
+    const qint64 found = lastProcessNamed(imageName);
+    if (found == 0) AppFunc->WriteLog("Get Process id error.");
+    return found;
+}
+
+bool TCommonLib::KillProcessByName(const QString& imageName) {
+    // Without the privilege other users' processes simply refuse the signal.
+    EnableDebugPrivilege();
+    bool lastKilled = false;
+    // The reported name is already the bare file name of the executable.
+    for (const ProcessEntry& entry : processTable().snapshot())
+        if (!imageName.isEmpty() && sameImageName(entry.ImageName, imageName))
+            lastKilled = processTable().kill(entry.Pid);
+    if (lastKilled) return true;
+    AppFunc->WriteLog("Terminate process error.");
+    return false;
+}
+
+bool TCommonLib::EnableDebugPrivilege() const {
+    return EnablePrivilege(OwnProcessToken(), DebugPrivilege, true);
+}
+
+// Linux has no step that switches a privilege on: a capability in the
+// effective set is in force already. So the answer is whether the process
+// holds what the privilege stands for. Power-off rights are decided by logind
+// and polkit when the request is made, so there is nothing to hold beforehand.
+bool TCommonLib::EnablePrivilege(const ProcessToken& token, const QString& privilege, bool enable) const {
+    if (privilege == DebugPrivilege) return !enable || MaySignalOtherUsers(token);
+    if (privilege == ShutdownPrivilege) return true;
+    return false;  // a name the system does not know
+}

@@ -1,0 +1,83 @@
+#include "Engine/ProgressReading.h"
+
+#include "Common/PlatformErrors.h"
+#include "Common/UnitCommonLib.h"
+
+#include <QStringList>
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+constexpr int SpinnerSteps = 5;
+constexpr int ConvertingFromSeconds = 3;
+// Which field is taken, and how many fields a text needs, in each layout.
+constexpr int VideoLayoutField = 4;
+constexpr int VideoLayoutFields = 5;
+constexpr int AudioLayoutField = 2;
+constexpr int AudioLayoutFields = 4;
+// What the encoder writes for a time it does not know.
+const QString UnknownTimeSentinel = QStringLiteral("10000000000");
+}  // namespace
+
+int NextSpinnerStep(int step) {
+    return step + 1 > SpinnerSteps ? 1 : step + 1;
+}
+
+QString SpinnerText(int step, int encodedSeconds) {
+    // Steps 5 and 1 share the bar, so it stays for two ticks in each turn.
+    static const QChar Marks[] = {u'|', u'|', u'/', u'-', u'\\', u'|'};
+    const QChar mark = Marks[step >= 0 && step <= SpinnerSteps ? step : 1];
+    const QString activity = encodedSeconds >= ConvertingFromSeconds
+                                 ? QStringLiteral("Converting")
+                                 : QStringLiteral("Installing convert information");
+    return activity + QStringLiteral("  ") + mark;
+}
+
+QString FirstCounterText(int checkedCount) {
+    return QStringLiteral("Current: 1, Total: %1").arg(checkedCount);
+}
+
+QString RunningCounterText(int filesDone, int checkedCount) {
+    return QStringLiteral("Current: %1 , Total: %2.").arg(filesDone + 1).arg(checkedCount);
+}
+
+int TotalBarPosition(int perFilePosition, int perFileMaximum, int filesDone) {
+    return perFilePosition * 100 / (perFileMaximum + 1) + filesDone * 100;
+}
+
+std::optional<int> PerFileMaximum(const QString& duration) {
+    bool ok = false;
+    const int seconds = duration.toInt(&ok);
+    if (!ok || seconds < 0) return std::nullopt;
+    return seconds;
+}
+
+ProgressField ProgressFieldOf(const QString& statusText) {
+    ProgressField result;
+    if (statusText.isEmpty()) return result;
+    const QStringList fields = CommonLib->SplitText(statusText, u'=');
+    const bool videoLayout = !fields.isEmpty() && fields.first().trimmed() == QStringLiteral("frame");
+    const int taken = videoLayout ? VideoLayoutField : AudioLayoutField;
+    if (fields.size() < (videoLayout ? VideoLayoutFields : AudioLayoutFields)) return result;
+    result.Found = true;
+    result.Field = fields.at(taken);
+    const QStringList pieces = CommonLib->SplitText(result.Field, u'.');
+    result.HasWholePart = !pieces.isEmpty();
+    if (result.HasWholePart) result.WholePart = pieces.first();
+    return result;
+}
+
+std::optional<qint64> EncodedSeconds(const ProgressField& field) {
+    if (!field.Found || !field.HasWholePart) return std::nullopt;
+    if (field.WholePart.trimmed() == UnknownTimeSentinel) return std::nullopt;
+    double value = 0;
+    try {
+        value = CommonLib->ParseNumber(field.WholePart);
+    } catch (const EPlatformError&) {
+        return std::nullopt;
+    }
+    if (!std::isfinite(value)) return std::nullopt;
+    constexpr double Largest = static_cast<double>(std::numeric_limits<int>::max());
+    return static_cast<qint64>(std::trunc(std::clamp(value, -Largest, Largest)));
+}

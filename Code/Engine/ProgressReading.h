@@ -1,0 +1,35 @@
+#pragma once
+// What the progress dialog reads from the encoder's status text and the texts
+// it shows, kept free of widgets so they can be checked on their own.
+#include <QString>
+#include <optional>
+
+// The busy text turns through the steps 1 to 5; 0 is the step before the first.
+int NextSpinnerStep(int step);
+// Until three seconds of the file are encoded the dialog speaks of installing.
+QString SpinnerText(int step, int encodedSeconds);
+
+// "Current: 1, Total: 4" when a file is shown.
+QString FirstCounterText(int checkedCount);
+// "Current: 2 , Total: 4." once the encoder reports.
+QString RunningCounterText(int filesDone, int checkedCount);
+// The whole-batch bar, from the per-file bar the previous refresh left.
+int TotalBarPosition(int perFilePosition, int perFileMaximum, int filesDone);
+// The per-file bar's maximum: the trim length in whole seconds; nothing when
+// the text is no whole number of seconds.
+std::optional<int> PerFileMaximum(const QString& duration);
+
+// The field of a status text that carries the encoded time.
+struct ProgressField {
+    bool Found = false;  // the text has enough fields for its layout
+    QString Field;       // shown in edt1
+    QString WholePart;   // the field up to its first "."; shown in edt2
+    bool HasWholePart = false;
+};
+// A text whose first field is "frame" is read in the video layout (field 4),
+// any other in the audio layout (field 2); fields are split at "=".
+ProgressField ProgressFieldOf(const QString& statusText);
+// The encoded seconds the field stands for, cut toward zero; nothing when the
+// per-file bar must stay where it is (no whole part, the unknown-time
+// sentinel, or a text that is no number).
+std::optional<qint64> EncodedSeconds(const ProgressField& field);

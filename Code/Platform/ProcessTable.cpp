@@ -1,0 +1,102 @@
+#include "Platform/ProcessTable.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <sys/types.h>
+#include <unistd.h>
+#include <algorithm>
+#include <csignal>
+
+namespace {
+
+QByteArray readProcFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return QByteArray();
+    return file.readAll();
+}
+
+// The state letter of /proc/PID/stat follows the last ")" of the command name,
+// which may itself hold blanks and parentheses.
+bool hasEnded(const QString& procDir) {
+    const QByteArray stat = readProcFile(procDir + "/stat");
+    const qsizetype close = stat.lastIndexOf(')');
+    if (close < 0 || close + 2 >= stat.size()) return true;
+    const char state = stat.at(close + 2);
+    return state == 'Z' || state == 'X';
+}
+
+QString imageNameOf(const QString& procDir) {
+    QString target = QFile::symLinkTarget(procDir + "/exe");
+    if (!target.isEmpty()) {
+        // An executable replaced or removed while it runs still names the process.
+        static const QString deleted = QStringLiteral(" (deleted)");
+        if (target.endsWith(deleted)) target.chop(deleted.size());
+        return target.mid(target.lastIndexOf('/') + 1);
+    }
+    return QString::fromUtf8(readProcFile(procDir + "/comm")).trimmed();
+}
+
+class ProcFileSystemTable final : public ProcessTable {
+public:
+    QList<ProcessEntry> snapshot() const override {
+        QList<ProcessEntry> entries;
+        const QStringList names = QDir("/proc").entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        for (const QString& name : names) {
+            bool numeric = false;
+            const qint64 pid = name.toLongLong(&numeric);
+            if (!numeric || pid <= 0) continue;
+            const QString procDir = "/proc/" + name;
+            if (hasEnded(procDir)) continue;
+            const QString image = imageNameOf(procDir);
+            if (image.isEmpty()) continue;  // gone while we looked
+            entries.append({pid, image});
+        }
+        std::sort(entries.begin(), entries.end(),
+                  [](const ProcessEntry& a, const ProcessEntry& b) { return a.Pid < b.Pid; });
+        return entries;
+    }
+
+    bool kill(qint64 pid) override {
+        if (pid <= 0) return false;  // never a process group
+        return ::kill(static_cast<pid_t>(pid), SIGKILL) == 0;
+    }
+};
+
+ProcessTable* installed = nullptr;
+
+constexpr int CapKill = 5;
+
+}  // namespace
+
+ProcessTable& processTable() {
+    static ProcFileSystemTable proc;
+    return installed ? *installed : proc;
+}
+
+void setProcessTable(ProcessTable* replacement) {
+    installed = replacement;
+}
+
+ProcessToken OwnProcessToken() {
+    return {static_cast<qint64>(::getpid())};
+}
+
+bool MaySignalOtherUsers(const ProcessToken& token) {
+    const QByteArray status = readProcFile(QString("/proc/%1/status").arg(token.Pid));
+    bool rootUser = false;
+    bool capKill = false;
+    for (const QByteArray& line : status.split('\n')) {
+        // "Uid:" lists the real, effective, saved and file-system user ids.
+        if (line.startsWith("Uid:")) {
+            const QList<QByteArray> ids = line.mid(4).simplified().split(' ');
+            rootUser = ids.size() > 1 && ids.at(1) == "0";
+        } else if (line.startsWith("CapEff:")) {
+            bool ok = false;
+            const qulonglong caps = line.mid(7).trimmed().toULongLong(&ok, 16);
+            capKill = ok && (caps & (1ULL << CapKill));
+        }
+    }
+    return rootUser || capKill;
+}
