@@ -34,6 +34,12 @@ public:
     QString chooseFolder(const QString& caption, const QString& startFolder) override {
         return QFileDialog::getExistingDirectory(QApplication::activeWindow(), caption, startFolder);
     }
+
+    bool askYesNo(const QString& caption, const QString& question) override {
+        QMessageBox box(QMessageBox::NoIcon, caption, question, QMessageBox::Yes | QMessageBox::No,
+                        QApplication::activeWindow());
+        return box.exec() == QMessageBox::Yes;
+    }
 };
 
 Dialogs* installed = nullptr;

@@ -17,6 +17,13 @@ public:
                                   const QStringList& filters) = 0;
     // The chosen folder; empty when the user cancelled.
     virtual QString chooseFolder(const QString& caption, const QString& startFolder) = 0;
+    // A plain question with the buttons Yes and No and no icon; true on Yes.
+    // An implementation that cannot ask answers No.
+    virtual bool askYesNo(const QString& caption, const QString& question) {
+        (void)caption;
+        (void)question;
+        return false;
+    }
 };
 
 // The dialogs in force: the real ones unless a test installed its own.
