@@ -1,0 +1,107 @@
+#include "Options/FormatTables.h"
+
+#include <array>
+
+namespace {
+
+QStringList NumberedList(int count, int step, int defaultPosition) {
+    QStringList list;
+    for (int position = 0; position < count; ++position) list << QString::number(position * step);
+    list << QString::number(defaultPosition);
+    return list;
+}
+
+const QStringList& StereoLadder() {
+    static const QStringList ladder{"1|0|0|2|0|0", "1|0|1|4|1|1", "1|1|2|5|1|2", "1|1|3|7|1|2",
+                                    "1|1|4|8|1|3"};
+    return ladder;
+}
+
+const QStringList& MonoLadder() {
+    static const QStringList ladder{"1|0|0|2|0|0", "1|0|1|4|0|0", "1|1|2|5|0|0", "1|1|3|7|0|0",
+                                    "1|1|4|8|0|0"};
+    return ladder;
+}
+
+}  // namespace
+
+QStringList OutputTypeList() {
+    return {"MPEG4 Video Files (*.mp4)", "3GPP - MP4 Codec (*.3gp)",     "3GPP - amr_nb Codec (*.3gp)",
+            "3GPP2 - MP4 Codec (*.3g2)", "3GPP2 - amr_nb Codec (*.3g2)", "0"};
+}
+
+QStringList QualityList() {
+    return {"Low Quality",       "Acceptable Quality", "Normal Quality",
+            "Excellent Quality", "Superb Quality",     "2"};
+}
+
+QStringList VideoSizeList() {
+    return {"128x96",  "160x120", "176x144", "220x176", "320x240", "352x240",
+            "352x288", "480x272", "640x480", "704x576", "1"};
+}
+
+QStringList FrameRateList() {
+    return {"11", "15", "1"};
+}
+
+QStringList VideoBitrateList() {
+    return {"40", "80", "128", "256", "512", "1024", "2"};
+}
+
+QStringList AspectRatioList() {
+    return {"4:3", "16:9", "0"};
+}
+
+QStringList AudioBitrateList() {
+    return {"16", "32", "48", "64", "80", "128", "160", "192", "224", "2"};
+}
+
+QStringList SampleRateList() {
+    return {"22050", "32000", "44100", "48000", "2"};
+}
+
+QStringList VolumeList() {
+    return NumberedList(21, 25, 8);
+}
+
+QStringList ChannelList() {
+    return {"1 channel, Mono", "2 channels, Stereo", "1"};
+}
+
+OptionListParts SplitOptionList(const QStringList& optionList) {
+    if (optionList.isEmpty()) return {};
+    return {optionList.first(optionList.size() - 1), optionList.last().toInt()};
+}
+
+QStringList ExtensionTable() {
+    return {".mp4", ".3gp", ".3gp", ".3g2", ".3g2"};
+}
+
+QStringList CodecTable() {
+    return {"-vcodec mpeg4 -acodec aac", "-acodec amr_nb", "-vcodec mpeg4 -acodec aac", "-acodec amr_nb",
+            "-vcodec mpeg4 -acodec aac"};
+}
+
+QStringList FormatTable() {
+    return {"3gp", "3gp", "3g2", "3g2", "none"};
+}
+
+QStringList PresetTable(int encodingRow) {
+    switch (encodingRow) {
+        case 0:
+        case 2:
+        case 4:
+            return StereoLadder();
+        case 1:
+        case 3:
+            return MonoLadder();
+        default:
+            return {};
+    }
+}
+
+int EncodingRowOf(int outputType) {
+    static constexpr std::array<int, OutputTypeCount> Rows{4, 0, 1, 2, 3};
+    if (outputType < 0 || outputType >= OutputTypeCount) return -1;
+    return Rows[outputType];
+}

@@ -1,0 +1,46 @@
+#pragma once
+// The fixed vocabulary of a conversion: the option lists of the combos, the
+// output types' extensions, and per encoding row the codec arguments, the
+// container format and the quality presets. Every read returns a fresh copy
+// of the stored texts in their stored order.
+#include <QString>
+#include <QStringList>
+
+// Option lists: the combo items in order, then as the last text the decimal
+// position of the item selected when the list is filled into its combo.
+QStringList OutputTypeList();    // cbbOutputFiletype
+QStringList QualityList();       // cbbProfile
+QStringList VideoSizeList();     // cbbVideoSize
+QStringList FrameRateList();     // cbbFramerate
+QStringList VideoBitrateList();  // cbbVideoBitrate
+QStringList AspectRatioList();   // cbbAspectratio
+QStringList AudioBitrateList();  // cbbAudioBitrate
+QStringList SampleRateList();    // cbbAudioSample
+QStringList VolumeList();        // cbbAudioVolumeGain
+QStringList ChannelList();       // cbbAudioChannels
+
+// An option list taken apart: the items to show and the default position.
+struct OptionListParts {
+    QStringList Items;
+    int DefaultPosition = -1;
+};
+OptionListParts SplitOptionList(const QStringList& optionList);
+
+// By output type position: the extension of its output files, dot included.
+QStringList ExtensionTable();
+
+// By encoding row: codec arguments, container format ("none" for no format
+// option) and five OptionTuple texts, one per quality position.
+QStringList CodecTable();
+QStringList FormatTable();
+QStringList PresetTable(int encodingRow);  // empty for a row that does not exist
+
+inline constexpr int OutputTypeCount = 5;
+inline constexpr int EncodingRowCount = 5;
+
+// The encoding row an output type uses, paired by meaning so that every output
+// type writes what its caption says: the ".mp4" type takes the row without a
+// container option, the "amr_nb" types the AMR-NB rows. The stored tables keep
+// their own order; this is the one place that pairs them. -1 for a position
+// that names no output type.
+int EncodingRowOf(int outputType);
