@@ -76,7 +76,6 @@ private Q_SLOTS:
         // A channel caption starts with its channel count.
         const QStringList channels = SplitOptionList(ChannelList()).Items;
         for (int i = 0; i < channels.size(); ++i) QCOMPARE(channels[i].left(1), QString::number(i + 1));
-                     QString::number(SplitOptionList(ChannelList()).Items.indexOf(caption) + 1));
     }
 
     void readsAreFreshCopies() {
