@@ -17,14 +17,26 @@ QByteArray readProcFile(const QString& path) {
     return file.readAll();
 }
 
-// The state letter of /proc/PID/stat follows the last ")" of the command name,
-// which may itself hold blanks and parentheses.
-bool hasEnded(const QString& procDir) {
+// What /proc/PID/stat says of a process. The fields after the command name
+// start behind its last ")", since the name may hold blanks and parentheses:
+// the state letter, then the parent's id.
+struct ProcessStat {
+    bool Live = false;
+    qint64 ParentPid = 0;
+};
+
+ProcessStat statOf(const QString& procDir) {
+    ProcessStat result;
     const QByteArray stat = readProcFile(procDir + "/stat");
     const qsizetype close = stat.lastIndexOf(')');
-    if (close < 0 || close + 2 >= stat.size()) return true;
-    const char state = stat.at(close + 2);
-    return state == 'Z' || state == 'X';
+    if (close < 0) return result;
+    const QList<QByteArray> fields = stat.mid(close + 1).simplified().split(' ');
+    if (fields.size() < 2 || fields.at(0).isEmpty()) return result;
+    const char state = fields.at(0).at(0);
+    // An ended process waiting to be reaped is no longer running anything.
+    result.Live = state != 'Z' && state != 'X';
+    result.ParentPid = fields.at(1).toLongLong();
+    return result;
 }
 
 QString imageNameOf(const QString& procDir) {
@@ -48,10 +60,11 @@ public:
             const qint64 pid = name.toLongLong(&numeric);
             if (!numeric || pid <= 0) continue;
             const QString procDir = "/proc/" + name;
-            if (hasEnded(procDir)) continue;
+            const ProcessStat stat = statOf(procDir);
+            if (!stat.Live) continue;
             const QString image = imageNameOf(procDir);
             if (image.isEmpty()) continue;  // gone while we looked
-            entries.append({pid, image});
+            entries.append({pid, stat.ParentPid, image});
         }
         std::sort(entries.begin(), entries.end(),
                   [](const ProcessEntry& a, const ProcessEntry& b) { return a.Pid < b.Pid; });

@@ -7,6 +7,7 @@
 
 struct ProcessEntry {
     qint64 Pid = 0;
+    qint64 ParentPid = 0;
     // The file name of the process's executable; the kernel's short name when
     // the executable cannot be read (another user's process, a kernel thread).
     QString ImageName;

@@ -1,0 +1,114 @@
+// A scripted stand-in for an encoder, for tests of the runner and the job loop.
+// It does the steps that the environment variable STANDIN_SCRIPT lists,
+// separated by ";", and exits 0 unless a step says otherwise:
+//   say:TEXT         write TEXT to stdout in one write ("\r" and "\n" escapes)
+//   err:TEXT         the same on stderr
+//   bytes:N          write N bytes in one write; byte i is 'a' + i / 1023
+//   progress:S:MS    S status lines for the times 1 to S seconds, MS apart
+//   sleep:MS         pause
+//   copy:PATH        copy PATH to the last argument (the output path)
+//   args:PATH        write the arguments, one per line, to PATH
+//   cwd:PATH         write the current folder to PATH
+//   fds:PATH         write the numbers of the open descriptors to PATH
+//   exit:CODE        exit with CODE
+#include <dirent.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+std::string unescape(const std::string& text) {
+    std::string out;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\\' && i + 1 < text.size() && (text[i + 1] == 'r' || text[i + 1] == 'n')) {
+            out += text[i + 1] == 'r' ? '\r' : '\n';
+            ++i;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
+void writeAll(int fd, const std::string& text) {
+    size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n <= 0) return;
+        done += static_cast<size_t>(n);
+    }
+}
+
+void pause(long ms) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+std::string openDescriptors() {
+    std::string list;
+    DIR* dir = ::opendir("/proc/self/fd");
+    if (!dir) return list;
+    while (const dirent* entry = ::readdir(dir)) {
+        if (entry->d_name[0] == '.') continue;
+        if (std::atoi(entry->d_name) == ::dirfd(dir)) continue;
+        list += std::string(entry->d_name) + "\n";
+    }
+    ::closedir(dir);
+    return list;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    const char* script = std::getenv("STANDIN_SCRIPT");
+    std::stringstream steps(script ? script : "");
+    std::string step;
+    while (std::getline(steps, step, ';')) {
+        const size_t colon = step.find(':');
+        const std::string verb = step.substr(0, colon);
+        const std::string value = colon == std::string::npos ? std::string() : step.substr(colon + 1);
+        if (verb == "say") {
+            writeAll(STDOUT_FILENO, unescape(value));
+        } else if (verb == "err") {
+            writeAll(STDERR_FILENO, unescape(value));
+        } else if (verb == "bytes") {
+            std::string block(std::stoul(value), ' ');
+            for (size_t i = 0; i < block.size(); ++i) block[i] = static_cast<char>('a' + i / 1023);
+            writeAll(STDOUT_FILENO, block);
+        } else if (verb == "progress") {
+            const size_t split = value.find(':');
+            const int seconds = std::stoi(value.substr(0, split));
+            const long gap = std::stol(value.substr(split + 1));
+            for (int s = 1; s <= seconds; ++s) {
+                writeAll(STDERR_FILENO, "frame= " + std::to_string(s * 25) +
+                                            " q= 2.0 size= " + std::to_string(s * 10) +
+                                            "kB time= " + std::to_string(s) + ".00 bitrate= 80.0kbits/s\r");
+                pause(gap);
+            }
+        } else if (verb == "sleep") {
+            pause(std::stol(value));
+        } else if (verb == "copy") {
+            std::ifstream from(value, std::ios::binary);
+            std::ofstream to(argv[argc - 1], std::ios::binary | std::ios::trunc);
+            to << from.rdbuf();
+        } else if (verb == "args") {
+            std::ofstream out(value);
+            for (int i = 0; i < argc; ++i) out << argv[i] << "\n";
+        } else if (verb == "cwd") {
+            char folder[4096];
+            std::ofstream(value) << (::getcwd(folder, sizeof folder) ? folder : "");
+        } else if (verb == "fds") {
+            const std::string list = openDescriptors();  // before the output file is open
+            std::ofstream(value) << list;
+        } else if (verb == "exit") {
+            return std::atoi(value.c_str());
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,142 @@
+// The encoder runner against a scripted stand-in encoder: what is relayed,
+// when, and that nothing is left open.
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QtTest>
+
+#include "Common/UtilityObjects.h"
+#include "Engine/AdvanceSystem.h"
+#include "Engine/CommandLineSplitter.h"
+#include "TempAppFolder.h"
+
+namespace {
+
+struct Block {
+    QString text;
+    qint64 atMs;
+    QThread* thread;
+};
+QList<Block> blocks;
+QElapsedTimer stopwatch;
+
+void collect(const QString& text) {
+    blocks.append({text, stopwatch.elapsed(), QThread::currentThread()});
+}
+
+QStringList openDescriptors() {
+    return QDir("/proc/self/fd").entryList(QDir::NoDotAndDotDot | QDir::System);
+}
+
+QString readText(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+}  // namespace
+
+class EncoderRunnerTest : public QObject {
+    Q_OBJECT
+
+    TempAppFolder app;
+    QString standin = QStringLiteral(STANDIN_ENCODER);
+
+    bool run(const QString& script, EncoderExit* exit = nullptr, const QString& command = QString()) {
+        qputenv("STANDIN_SCRIPT", script.toUtf8());
+        blocks.clear();
+        stopwatch.start();
+        return RunEncoder(command.isEmpty() ? standin : command, collect, exit);
+    }
+
+private Q_SLOTS:
+    void initTestCase() {
+        QVERIFY(app.isValid());
+        CreateUtilityObjects();
+    }
+
+    void silentEncoderGivesNoCallback() {
+        EncoderExit exit;
+        QVERIFY(run("exit:0", &exit));
+        QVERIFY(blocks.isEmpty());
+        QVERIFY(exit.Succeeded());
+    }
+
+    void drainPassesOnlyTheLastBlock() {
+        // "first" is delivered, and during the 500 ms pause that follows the
+        // encoder writes 3000 bytes: blocks of 1023, 1023 and 954 are read.
+        QVERIFY(run("say:first;sleep:150;bytes:3000;sleep:900"));
+        QCOMPARE(blocks.size(), 2);
+        QCOMPARE(blocks.at(0).text, QString("first"));
+        QCOMPARE(blocks.at(1).text, QString(954, u'c'));
+    }
+
+    void lastWordsBeforeExitAreDelivered() {
+        EncoderExit exit;
+        QVERIFY(run("bytes:500;exit:3", &exit));
+        QCOMPARE(blocks.size(), 1);
+        QCOMPARE(blocks.at(0).text, QString(500, u'a'));
+        QVERIFY(exit.Exited);
+        QCOMPARE(exit.ExitCode, 3);
+        QVERIFY(!exit.Succeeded());
+        QCOMPARE(exit.Describe(), QString("exit status 3"));
+    }
+
+    void missingExecutableLeavesNothingOpen() {
+        const QStringList before = openDescriptors();
+        EncoderExit exit;
+        QVERIFY(!run(QString(), &exit, app.filePath("no such encoder") + " -y -i \"in.avi\" \"out.mp4\""));
+        QVERIFY(blocks.isEmpty());
+        QVERIFY(!exit.Started);
+        QCOMPARE(openDescriptors(), before);
+    }
+
+    void deliveriesComeAtMostTwiceASecond() {
+        // Status lines every 100 ms: each delivery is followed by a 500 ms
+        // pause, and the last delivery carries the last line written.
+        QVERIFY(run("progress:8:100"));
+        QVERIFY(blocks.size() >= 2);
+        for (int i = 1; i < blocks.size(); ++i)
+            QVERIFY2(blocks.at(i).atMs - blocks.at(i - 1).atMs >= 490, qPrintable(QString::number(i)));
+        QVERIFY(blocks.last().text.contains("time= 8.00"));
+    }
+
+    void encoderGetsItsArgumentsFolderAndStreamsOnly() {
+        // An unquoted executable path with blanks, quoted paths with blanks
+        // and a double quote: the encoder sees them exactly, started without
+        // a shell, in the program folder, with nothing open but 0, 1 and 2.
+        QDir().mkpath(app.filePath("my encoders"));
+        const QString encoder = app.filePath("my encoders/encx");
+        QVERIFY(QFile::copy(standin, encoder));
+        const QString input = app.filePath("a clip $HOME \"x\".avi");
+        const QString output = app.filePath("out put.mp4");
+        const QString command =
+            encoder + " -y -i " + QuoteArgument(input) + " -vcodec mpeg4 " + QuoteArgument(output);
+        const QString script = "args:" + app.filePath("args.txt") + ";cwd:" + app.filePath("cwd.txt") +
+                               ";fds:" + app.filePath("fds.txt");
+        QVERIFY(run(script, nullptr, command));
+        QCOMPARE(readText(app.filePath("args.txt")).split('\n', Qt::SkipEmptyParts),
+                 QStringList({encoder, "-y", "-i", input, "-vcodec", "mpeg4", output}));
+        QString folder = app.path();
+        folder.chop(1);
+        QCOMPARE(readText(app.filePath("cwd.txt")), folder);
+        QCOMPARE(readText(app.filePath("fds.txt")).split('\n', Qt::SkipEmptyParts),
+                 QStringList({"0", "1", "2"}));
+    }
+
+    void workerRelaysFromItsOwnThreadAndIgnoresTerminate() {
+        qputenv("STANDIN_SCRIPT", "sleep:700;say:done");
+        blocks.clear();
+        stopwatch.start();
+        auto* worker = new TAdvanceSystem(standin, collect);
+        QVERIFY(!worker->isRunning());
+        worker->start();
+        worker->Terminate();  // only a flag: the encoder runs to its end
+        delete worker;        // waits for the run
+        QCOMPARE(blocks.size(), 1);
+        QCOMPARE(blocks.at(0).text, QString("done"));
+        QVERIFY(blocks.at(0).thread != QThread::currentThread());
+    }
+};
+
+QTEST_GUILESS_MAIN(EncoderRunnerTest)
+#include "tst_encoderRunner.moc"
