@@ -1,0 +1,29 @@
+#include "Engine/CommandTemplate.h"
+
+#include <QFile>
+
+#include "Common/PlatformErrors.h"
+#include "Engine/CommandLineSplitter.h"
+
+QString JoinCommandLine(const TConvertParameterStruct& parameter, const QString& outputPath) {
+    const TConvertParameterStruct& p = parameter;
+    QString line = p.EncoderFile + " -y -i " + QuoteArgument(p.InputFile) + p.OutputTypeArgs;
+    if (p.OutputTypeArgs.trimmed().startsWith("-vcodec"))
+        line += p.VideoBitrate + p.VideoSize + p.FrameRate + p.AspectRatio + p.AudioBitrate + p.AudioVolume +
+                p.AudioChannels + p.AudioSampleRate;
+    else
+        line += p.VideoSize + p.VideoBitrate + p.AudioBitrate + p.AudioVolume + " -ac 1 -ar 8000";
+    return line + p.OutputFormat + p.TimeRange + " " + QuoteArgument(outputPath);
+}
+
+QString ScriptLine(const QString& sourcePath) {
+    return "DirectShowSource(\"" + sourcePath + "\", fps=29.9700898503294, convertfps=true)";
+}
+
+void WriteSourceScript(const QString& scriptPath, const QString& sourcePath) {
+    QFile script(scriptPath);
+    const QByteArray content = (ScriptLine(sourcePath) + "\r\n").toUtf8();
+    if (!script.open(QIODevice::WriteOnly | QIODevice::Truncate) || script.write(content) != content.size() ||
+        !script.flush())
+        throw EFCreateError(QString("Cannot create file \"%1\". %2").arg(scriptPath, script.errorString()));
+}
