@@ -1,0 +1,236 @@
+#include "Options.h"
+
+#include "EncodeError.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+
+namespace enc {
+namespace {
+
+std::optional<long long> WholeNumber(const std::string& text) {
+    long long value = 0;
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (text.empty() || ec != std::errc() || ptr != end) return std::nullopt;
+    return value;
+}
+
+// A plain decimal number: digits with at most one ".", no sign, no exponent.
+std::optional<double> DecimalNumber(const std::string& text) {
+    if (text.empty() || text.size() > 32) return std::nullopt;
+    int dots = 0, digits = 0;
+    for (char c : text) {
+        if (c == '.')
+            ++dots;
+        else if (c >= '0' && c <= '9')
+            ++digits;
+        else
+            return std::nullopt;
+    }
+    if (dots > 1 || digits == 0) return std::nullopt;
+    return std::strtod(text.c_str(), nullptr);
+}
+
+int IntegerIn(const std::string& option, const std::string& text, long long low, long long high) {
+    const auto value = WholeNumber(text);
+    if (!value || *value < low || *value > high)
+        throw EncodeError("invalid value \"" + text + "\" for " + option + " (a whole number from " +
+                          std::to_string(low) + " to " + std::to_string(high) + " is expected)");
+    return static_cast<int>(*value);
+}
+
+// "N", "N.M" or "N/D", as an exact rational where the text allows.
+std::optional<AVRational> Rate(const std::string& text) {
+    if (const auto slash = text.find('/'); slash != std::string::npos) {
+        const auto num = WholeNumber(text.substr(0, slash));
+        const auto den = WholeNumber(text.substr(slash + 1));
+        if (!num || !den || *num <= 0 || *den <= 0 || *num > 1000000 || *den > 1000000) return std::nullopt;
+        AVRational r{};
+        av_reduce(&r.num, &r.den, *num, *den, 1000000);
+        return r;
+    }
+    const auto value = DecimalNumber(text);
+    if (!value || *value <= 0) return std::nullopt;
+    return av_d2q(*value, 65535);
+}
+
+std::optional<AVRational> Aspect(const std::string& text) {
+    if (const auto colon = text.find(':'); colon != std::string::npos) {
+        const auto w = DecimalNumber(text.substr(0, colon));
+        const auto h = DecimalNumber(text.substr(colon + 1));
+        if (!w || !h || *w <= 0 || *h <= 0) return std::nullopt;
+        return av_d2q(*w / *h, 1000);
+    }
+    const auto value = DecimalNumber(text);
+    if (!value || *value <= 0) return std::nullopt;
+    return av_d2q(*value, 1000);
+}
+
+void Size(const std::string& text, int& width, int& height) {
+    const auto x = text.find('x');
+    const auto w = x == std::string::npos ? std::nullopt : WholeNumber(text.substr(0, x));
+    const auto h = x == std::string::npos ? std::nullopt : WholeNumber(text.substr(x + 1));
+    if (!w || !h || *w < 16 || *h < 16 || *w > 4096 || *h > 4096 || *w % 2 || *h % 2)
+        throw EncodeError("invalid frame size \"" + text +
+                          "\" for -s (WIDTHxHEIGHT, even numbers from 16 to 4096)");
+    width = static_cast<int>(*w);
+    height = static_cast<int>(*h);
+}
+
+std::string ContainerOfExtension(const std::string& path) {
+    const auto slash = path.rfind('/');
+    const auto dot = path.rfind('.');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return {};
+    std::string ext = path.substr(dot + 1);
+    for (char& c : ext)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    if (ext == "mp4" || ext == "m4v") return "mp4";
+    if (ext == "3gp") return "3gp";
+    if (ext == "3g2") return "3g2";
+    if (ext == "mov") return "mov";
+    return {};
+}
+
+}  // namespace
+
+std::optional<int64_t> ParseTime(const std::string& text) {
+    if (text.empty() || text.size() > 40) return std::nullopt;
+    std::array<std::string, 3> parts;
+    size_t count = 0;
+    size_t begin = 0;
+    while (true) {
+        const auto colon = text.find(':', begin);
+        if (count == parts.size()) return std::nullopt;
+        parts[count++] = text.substr(begin, colon == std::string::npos ? std::string::npos : colon - begin);
+        if (colon == std::string::npos) break;
+        begin = colon + 1;
+    }
+    double seconds = 0;
+    for (size_t i = 0; i < count; ++i) {
+        const bool last = i + 1 == count;
+        const auto value = last ? DecimalNumber(parts[i]) : std::optional<double>();
+        const auto whole = last ? std::nullopt : WholeNumber(parts[i]);
+        if (last ? !value : (!whole || *whole < 0)) return std::nullopt;
+        seconds = seconds * 60 + (last ? *value : static_cast<double>(*whole));
+    }
+    if (seconds > 1e7) return std::nullopt;
+    return std::llround(seconds * 1e6);
+}
+
+int NearestAmrBitrate(int kbps) {
+    static constexpr std::array<int, 8> Modes{4750, 5150, 5900, 6700, 7400, 7950, 10200, 12200};
+    const long long wanted = kbps * 1000LL;
+    int best = Modes[0];
+    for (int mode : Modes)
+        if (std::llabs(mode - wanted) < std::llabs(best - wanted)) best = mode;
+    return best;
+}
+
+bool IsH263Size(int width, int height) {
+    return (width == 128 && height == 96) || (width == 176 && height == 144) ||
+           (width == 352 && height == 288) || (width == 704 && height == 576) ||
+           (width == 1408 && height == 1152);
+}
+
+EncodeOptions ParseOptions(const std::vector<std::string>& args) {
+    EncodeOptions o;
+    std::vector<std::string> positional;
+    bool sampleRateGiven = false, channelsGiven = false;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        // A blank option fragment ("no volume") can reach us as an empty argument.
+        if (arg.empty()) continue;
+        if (arg[0] != '-' || arg == "-") {
+            positional.push_back(arg);
+            continue;
+        }
+        if (arg == "-y") {
+            o.overwrite = true;
+            continue;
+        }
+        static const std::array<const char*, 14> WithValue{"-i",  "-vcodec", "-acodec", "-b",   "-s",
+                                                           "-r",  "-aspect", "-ab",     "-vol", "-ac",
+                                                           "-ar", "-f",      "-ss",     "-t"};
+        bool known = false;
+        for (const char* name : WithValue) known = known || arg == name;
+        if (!known) throw EncodeError("unknown option " + arg);
+        if (i + 1 >= args.size()) throw EncodeError("option " + arg + " needs a value");
+        const std::string& value = args[++i];
+        if (arg == "-i") {
+            if (!o.input.empty()) throw EncodeError("only one input (-i) is allowed");
+            if (value.empty()) throw EncodeError("empty input path");
+            o.input = value;
+        } else if (arg == "-vcodec") {
+            if (value != "mpeg4") throw EncodeError("unsupported video codec \"" + value + "\" (mpeg4 is)");
+            o.videoCodecGiven = true;
+        } else if (arg == "-acodec") {
+            if (value == "aac")
+                o.audioCodec = AudioCodec::Aac;
+            else if (value == "amr_nb")
+                o.audioCodec = AudioCodec::AmrNb;
+            else
+                throw EncodeError("unsupported audio codec \"" + value + "\" (aac and amr_nb are)");
+        } else if (arg == "-b") {
+            o.videoKbps = IntegerIn(arg, value, 8, 50000);
+        } else if (arg == "-s") {
+            Size(value, o.width, o.height);
+        } else if (arg == "-r") {
+            const auto rate = Rate(value);
+            if (!rate || av_q2d(*rate) < 1 || av_q2d(*rate) > 120)
+                throw EncodeError("invalid frame rate \"" + value + "\" for -r (1 to 120)");
+            o.frameRate = rate;
+        } else if (arg == "-aspect") {
+            const auto aspect = Aspect(value);
+            if (!aspect || av_q2d(*aspect) < 0.1 || av_q2d(*aspect) > 10)
+                throw EncodeError("invalid display aspect \"" + value + "\" for -aspect (W:H)");
+            o.aspect = aspect;
+        } else if (arg == "-ab") {
+            o.audioKbps = IntegerIn(arg, value, 4, 512);
+        } else if (arg == "-vol") {
+            o.volumePercent = IntegerIn(arg, value, 0, 1000);
+        } else if (arg == "-ac") {
+            o.channels = IntegerIn(arg, value, 1, 2);
+            channelsGiven = true;
+        } else if (arg == "-ar") {
+            o.sampleRate = IntegerIn(arg, value, 8000, 96000);
+            sampleRateGiven = true;
+        } else if (arg == "-f") {
+            if (value != "3gp" && value != "3g2" && value != "mp4" && value != "mov")
+                throw EncodeError("unsupported container \"" + value + "\" (3gp, 3g2, mp4 and mov are)");
+            o.container = value;
+        } else if (arg == "-ss") {
+            const auto t = ParseTime(value);
+            if (!t) throw EncodeError("invalid start time \"" + value + "\" for -ss (hh:mm:ss)");
+            o.startUs = *t;
+        } else if (arg == "-t") {
+            const auto t = ParseTime(value);
+            if (!t) throw EncodeError("invalid length \"" + value + "\" for -t (seconds)");
+            if (*t <= 0) throw EncodeError("the length given with -t must be more than 0 seconds");
+            o.durationUs = *t;
+        }
+    }
+    if (o.input.empty()) throw EncodeError("no input file (-i) given");
+    if (positional.empty()) throw EncodeError("no output file given");
+    if (positional.size() > 1) throw EncodeError("unexpected argument \"" + positional.front() + "\"");
+    o.output = positional.back();
+    if (o.container.empty()) {
+        o.container = ContainerOfExtension(o.output);
+        if (o.container.empty())
+            throw EncodeError("cannot tell the container from the output name (use -f, or .mp4, .3gp, .3g2)");
+    }
+    if (o.audioCodec == AudioCodec::AmrNb) {
+        // AMR-NB is narrow-band speech coding: one channel at 8000 Hz only.
+        if (sampleRateGiven && o.sampleRate != 8000)
+            throw EncodeError("amr_nb needs -ar 8000, not " + std::to_string(o.sampleRate));
+        if (channelsGiven && o.channels != 1)
+            throw EncodeError("amr_nb needs -ac 1, not " + std::to_string(o.channels));
+        o.sampleRate = 8000;
+        o.channels = 1;
+    }
+    return o;
+}
+
+}  // namespace enc

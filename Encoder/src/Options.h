@@ -1,0 +1,53 @@
+#pragma once
+// The command line both encoders accept: "-y", "-i", the codec, picture,
+// audio, container and trim options, and the output path as the last
+// argument. Every value is checked here, so a value the encoder cannot honour
+// is refused before any file is touched.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+extern "C" {
+#include <libavutil/rational.h>
+}
+
+namespace enc {
+
+enum class AudioCodec { Aac, AmrNb };
+
+struct EncodeOptions {
+    bool overwrite = false;
+    std::string input;
+    std::string output;
+    bool videoCodecGiven = false;  // "-vcodec mpeg4"; the AMR-NB lines choose by frame size
+    AudioCodec audioCodec = AudioCodec::Aac;
+    int videoKbps = 512;
+    int width = 320;
+    int height = 240;
+    std::optional<AVRational> frameRate;  // none: the source's own rate
+    std::optional<AVRational> aspect;     // none: the frame size's own shape
+    int audioKbps = 64;
+    int volumePercent = 100;
+    int channels = 2;
+    int sampleRate = 44100;
+    std::string container;              // muxer name; from the output's extension when not given
+    int64_t startUs = 0;                // -ss
+    std::optional<int64_t> durationUs;  // -t
+};
+
+// Parses the arguments after the program name. Throws EncodeError with a
+// one-line reason for anything it does not accept.
+EncodeOptions ParseOptions(const std::vector<std::string>& args);
+
+// "hh:mm:ss", "hh:mm:ss.frac", "mm:ss" or plain seconds, in microseconds;
+// none when the text is not a time.
+std::optional<int64_t> ParseTime(const std::string& text);
+
+// The AMR-NB mode nearest to `kbps`, in bit/s (4750 to 12200).
+int NearestAmrBitrate(int kbps);
+
+// The frame sizes an H.263 stream may have.
+bool IsH263Size(int width, int height);
+
+}  // namespace enc

@@ -1,0 +1,105 @@
+#include "SourceFile.h"
+
+#include "EncodeError.h"
+
+#include <sys/stat.h>
+#include <array>
+#include <cerrno>
+#include <cstring>
+
+namespace enc {
+namespace {
+
+int AbortRequested(void* flag) {
+    return static_cast<const std::atomic<bool>*>(flag)->load() ? 1 : 0;
+}
+
+// The containers a source may come in. Anything else (pictures, text, play
+// lists that point elsewhere) is refused rather than guessed at.
+constexpr const char* SourceFormats =
+    "mov,mpeg,mpegts,mpegvideo,m4v,h264,hevc,h263,avi,asf,flv,live_flv,swf,rm,matroska,ogg,wav,mp3,aac,"
+    "ac3,amr,dv,nut,mjpeg,yuv4mpegpipe";
+
+}  // namespace
+
+SourceFile::SourceFile(std::string path, const std::atomic<bool>& abortFlag)
+    : path_(std::move(path)), abort_(abortFlag) {
+    struct stat info {};
+    if (stat(path_.c_str(), &info) != 0)
+        throw EncodeError("cannot read the source " + path_ + ": " + std::strerror(errno));
+    if (!S_ISREG(info.st_mode)) throw EncodeError("the source " + path_ + " is not a regular file");
+    if (info.st_size == 0) throw EncodeError("the source " + path_ + " is empty");
+    open();
+}
+
+void SourceFile::open() {
+    format_.reset();
+    AVFormatContext* raw = avformat_alloc_context();
+    if (!raw) throw std::bad_alloc();
+    raw->interrupt_callback = {&AbortRequested, const_cast<std::atomic<bool>*>(&abort_)};
+    AVDictionary* settings = nullptr;
+    av_dict_set(&settings, "format_whitelist", SourceFormats, 0);
+    av_dict_set(&settings, "protocol_whitelist", "file", 0);
+    // The "file:" prefix keeps a name such as "concat:x" or "http:y" a file name.
+    const int opened = avformat_open_input(&raw, ("file:" + path_).c_str(), nullptr, &settings);
+    av_dict_free(&settings);
+    if (opened < 0) {
+        if (opened == AVERROR_INVALIDDATA)
+            throw EncodeError("the source " + path_ + " is not a media file this encoder can read");
+        Check(opened, "cannot read the source " + path_);
+    }
+    format_.reset(raw);
+    Check(avformat_find_stream_info(raw, nullptr), "cannot read the streams of " + path_);
+    for (unsigned i = 0; i < raw->nb_streams; ++i) raw->streams[i]->discard = AVDISCARD_ALL;
+    videoIndex_ = av_find_best_stream(raw, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
+    if (videoIndex_ >= 0 && (raw->streams[videoIndex_]->disposition & AV_DISPOSITION_ATTACHED_PIC))
+        videoIndex_ = -1;
+    audioIndex_ = av_find_best_stream(raw, AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0);
+    if (videoIndex_ < 0) videoIndex_ = -1;
+    if (audioIndex_ < 0) audioIndex_ = -1;
+    if (videoIndex_ < 0 && audioIndex_ < 0)
+        throw EncodeError("the source " + path_ + " holds no audio or video this encoder can decode");
+    for (int index : {videoIndex_, audioIndex_})
+        if (index >= 0) raw->streams[index]->discard = AVDISCARD_DEFAULT;
+    originUs_ = raw->start_time == AV_NOPTS_VALUE ? 0 : raw->start_time;
+}
+
+int64_t SourceFile::statedDurationUs() const {
+    if (format_->duration == AV_NOPTS_VALUE || format_->duration <= 0) return -1;
+    if (format_->duration_estimation_method == AVFMT_DURATION_FROM_BITRATE) return -1;
+    return format_->duration;
+}
+
+bool SourceFile::trySeek(int64_t targetUs, int64_t startUs) {
+    AVFormatContext* f = format_.get();
+    if (av_seek_frame(f, -1, originUs_ + targetUs, AVSEEK_FLAG_BACKWARD) < 0) return false;
+    // Some containers land after the wanted point; check where the first
+    // picture (or, without video, the first sound) now starts.
+    const int probe = videoIndex_ >= 0 ? videoIndex_ : audioIndex_;
+    Packet packet = NewPacket();
+    for (int read = 0; read < 2000; ++read) {
+        if (av_read_frame(f, packet.get()) < 0) break;
+        const bool wanted = packet->stream_index == probe;
+        const AVRational tb = f->streams[packet->stream_index]->time_base;
+        const int64_t ts = packet->pts != AV_NOPTS_VALUE ? packet->pts : packet->dts;
+        const bool key = (packet->flags & AV_PKT_FLAG_KEY) != 0;
+        av_packet_unref(packet.get());
+        if (!wanted) continue;
+        if (ts == AV_NOPTS_VALUE || !key) return false;
+        if (av_rescale_q(ts, tb, AV_TIME_BASE_Q) - originUs_ > startUs) return false;
+        return av_seek_frame(f, -1, originUs_ + targetUs, AVSEEK_FLAG_BACKWARD) >= 0;
+    }
+    return false;
+}
+
+void SourceFile::seekBefore(int64_t startUs) {
+    if (startUs <= 0) return;
+    for (int64_t margin : std::array<int64_t, 4>{0, 1000000, 5000000, 30000000}) {
+        if (margin > startUs) break;
+        if (trySeek(startUs - margin, startUs)) return;
+    }
+    // Read it all from the start instead.
+    open();
+}
+
+}  // namespace enc

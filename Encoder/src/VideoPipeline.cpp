@@ -1,0 +1,180 @@
+#include "VideoPipeline.h"
+
+#include "Codecs.h"
+#include "EncodeError.h"
+#include "OutputFile.h"
+#include "PacketQueue.h"
+#include "Progress.h"
+
+#include <cstring>
+
+namespace enc {
+namespace {
+
+// Pictures larger than this are refused rather than allowed to exhaust memory.
+constexpr int64_t MaxSourcePixels = 8192LL * 4320;
+
+void FillBlack(AVFrame* picture) {
+    for (int plane = 0; plane < 3; ++plane) {
+        const int rows = plane == 0 ? picture->height : (picture->height + 1) / 2;
+        std::memset(picture->data[plane], plane == 0 ? 16 : 128,
+                    static_cast<size_t>(picture->linesize[plane]) * static_cast<size_t>(rows));
+    }
+}
+
+}  // namespace
+
+VideoPipeline::VideoPipeline(AVStream* source, const VideoSettings& settings, OutputFile& output,
+                             ProgressCounters& progress)
+    : source_(source), settings_(settings), output_(output), progress_(progress) {
+    const AVCodecParameters* in = source->codecpar;
+    if (static_cast<int64_t>(in->width) * in->height > MaxSourcePixels)
+        throw EncodeError("the source picture (" + std::to_string(in->width) + "x" +
+                          std::to_string(in->height) + ") is too large");
+    // Skipping the loop filter only pays when the picture shrinks a lot, and
+    // then its blocking is averaged away by the scaler.
+    const bool shrinksHard = in->width > 0 && in->height > 0 &&
+                             static_cast<int64_t>(settings.width) * settings.height * 4 <=
+                                 static_cast<int64_t>(in->width) * in->height;
+    decoder_ = OpenDecoder(source, shrinksHard);
+
+    const AVCodec* codec = avcodec_find_encoder(settings.h263 ? AV_CODEC_ID_H263 : AV_CODEC_ID_MPEG4);
+    if (!codec) throw EncodeError("no video encoder available");
+    encoder_.reset(avcodec_alloc_context3(codec));
+    if (!encoder_) throw std::bad_alloc();
+    layout_ = FitPicture(settings.width, settings.height, settings.aspect,
+                         in->width > 0 ? in->width : settings.width,
+                         in->height > 0 ? in->height : settings.height, in->sample_aspect_ratio);
+    AVCodecContext* e = encoder_.get();
+    e->width = settings.width;
+    e->height = settings.height;
+    e->pix_fmt = AV_PIX_FMT_YUV420P;
+    e->time_base = av_inv_q(settings.rate);
+    e->framerate = settings.rate;
+    e->sample_aspect_ratio = layout_.pixelAspect;
+    e->bit_rate = static_cast<int64_t>(settings.kbps) * 1000;
+    if (output.needsGlobalHeader()) e->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
+    Check(avcodec_open2(e, codec, nullptr), "cannot open the video encoder " + std::string(codec->name) +
+                                                " for " + std::to_string(settings.width) + "x" +
+                                                std::to_string(settings.height));
+    stream_ = output.addStream(e);
+
+    offset_ = av_rescale_q(settings.offsetUs, AV_TIME_BASE_Q, source->time_base);
+    outputStage_ = std::make_unique<FrameRateStage>(
+        settings.readRate ? av_inv_q(*settings.readRate) : source->time_base, settings.rate,
+        settings.maxFrames,
+        [this](const AVFrame* frame, int64_t slot, bool repeat) { onSlot(frame, slot, repeat); });
+    if (settings.readRate) {
+        readStage_ = std::make_unique<FrameRateStage>(
+            source->time_base, *settings.readRate, -1, [this](const AVFrame* frame, int64_t slot, bool) {
+                // The read rate's slots are the output stage's frame times.
+                Check(av_frame_ref(slotFrame_.get(), frame), "out of memory");
+                slotFrame_->best_effort_timestamp = slot;
+                slotFrame_->pkt_duration = 1;
+                outputStage_->push(slotFrame_.get());
+                av_frame_unref(slotFrame_.get());
+            });
+    }
+}
+
+VideoPipeline::~VideoPipeline() = default;
+
+void VideoPipeline::run(PacketQueue& queue) {
+    while (Packet packet = queue.pop()) {
+        Decode(decoder_.get(), packet.get(), decoded_.get(), [this](AVFrame* f) { onDecoded(f); });
+        ++progress_.heartbeat;
+        if (outputStage_->full()) break;
+    }
+    // Nothing more is wanted from the source once every frame is made.
+    queue.close();
+    if (!outputStage_->full()) {
+        Decode(decoder_.get(), nullptr, decoded_.get(), [this](AVFrame* f) { onDecoded(f); });
+        if (readStage_) readStage_->finish();
+        outputStage_->finish();
+    }
+    lastPicture_.reset();
+    Encode(encoder_.get(), nullptr, encoded_.get(),
+           [this](AVPacket* p) { output_.write(p, stream_, encoder_->time_base); });
+}
+
+void VideoPipeline::onDecoded(AVFrame* frame) {
+    if (outputStage_->full()) return;
+    if (frame->best_effort_timestamp != AV_NOPTS_VALUE) frame->best_effort_timestamp -= offset_;
+    if (readStage_)
+        readStage_->push(frame);
+    else
+        outputStage_->push(frame);
+}
+
+void VideoPipeline::onSlot(const AVFrame* frame, int64_t slot, bool repeat) {
+    Frame picture = NewFrame();
+    if (repeat && lastPicture_) {
+        Check(av_frame_ref(picture.get(), lastPicture_.get()), "out of memory");
+    } else {
+        picture->format = AV_PIX_FMT_YUV420P;
+        picture->width = settings_.width;
+        picture->height = settings_.height;
+        Check(av_frame_get_buffer(picture.get(), 0), "out of memory");
+        scale(frame, picture.get());
+        if (!lastPicture_) lastPicture_ = NewFrame();
+        av_frame_unref(lastPicture_.get());
+        Check(av_frame_ref(lastPicture_.get(), picture.get()), "out of memory");
+    }
+    picture->pts = slot;
+    picture->pict_type = AV_PICTURE_TYPE_NONE;
+    encode(picture.get());
+}
+
+void VideoPipeline::scale(const AVFrame* frame, AVFrame* picture) {
+    if (static_cast<int64_t>(frame->width) * frame->height > MaxSourcePixels || frame->width <= 0 ||
+        frame->height <= 0)
+        throw EncodeError("the source holds a picture of an unusable size");
+    const AVRational aspect = frame->sample_aspect_ratio;
+    if (frame->width != scalerWidth_ || frame->height != scalerHeight_ || frame->format != scalerFormat_ ||
+        av_cmp_q(aspect, scalerAspect_) != 0) {
+        layout_ = FitPicture(settings_.width, settings_.height, settings_.aspect, frame->width, frame->height,
+                             aspect.num > 0 ? aspect : source_->codecpar->sample_aspect_ratio);
+        scaler_.reset(sws_getContext(frame->width, frame->height, static_cast<AVPixelFormat>(frame->format),
+                                     layout_.width, layout_.height, AV_PIX_FMT_YUV420P, SWS_BICUBIC, nullptr,
+                                     nullptr, nullptr));
+        if (!scaler_) throw EncodeError("cannot scale the source's pictures");
+        // Full-range sources (JPEG-style) are brought to the output's video range.
+        if (frame->color_range == AVCOL_RANGE_JPEG) {
+            int *inverse = nullptr, *table = nullptr;
+            int sourceRange = 0, targetRange = 0, brightness = 0, contrast = 0, saturation = 0;
+            if (sws_getColorspaceDetails(scaler_.get(), &inverse, &sourceRange, &table, &targetRange,
+                                         &brightness, &contrast, &saturation) >= 0)
+                sws_setColorspaceDetails(scaler_.get(), inverse, 1, table, 0, brightness, contrast,
+                                         saturation);
+        }
+        scalerWidth_ = frame->width;
+        scalerHeight_ = frame->height;
+        scalerFormat_ = frame->format;
+        scalerAspect_ = aspect;
+    }
+    if (layout_.width != picture->width || layout_.height != picture->height) FillBlack(picture);
+    uint8_t* target[4] = {};
+    for (int plane = 0; plane < 3; ++plane) {
+        const int shift = plane == 0 ? 0 : 1;
+        target[plane] =
+            picture->data[plane] + (layout_.y >> shift) * picture->linesize[plane] + (layout_.x >> shift);
+    }
+    sws_scale(scaler_.get(), frame->data, frame->linesize, 0, frame->height, target, picture->linesize);
+}
+
+void VideoPipeline::encode(const AVFrame* picture) {
+    Encode(encoder_.get(), picture, encoded_.get(), [this](AVPacket* p) {
+        size_t size = 0;
+        if (const uint8_t* stats = av_packet_get_side_data(p, AV_PKT_DATA_QUALITY_STATS, &size);
+            stats && size >= 4) {
+            const int lambda = static_cast<int>(AV_RL32(stats));
+            progress_.videoQualityX10 = lambda * 10 / FF_QP2LAMBDA;
+        }
+        output_.write(p, stream_, encoder_->time_base);
+    });
+    ++framesMade_;
+    ++progress_.videoFrames;
+    ++progress_.heartbeat;
+}
+
+}  // namespace enc

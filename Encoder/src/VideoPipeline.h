@@ -1,0 +1,69 @@
+#pragma once
+// Decode → constant frame rate → fit and pad → encode, on one thread, for the
+// picture of the source.
+#include "Av.h"
+#include "FrameRateStage.h"
+#include "PictureFit.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+namespace enc {
+
+class OutputFile;
+class PacketQueue;
+struct ProgressCounters;
+
+struct VideoSettings {
+    int width = 0, height = 0;
+    std::optional<AVRational> aspect;    // display aspect of the output; none: square pixels
+    AVRational rate{15, 1};              // output frames per second
+    std::optional<AVRational> readRate;  // the source is first read at this constant rate
+    int kbps = 512;
+    bool h263 = false;       // otherwise MPEG-4 Part 2
+    int64_t offsetUs = 0;    // source time of the first output frame
+    int64_t maxFrames = -1;  // < 0: until the source ends
+};
+
+class VideoPipeline {
+public:
+    // Opens the decoder and the encoder and adds the output stream.
+    VideoPipeline(AVStream* source, const VideoSettings& settings, OutputFile& output,
+                  ProgressCounters& progress);
+    ~VideoPipeline();
+
+    // The thread's work: every packet of `queue` until it ends or every wanted
+    // frame is made. Throws EncodeError.
+    void run(PacketQueue& queue);
+
+    int64_t framesMade() const { return framesMade_; }
+
+private:
+    void onDecoded(AVFrame* frame);
+    void onSlot(const AVFrame* frame, int64_t slot, bool repeat);
+    void scale(const AVFrame* frame, AVFrame* picture);
+    void encode(const AVFrame* picture);
+
+    AVStream* source_;
+    VideoSettings settings_;
+    OutputFile& output_;
+    ProgressCounters& progress_;
+    CodecContext decoder_;
+    CodecContext encoder_;
+    AVStream* stream_ = nullptr;
+    std::unique_ptr<FrameRateStage> readStage_;  // mxenc's constant read rate
+    std::unique_ptr<FrameRateStage> outputStage_;
+    Frame decoded_ = NewFrame();
+    Frame slotFrame_ = NewFrame();
+    Frame lastPicture_;
+    Packet encoded_ = NewPacket();
+    Scaler scaler_;
+    PictureLayout layout_;
+    int scalerWidth_ = 0, scalerHeight_ = 0, scalerFormat_ = -1;
+    AVRational scalerAspect_{0, 1};
+    int64_t offset_ = 0;  // offsetUs in the source stream's time base
+    int64_t framesMade_ = 0;
+};
+
+}  // namespace enc
