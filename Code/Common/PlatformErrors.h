@@ -31,3 +31,8 @@ class EFCreateError : public EPlatformError {
 class EInOutError : public EPlatformError {
     using EPlatformError::EPlatformError;
 };
+
+// A broken precondition; the message names the source file and line.
+class EAssertionFailed : public EPlatformError {
+    using EPlatformError::EPlatformError;
+};
