@@ -8,6 +8,10 @@
 #include <cstdint>
 
 class QComboBox;
+class QTreeWidget;
+class MediaProbe;
+class PreviewPlayer;
+class TOpenSourceDialog;
 struct ProcessToken;
 
 // The file being converted. Option fragments carry their own leading blank.
@@ -77,6 +81,17 @@ public:
     bool PowerOffWindows();
     // The warning for a conversion started with an empty list.
     bool WarnEmptyList() const;
+
+    // Source list (Code/Sources): adding, probing and removing rows.
+    void AddSourceFiles(QTreeWidget* grid, const QStringList& paths);
+    int32_t ProbeDuration(const QString& path, MediaProbe& probe) const;
+    int64_t ReadFileSize(const QString& path) const;
+    QStringList PickSourceFiles(TOpenSourceDialog* dialog, bool removeRepeats, const QString& folder) const;
+    QStringList RemoveDuplicatePaths(const QStringList& paths) const;
+    void RemoveSelectedRows(QTreeWidget* grid) const;
+    bool ClearSourceList(QTreeWidget* grid) const;
+    // Preview (Code/Sources): absolute seek; nothing when no file is loaded.
+    void SeekPreview(PreviewPlayer* graph, int64_t milliseconds) const;
 };
 
 extern TCommonLib* CommonLib;

@@ -23,6 +23,19 @@ public:
     QString TrimStartOf(const QString& path);
     QString TrimDurationOf(const QString& path) const;
     QString PrepareOutputFolder() const;
+
+    // Source list, trim timeline and preview (Code/Sources). The timeline
+    // fields hold what the handles last placed or produced, for any row.
+    int32_t TimelineDuration = 0;
+    bool TimelineReady = false;
+    QString EndMarkerClock;
+    void SelectSourceRow();
+    void PlaceHandles(int64_t start, int64_t end, int64_t duration);
+    int64_t CutSeconds(const QString& path) const;
+    void PlaySource();
+    void PauseSource();
+    void StopSource();
+    void LoadAndPlaySource(const QString& path);
 };
 
 extern TCustomProc* CustomProc;
