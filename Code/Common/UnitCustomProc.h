@@ -24,6 +24,9 @@ public:
     QString TrimDurationOf(const QString& path) const;
     QString PrepareOutputFolder() const;
 
+    // Converts every checked row of the list, one after the other.
+    void ConvertAll(QTreeWidget* grid);
+
     // Source list, trim timeline and preview (Code/Sources). The timeline
     // fields hold what the handles last placed or produced, for any row.
     int32_t TimelineDuration = 0;
