@@ -83,7 +83,9 @@ QString TCustomProc::BuildCommandLine(const QString& path) {
 }
 
 QString TCustomProc::TrimStartOf(const QString& path) {
-    // With several rows for one path, the last one wins.
+    // Every matching row is visited, not just the last one found: with several
+    // rows for one path the last one's start wins, and whatever else a match
+    // must bring about happens once per matching row.
     QString start;
     for (const QTreeWidgetItem* row : RowsOf(path)) start = row->text(TFrmMainForm::dxtrlSourceFileStartTime);
     return start;

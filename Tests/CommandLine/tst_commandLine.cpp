@@ -13,6 +13,7 @@
 #include "Common/UtilityObjects.h"
 #include "Engine/CommandLineSplitter.h"
 #include "Engine/CommandTemplate.h"
+#include "FileBytes.h"
 #include "Options/UnitOption.h"
 #include "Shell/ProgramStart.h"
 #include "Shell/UnitConvert.h"
@@ -32,14 +33,8 @@ void Select(QComboBox* combo, const QString& item) {
     combo->setCurrentIndex(index);
 }
 
-QByteArray FileBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 void MakeFile(const QString& path) {
-    QFile file(path);
-    QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
+    QVERIFY2(WriteFileBytes(path, {}), qPrintable(path));
 }
 
 }  // namespace
@@ -59,7 +54,7 @@ class CommandLineTest : public QObject {
 
     QStringList LogLines() const {
         QStringList lines;
-        for (const QString& line : QString::fromUtf8(FileBytes(app->filePath("log.txt"))).split("\r\n"))
+        for (const QString& line : QString::fromUtf8(ReadFileBytes(app->filePath("log.txt"))).split("\r\n"))
             if (!line.isEmpty()) lines << line.mid(line.indexOf('|') + 1);
         return lines;
     }
@@ -212,7 +207,7 @@ private Q_SLOTS:
         AddRow(source, "00:00:10", "00:01:45");
         FrmMainForm->cbbOutputFiletype->setCurrentIndex(outputType);
         QCOMPARE(CustomProc->BuildCommandLine(source), Expand(line));
-        QCOMPARE(FileBytes(ScriptPath()),
+        QCOMPARE(ReadFileBytes(ScriptPath()),
                  "DirectShowSource(\"" + source.toUtf8() + "\", fps=29.9700898503294, convertfps=true)\r\n");
     }
 
@@ -259,17 +254,17 @@ private Q_SLOTS:
         QCOMPARE(arguments.at(0), CommonLib->ExeFolder + (realMedia ? "mxenc" : "encx"));
         QCOMPARE(arguments.at(3), realMedia ? ScriptPath() : source);
         QCOMPARE(CommonLib->ConvertParameter.InputFile, arguments.at(3));
-        QCOMPARE(FileBytes(ScriptPath()),
+        QCOMPARE(ReadFileBytes(ScriptPath()),
                  "DirectShowSource(\"" + source.toUtf8() + "\", fps=29.9700898503294, convertfps=true)\r\n");
     }
 
     void scriptRewrittenForEveryFile() {
         CustomProc->BuildCommandLine("/clips/talk.rmvb");
         QCOMPARE(
-            FileBytes(ScriptPath()),
+            ReadFileBytes(ScriptPath()),
             QByteArray("DirectShowSource(\"/clips/talk.rmvb\", fps=29.9700898503294, convertfps=true)\r\n"));
         CustomProc->BuildCommandLine("/clips/a.avi");
-        QCOMPARE(FileBytes(ScriptPath()),
+        QCOMPARE(ReadFileBytes(ScriptPath()),
                  QByteArray("DirectShowSource(\"/clips/a.avi\", fps=29.9700898503294, convertfps=true)\r\n"));
     }
 
@@ -528,7 +523,7 @@ private Q_SLOTS:
                               "128", "-s",   "160x120", "-r",      "15",    "-aspect", "4:3",   "-ab",
                               "48",  "-vol", "200",     "-ac",     "2",     "-ar",     "44100", output}));
         QVERIFY(QFileInfo(outFolder).isDir());
-        QCOMPARE(FileBytes(programFolder + "VideoFile.avs"),
+        QCOMPARE(ReadFileBytes(programFolder + "VideoFile.avs"),
                  "DirectShowSource(\"" + source.toUtf8() + "\", fps=29.9700898503294, convertfps=true)\r\n");
     }
 
