@@ -19,6 +19,8 @@
 
 extern char** environ;
 
+TAdvanceSystem* EncoderThread = nullptr;
+
 namespace {
 
 constexpr int BlockSize = 1023;

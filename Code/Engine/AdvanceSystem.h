@@ -44,3 +44,6 @@ protected:
     void run() override { Execute(); }
     void Execute();
 };
+
+// The worker of the file being converted, or none.
+extern TAdvanceSystem* EncoderThread;

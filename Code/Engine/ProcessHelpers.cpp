@@ -25,9 +25,6 @@ qint64 lastProcessNamed(const QString& imageName) {
     return found;
 }
 
-const QString DebugPrivilege = QStringLiteral("SeDebugPrivilege");
-const QString ShutdownPrivilege = QStringLiteral("SeShutdownPrivilege");
-
 }  // namespace
 
 qint64 TSysFunc::LookupProcessId(const QString& imageName) const {
@@ -54,7 +51,7 @@ bool TCommonLib::KillProcessByName(const QString& imageName) {
 }
 
 bool TCommonLib::EnableDebugPrivilege() const {
-    return EnablePrivilege(OwnProcessToken(), DebugPrivilege, true);
+    return EnablePrivilege(OwnProcessToken(), DebugPrivilegeName, true);
 }
 
 // Linux has no step that switches a privilege on: a capability in the
@@ -62,7 +59,7 @@ bool TCommonLib::EnableDebugPrivilege() const {
 // holds what the privilege stands for. Power-off rights are decided by logind
 // and polkit when the request is made, so there is nothing to hold beforehand.
 bool TCommonLib::EnablePrivilege(const ProcessToken& token, const QString& privilege, bool enable) const {
-    if (privilege == DebugPrivilege) return !enable || MaySignalOtherUsers(token);
-    if (privilege == ShutdownPrivilege) return true;
+    if (privilege == DebugPrivilegeName) return !enable || MaySignalOtherUsers(token);
+    if (privilege == ShutdownPrivilegeName) return true;
     return false;  // a name the system does not know
 }

@@ -3,6 +3,7 @@
 #include "Common/PlatformErrors.h"
 #include "Common/UnitCommonLib.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
@@ -51,6 +52,14 @@ std::optional<int> PerFileMaximum(const QString& duration) {
     const int seconds = duration.toInt(&ok);
     if (!ok || seconds < 0) return std::nullopt;
     return seconds;
+}
+
+QString LatestLine(const QString& block) {
+    static const QRegularExpression LineEnd(QStringLiteral("[\r\n]"));
+    const QStringList lines = block.split(LineEnd, Qt::SkipEmptyParts);
+    for (auto line = lines.crbegin(); line != lines.crend(); ++line)
+        if (!line->trimmed().isEmpty()) return line->trimmed();
+    return QString();
 }
 
 ProgressField ProgressFieldOf(const QString& statusText) {

@@ -19,6 +19,10 @@ int TotalBarPosition(int perFilePosition, int perFileMaximum, int filesDone);
 // the text is no whole number of seconds.
 std::optional<int> PerFileMaximum(const QString& duration);
 
+// The last non-empty line of a block of encoder output, for showing it on one
+// line; lines end in "\r" (status lines) or "\n" (messages).
+QString LatestLine(const QString& block);
+
 // The field of a status text that carries the encoded time.
 struct ProgressField {
     bool Found = false;  // the text has enough fields for its layout

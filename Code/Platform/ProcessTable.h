@@ -28,6 +28,10 @@ ProcessTable& processTable();
 // Installs a replacement (not owned); nullptr restores the real table.
 void setProcessTable(ProcessTable* replacement);
 
+// The privileges the program asks for by name.
+inline const QString DebugPrivilegeName = QStringLiteral("SeDebugPrivilege");
+inline const QString ShutdownPrivilegeName = QStringLiteral("SeShutdownPrivilege");
+
 // The credentials of one process, as far as ending other processes goes.
 struct ProcessToken {
     qint64 Pid = 0;

@@ -1,0 +1,62 @@
+// Stopping encoders by image name, and the two after-batch actions: showing
+// the output folder and switching the computer off.
+#include <QCoreApplication>
+#include <QThread>
+
+#include "Common/EncoderNames.h"
+#include "Common/FileNames.h"
+#include "Common/UnitCommonLib.h"
+#include "Common/UtilityObjects.h"
+#include "Platform/ProcessTable.h"
+#include "Platform/SystemActions.h"
+
+namespace {
+
+constexpr unsigned long KillPauseMs = 500;
+// A process that survives this many kills is beyond our reach (another
+// user's, or stuck in the kernel); waiting longer would hang the program.
+constexpr int KillAttempts = 10;
+
+void StopAllNamed(TCommonLib& lib, const QString& name) {
+    int attempts = 0;
+    while (const qint64 pid = lib.FindProcessId(name)) {
+        if (attempts == KillAttempts) {
+            AppFunc->WriteLog(QStringLiteral("Stop process error. -> %1 (%2)").arg(name).arg(pid));
+            lib.ShowMessageBox(QStringLiteral("The process \"%1\" (process id %2) could not be stopped.\n"
+                                              "Please end it yourself before you convert again.")
+                                   .arg(name)
+                                   .arg(pid),
+                               1);
+            return;
+        }
+        lib.KillProcessByName(name);
+        ++attempts;
+        QThread::msleep(KillPauseMs);
+        QCoreApplication::processEvents();
+    }
+}
+
+}  // namespace
+
+void TCommonLib::StopEncoders(const QString& encoderPath) {
+    StopAllNamed(*this, FileNamePart(encoderPath));
+    StopAllNamed(*this, EncoderImageName(EncoderImage::Lvenc));
+}
+
+void TCommonLib::OpenFolderInExplorer(const QString& folder) {
+    systemActions().openFolder(folder);
+}
+
+void TCommonLib::ShutdownComputer() {
+    EnableShutdownPrivilege();
+    PowerOffWindows();
+}
+
+void TCommonLib::EnableShutdownPrivilege() {
+    EnablePrivilege(OwnProcessToken(), ShutdownPrivilegeName, true);
+}
+
+bool TCommonLib::PowerOffWindows() {
+    EnablePrivilege(OwnProcessToken(), ShutdownPrivilegeName, true);
+    return systemActions().powerOff();
+}

@@ -1,0 +1,236 @@
+#include "Engine/UnitConverting.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QWindow>
+
+#include <algorithm>
+
+#include "Common/ApplicationTitle.h"
+#include "Common/EncoderNames.h"
+#include "Common/UnitCommonLib.h"
+#include "Common/UnitCustomProc.h"
+#include "Engine/AdvanceSystem.h"
+#include "Engine/ProgressReading.h"
+#include "Platform/ArtPictures.h"
+#include "Platform/Dialogs.h"
+#include "Platform/PictureButton.h"
+#include "Shell/UnitConvert.h"
+
+TfrmConverting* frmConverting = nullptr;
+int SpinnerStep = 0;
+
+namespace {
+
+const QString StoppedCounterText = QStringLiteral("Current: 1, Total: ...");
+
+// A bar shows a position beyond its range as full or empty; Qt would ignore it.
+void SetBarPosition(QProgressBar* bar, qint64 position) {
+    bar->setValue(static_cast<int>(std::clamp<qint64>(position, bar->minimum(), bar->maximum())));
+}
+
+void SetBarRange(QProgressBar* bar, int minimum, int maximum) {
+    const int position = bar->value();
+    bar->setRange(minimum, maximum);
+    SetBarPosition(bar, position);
+}
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int left, int top) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->move(left, top);
+    label->adjustSize();
+    return label;
+}
+
+QProgressBar* MakeBar(QWidget* parent, const char* name, const QString& accessibleName, int top,
+                      QLabel* caption) {
+    auto* bar = new QProgressBar(parent);
+    bar->setObjectName(name);
+    bar->setAccessibleName(accessibleName);
+    bar->setGeometry(80, top, 321, 17);
+    bar->setTextVisible(false);
+    bar->setRange(0, 1);
+    bar->setValue(0);
+    caption->setBuddy(bar);
+    return bar;
+}
+
+QLineEdit* MakeHiddenEdit(QWidget* parent, const char* name, int left) {
+    auto* edit = new QLineEdit(QString::fromLatin1(name), parent);
+    edit->setObjectName(name);
+    edit->setGeometry(left, 176, 121, 21);
+    edit->hide();
+    return edit;
+}
+
+int SourceRowCount() {
+    return FrmMainForm ? FrmMainForm->dxTreeSourceFileInfo->topLevelItemCount() : 0;
+}
+
+void EnableMainWindow() {
+    if (FrmMainForm) FrmMainForm->setEnabled(true);
+}
+
+}  // namespace
+
+TfrmConverting::TfrmConverting(QWidget* parent)
+    : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                          Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+    setObjectName("frmConverting");
+    setWindowTitle("Converting");
+    setAccessibleName("Converting");
+    setFixedSize(435, 222);
+    // Closing the dialog only hides it; it never ends the program.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    QFont font = this->font();
+    font.setPixelSize(11);
+    setFont(font);
+
+    rzfrmshpConvertting = new QLabel(this);
+    rzfrmshpConvertting->setObjectName("rzfrmshpConvertting");
+    rzfrmshpConvertting->setGeometry(0, 0, 435, 205);
+    rzfrmshpConvertting->setPixmap(ArtPixmap("ConvertingBackground", QSize(435, 205)));
+
+    lblInfo = MakeLabel(this, "lblInfo", "Please wait . . .", 16, 12);
+    QFont infoFont = font;
+    infoFont.setFamily("Arial");
+    infoFont.setBold(true);
+    infoFont.setPixelSize(13);
+    lblInfo->setFont(infoFont);
+    lblInfo->setStyleSheet("color: white;");
+    lblInfo->adjustSize();
+
+    lblCurConvertFileL = MakeLabel(this, "lblCurConvertFileL", "Current Convert File:", 16, 44);
+    lblCurFileName = new QLabel(this);
+    lblCurFileName->setObjectName("lblCurFileName");
+    lblCurFileName->setGeometry(120, 44, 281, 13);
+    lblCurConvertFileL->setBuddy(lblCurFileName);
+
+    lblTotalFilr = MakeLabel(this, "lblTotalFilr", "Total File:", 16, 72);
+    pbTotal = MakeBar(this, "pbTotal", "Total progress", 71, lblTotalFilr);
+    lblCurprog = MakeLabel(this, "lblCurprog", "Current File:", 16, 97);
+    ProgressBar1 = MakeBar(this, "ProgressBar1", "Current file progress", 95, lblCurprog);
+    lblPersent = MakeLabel(this, "lblPersent", StoppedCounterText, 16, 129);
+
+    btnStop = new PictureButton("Stop", "Stop", QSize(100, 25), this);
+    btnStop->setObjectName("btnStop");
+    btnStop->move(294, 126);
+    connect(btnStop, &QAbstractButton::clicked, this, &TfrmConverting::btnStop1Click);
+
+    edt1 = MakeHiddenEdit(this, "edt1", 24);
+    edt2 = MakeHiddenEdit(this, "edt2", 144);
+
+    statState = new QStatusBar(this);
+    statState->setObjectName("statState");
+    statState->setAccessibleName("Encoder status");
+    statState->setSizeGripEnabled(false);
+    statState->setGeometry(0, 205, 435, 17);
+    statStatePanel = new QLabel(statState);
+    statStatePanel->setObjectName("statStatePanel");
+    statStatePanel->setMinimumWidth(50);
+    statState->addWidget(statStatePanel, 1);
+
+    tmrChanging = new QTimer(this);
+    tmrChanging->setObjectName("tmrChanging");
+    tmrChanging->setInterval(500);
+    connect(tmrChanging, &QTimer::timeout, this, &TfrmConverting::tmrChangingTimer);
+    tmrChanging->start();
+
+    actRefreshProgress = new QAction("Refresh progress", this);
+    actRefreshProgress->setObjectName("actRefreshProgress");
+    addAction(actRefreshProgress);
+    connect(actRefreshProgress, &QAction::triggered, this, &TfrmConverting::actRefreshProgressExecute);
+}
+
+void TfrmConverting::SetStatusText(const QString& text) {
+    statusText = text;
+    statStatePanel->setText(LatestLine(text));
+}
+
+void TfrmConverting::showEvent(QShowEvent* event) {
+    // Centred on the main window; the dialog is no child of it, so that
+    // disabling the main window during a batch leaves the dialog usable.
+    if (FrmMainForm) {
+        if (windowHandle() && FrmMainForm->windowHandle())
+            windowHandle()->setTransientParent(FrmMainForm->windowHandle());
+        move(FrmMainForm->frameGeometry().center() - rect().center());
+    }
+    QWidget::showEvent(event);
+    FormShow();
+}
+
+void TfrmConverting::closeEvent(QCloseEvent* event) {
+    FormClose();
+    // Whatever the answer, the dialog is hidden; on No the encoder goes on.
+    event->accept();
+}
+
+void TfrmConverting::FormShow() {
+    SpinnerStep = 0;
+    lblCurFileName->setText(CommonLib->ConvertParameter.InputFile);
+    lblPersent->setText(FirstCounterText(CustomProc->CheckedCount));
+    lblPersent->adjustSize();
+    ProgressBar1->setRange(0, 1);
+    ProgressBar1->setValue(0);
+    pbTotal->setRange(0, 1);
+    pbTotal->setValue(0);
+}
+
+void TfrmConverting::tmrChangingTimer() {
+    SpinnerStep = NextSpinnerStep(SpinnerStep);
+    lblInfo->setText(SpinnerText(SpinnerStep, ProgressBar1->value()));
+    lblInfo->adjustSize();
+}
+
+void TfrmConverting::actRefreshProgressExecute() {
+    // The first block after a file's start only shows in the status bar.
+    if (++CustomProc->RefreshCount <= 1) return;
+
+    // The batch bar follows the per-file bar as the previous refresh left it.
+    pbTotal->setRange(0, CustomProc->CheckedCount * 100);
+    SetBarPosition(pbTotal,
+                   TotalBarPosition(ProgressBar1->value(), ProgressBar1->maximum(), CustomProc->FilesDone));
+    lblPersent->setText(RunningCounterText(CustomProc->FilesDone, CustomProc->CheckedCount));
+    lblPersent->adjustSize();
+
+    // A trim length that is no whole number of seconds keeps the range as it was.
+    if (const auto maximum = PerFileMaximum(CustomProc->Duration)) SetBarRange(ProgressBar1, 0, *maximum);
+
+    const ProgressField field = ProgressFieldOf(StatusText());
+    if (!field.Found) return;
+    edt1->setText(field.Field);
+    edt2->setText(field.WholePart);
+    if (const auto seconds = EncodedSeconds(field)) SetBarPosition(ProgressBar1, *seconds);
+}
+
+void TfrmConverting::btnStop1Click() {
+    if (!dialogs().askYesNo(ApplicationTitle(), "Are you sure you want to stop the work ? ")) return;
+    CustomProc->StopRequested = true;
+    hide();
+    EnableMainWindow();
+    CustomProc->RowIndex = SourceRowCount() + 10;
+    CommonLib->StopEncoders(CommonLib->ConvertParameter.EncoderFile);
+    CommonLib->StopEncoders(EncoderImageName(EncoderImage::Encx));
+    if (EncoderThread) EncoderThread->Terminate();
+    ProgressBar1->setValue(0);
+    pbTotal->setRange(0, 0);
+    pbTotal->setValue(0);
+    lblPersent->setText(StoppedCounterText);
+    lblPersent->adjustSize();
+}
+
+void TfrmConverting::FormClose() {
+    if (!dialogs().askYesNo(ApplicationTitle(), "Are you sure to stop processing ?")) return;
+    hide();
+    EnableMainWindow();
+    CustomProc->RowIndex = SourceRowCount() + 10;
+    CommonLib->StopEncoders(CommonLib->ConvertParameter.EncoderFile);
+}

@@ -1,0 +1,38 @@
+#include "Platform/PictureButton.h"
+
+#include <QPainter>
+
+#include "Platform/ArtPictures.h"
+
+PictureButton::PictureButton(const QString& art, const QString& commandName, const QSize& size,
+                             QWidget* parent)
+    : QAbstractButton(parent),
+      normal(ArtPixmap(art + "Normal", size)),
+      pressed(ArtPixmap(art + "Pressed", size)),
+      hovered(ArtPixmap(art + "Hover", size)) {
+    resize(size);
+    setText(commandName);
+    setAccessibleName(commandName);
+    setCursor(Qt::PointingHandCursor);
+    setAttribute(Qt::WA_Hover);
+}
+
+void PictureButton::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const QPixmap& picture = isDown() ? pressed : underMouse() ? hovered : normal;
+    painter.drawPixmap(0, 0, picture);
+    if (hasFocus()) {
+        painter.setPen(QPen(palette().highlight().color(), 1, Qt::DotLine));
+        painter.drawRoundedRect(rect().adjusted(2, 2, -3, -3), 3, 3);
+    }
+}
+
+void PictureButton::enterEvent(QEnterEvent* event) {
+    QAbstractButton::enterEvent(event);
+    update();
+}
+
+void PictureButton::leaveEvent(QEvent* event) {
+    QAbstractButton::leaveEvent(event);
+    update();
+}

@@ -1,0 +1,19 @@
+#pragma once
+// The two things the program does to the desktop on the user's behalf. With
+// MOVARIN_SYSTEM_ACTIONS_LOG=FILE set, each appends one line to FILE instead
+// of acting ("openFolder<TAB>folder", "powerOff"), so tests and scripted runs
+// never switch the machine off or open windows.
+#include <QString>
+
+class SystemActions {
+public:
+    virtual ~SystemActions() = default;
+    // Shows the folder in the desktop's file manager.
+    virtual void openFolder(const QString& folder) = 0;
+    // Asks logind to power the machine off; true when the request was accepted.
+    virtual bool powerOff() = 0;
+};
+
+// The actions in force, chosen on every call: the recorder while
+// MOVARIN_SYSTEM_ACTIONS_LOG is set, the desktop's otherwise.
+SystemActions& systemActions();
