@@ -10,8 +10,9 @@ TempAppFolder* current = nullptr;
 }  // namespace
 
 TempAppFolder::TempAppFolder() : previous(current) {
+    // Without a folder of its own a test would write beside the test executable.
+    if (!dir.isValid()) qFatal("Cannot create a temporary program folder: %s", qPrintable(dir.errorString()));
     current = this;
-    if (!dir.isValid()) return;
     QDir(dir.path()).mkdir(QStringLiteral("Config"));
     TAppFunc::SetAppFolder(path());
 }
