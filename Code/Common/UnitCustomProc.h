@@ -2,8 +2,10 @@
 // TCustomProc, the program-wide conversion controller. Declared once here;
 // its member functions are defined where the subsystem they serve lives.
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 
+class QComboBox;
 class QTreeWidget;
 
 class TCustomProc {
@@ -24,6 +26,26 @@ public:
     QString TrimDurationOf(const QString& path) const;
     QString PrepareOutputFolder() const;
 
+    // Option selection (Code/Options): the option combos are the only copy
+    // of the chosen output type, quality and encoding options.
+    void FillOptionLists();
+    void FillComboFromList(QComboBox* combo, const QStringList& optionList) const;
+    void FillQualityCombo(QComboBox* combo) const;
+    void ApplyOutputTypeAndQuality() const;
+
+    // Custom profiles (Code/Options): named sets of six option positions in
+    // Config/UserProfileInfo.ini, proposed names counted in UserProfileCount.ini.
+    QString SelectedProfileValue() const;
+    void LoadCustomProfile() const;
+    void AddCustomProfile() const;
+    void SaveCustomProfile() const;
+    void DeleteCustomProfile() const;
+
+    // User settings (Code/Shell): the output folder and the two after-batch
+    // check boxes in Config/UserSettings.ini.
+    void LoadUserSettings() const;
+    void SaveUserSettings() const;
+
     // Converts every checked row of the list, one after the other.
     void ConvertAll(QTreeWidget* grid);
 
@@ -39,6 +61,11 @@ public:
     void PauseSource();
     void StopSource();
     void LoadAndPlaySource(const QString& path);
+
+    // The folder the open-files dialog starts in, remembered in the user
+    // settings (Code/Shell).
+    QString LoadInitDir();
+    void SaveInitDir();
 };
 
 extern TCustomProc* CustomProc;

@@ -86,6 +86,8 @@ TFrmMainForm::TFrmMainForm(QWidget* parent) : QWidget(parent) {
     layout->addWidget(lblTitle);
     layout->addLayout(settings);
     layout->addWidget(dxTreeSourceFileInfo, 1);
+
+    CreateSourceControls();
 }
 
 // The check column holds both a check box and the text "True" or "False"; the

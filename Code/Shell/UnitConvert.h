@@ -10,6 +10,14 @@ class QLineEdit;
 class QModelIndex;
 class QTreeWidget;
 class QTreeWidgetItem;
+class QAbstractButton;
+class QFrame;
+class QMimeData;
+class QProgressBar;
+class PreviewPlayer;
+class PreviewTrackBar;
+class TimelineBar;
+class TOpenSourceDialog;
 
 class TFrmMainForm : public QWidget {
     Q_OBJECT
@@ -37,7 +45,51 @@ public:
     QCheckBox* chkShutdown;
     QCheckBox* chkShowOutputDirectory;
 
+    // Source list commands, trim timeline and preview player; built, wired
+    // and handled in Code/Sources.
+    QAbstractButton* btnOpenFile = nullptr;
+    QAbstractButton* btnRemoveFile = nullptr;
+    QAbstractButton* btnClearFile = nullptr;
+    QAbstractButton* btnConvert = nullptr;
+    QAbstractButton* btnPlay = nullptr;
+    QAbstractButton* btnPause = nullptr;
+    QAbstractButton* btnStop = nullptr;
+    QFrame* DSVideoWindowEx1 = nullptr;  // the video area, with the logo over it
+    QWidget* panLogo = nullptr;
+    QLabel* pnlCurTime = nullptr;
+    PreviewTrackBar* dstrckbrMainform = nullptr;
+    QProgressBar* pbPlayState = nullptr;
+    PreviewPlayer* FilterGraph = nullptr;
+    TimelineBar* Panel1 = nullptr;
+    TOpenSourceDialog* dlgOpenSourceFile = nullptr;
+    int32_t HandleStartSeconds = 0;  // the start second the start handle last produced
+
+    void btnOpenFileClick();
+    void btnRemoveFileClick();
+    void btnClearFileClick();
+    void btnConvertClick();
+    void btnPlayClick();
+    void btnPauseClick();
+    void btnStopClick();
+    void HandleDroppedFiles(const QMimeData* drop);
+    void dxTreeSourceFileInfoKeyDown(int key);
+    void dxTreeSourceFileInfoKeyUp();
+    void actDxTreeListOnClickExecute();
+    void dxTreeSourceFileInfoEndDrag(const QObject* target);
+    void dxTreeSourceFileInfoEdited();
+    void SetStartTimeAndPlay();
+    void Splitter2Moved();
+    void Panel2MouseDown(Qt::MouseButton button, Qt::MouseButtons held, Qt::KeyboardModifiers keys,
+                         bool doubleClick);
+    void Panel3MouseDown(Qt::MouseButton button, Qt::MouseButtons held, Qt::KeyboardModifiers keys,
+                         bool doubleClick);
+    void Panel4MouseDown();
+    void tmrPaintSPTimer();
+    void dstrckbrMainformTimer(quint32 position, quint32 stop);
+
 private:
+    void CreateSourceControls();
+    void PlaceSourceControls();
     void SyncCheckColumn(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>& roles);
     void SyncInsertedRows(const QModelIndex& parent, int first, int last);
 };

@@ -1,0 +1,83 @@
+#include "Sources/InitFileForm.h"
+
+#include "Common/UnitCommonLib.h"
+#include "Common/UnitCustomProc.h"
+#include "Shell/UnitConvert.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QScopeGuard>
+#include <QTimer>
+#include <QVBoxLayout>
+
+TFrmInitFileForm* FrmInitFileForm = nullptr;
+
+TFrmInitFileForm::TFrmInitFileForm(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
+    setObjectName("FrmInitFileForm");
+    setAccessibleName("Reading file information");
+    setModal(true);
+    setFixedSize(273, 45);
+
+    auto* pnlSkin = new QFrame(this);
+    pnlSkin->setObjectName("pnlSkin");
+    pnlSkin->setStyleSheet(
+        "#pnlSkin { border: 1px solid rgb(109, 177, 42);"
+        " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 rgb(74, 78, 90), stop:1 rgb(36, 38, "
+        "46)); }");
+    lblInfo = new QLabel("Reading file information...", pnlSkin);
+    lblInfo->setObjectName("lblInfo");
+    lblInfo->setAlignment(Qt::AlignCenter);
+    lblInfo->setAttribute(Qt::WA_TranslucentBackground);
+    QFont font = lblInfo->font();
+    font.setBold(true);
+    lblInfo->setFont(font);
+    lblInfo->setStyleSheet("color: white; background: transparent;");
+    auto* inner = new QVBoxLayout(pnlSkin);
+    inner->addWidget(lblInfo);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(pnlSkin);
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName("Timer1");
+    Timer1->setInterval(1000);
+    connect(Timer1, &QTimer::timeout, this, &TFrmInitFileForm::Timer1Timer);
+    Timer2 = new QTimer(this);
+    Timer2->setObjectName("Timer2");
+    Timer2->setInterval(300);
+    connect(Timer2, &QTimer::timeout, this, &TFrmInitFileForm::Timer2Timer);
+}
+
+void TFrmInitFileForm::SetFileList(const QStringList& paths) {
+    fileList_ = paths;
+}
+
+void TFrmInitFileForm::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (parentWidget()) move(parentWidget()->window()->geometry().center() - rect().center());
+    step_ = 1;
+    Timer1->start();
+    Timer2->start();
+}
+
+void TFrmInitFileForm::hideEvent(QHideEvent* event) {
+    Timer1->stop();
+    QDialog::hideEvent(event);
+}
+
+void TFrmInitFileForm::Timer1Timer() {
+    QCoreApplication::processEvents();
+    if (++step_ > 4) step_ = 1;
+    static const char* const signs[] = {"|", "/", "-", "\\"};
+    lblInfo->setText(QStringLiteral("Installing File...  ") + QLatin1String(signs[step_ - 1]));
+}
+
+void TFrmInitFileForm::Timer2Timer() {
+    QCoreApplication::processEvents();
+    Timer2->stop();
+    // The window goes away whatever happens; an error still reaches the
+    // application's error report afterwards.
+    const auto closeWindow = qScopeGuard([this] { close(); });
+    CommonLib->AddSourceFiles(FrmMainForm->dxTreeSourceFileInfo, fileList_);
+    CustomProc->SaveInitDir();
+}

@@ -1,0 +1,96 @@
+#include "Sources/PreviewArea.h"
+
+#include "Platform/PreviewPlayer.h"
+#include "Platform/PreviewView.h"
+
+#include <QLabel>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int VideoWidth = 257;
+constexpr int VideoHeight = 155;
+
+// The logo: a play sign on a dark ground, in the product's green.
+QPixmap LogoPicture() {
+    QPixmap picture(VideoWidth, VideoHeight);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient ground(0, 0, 0, VideoHeight);
+    ground.setColorAt(0, QColor(52, 56, 68));
+    ground.setColorAt(1, QColor(20, 22, 28));
+    painter.fillRect(picture.rect(), ground);
+    const QPointF centre(VideoWidth / 2.0, VideoHeight / 2.0);
+    painter.setPen(QPen(QColor(109, 177, 42), 4));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(centre, 38, 38);
+    QPainterPath play;
+    play.moveTo(centre + QPointF(-12, -20));
+    play.lineTo(centre + QPointF(22, 0));
+    play.lineTo(centre + QPointF(-12, 20));
+    play.closeSubpath();
+    painter.fillPath(play, QColor(109, 177, 42));
+    return picture;
+}
+
+}  // namespace
+
+PreviewVideoWindow::PreviewVideoWindow(PreviewPlayer* player, QWidget* parent) : QFrame(parent) {
+    setObjectName("DSVideoWindowEx1");
+    setAccessibleName("Preview");
+    setFixedSize(VideoWidth, VideoHeight);
+    setAutoFillBackground(true);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, Qt::black);
+    setPalette(colours);
+
+    if (PreviewPlayer::CanShowVideo()) View = new PreviewView(player, this);
+
+    panLogo = new QWidget(this);
+    panLogo->setObjectName("panLogo");
+    auto* imgLOGO = new QLabel(panLogo);
+    imgLOGO->setObjectName("imgLOGO");
+    imgLOGO->setPixmap(LogoPicture());
+    imgLOGO->setScaledContents(true);
+    imgLOGO->setEnabled(false);
+    imgLOGO->setAccessibleName("Nothing playing");
+    auto* fill = new QVBoxLayout(panLogo);
+    fill->setContentsMargins(0, 0, 0, 0);
+    fill->addWidget(imgLOGO);
+    panLogo->raise();
+}
+
+void PreviewVideoWindow::resizeEvent(QResizeEvent* event) {
+    QFrame::resizeEvent(event);
+    if (View) View->setGeometry(rect());
+    panLogo->setGeometry(rect());
+}
+
+PreviewTrackBar::PreviewTrackBar(PreviewPlayer* player, QWidget* parent)
+    : QSlider(Qt::Horizontal, parent), player_(player) {
+    setObjectName("dstrckbrMainform");
+    setTickPosition(QSlider::TicksBothSides);
+    setTickInterval(100);
+    hide();
+    Timer = new QTimer(this);
+    Timer->setInterval(1000);
+    connect(Timer, &QTimer::timeout, this, &PreviewTrackBar::TimerTick);
+    connect(player, &PreviewPlayer::RunningChanged, Timer, [this](bool running) {
+        if (running)
+            Timer->start();
+        else
+            Timer->stop();
+    });
+}
+
+void PreviewTrackBar::TimerTick() {
+    const auto position = static_cast<quint32>(player_->PositionMs());
+    const auto stop = static_cast<quint32>(player_->StopPositionMs());
+    setRange(0, static_cast<int>(std::min<quint32>(stop, INT_MAX)));
+    setValue(static_cast<int>(std::min<quint32>(position, INT_MAX)));
+    Q_EMIT Tick(position, stop);
+}

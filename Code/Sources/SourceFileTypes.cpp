@@ -1,0 +1,36 @@
+#include "Sources/SourceFileTypes.h"
+
+#include "Common/FileNames.h"
+
+#include <QLatin1StringView>
+#include <array>
+#include <utility>
+
+bool IsAcceptedSourceFile(const QString& path) {
+    static const QStringList accepted{".3gp", ".mp4", ".m4v", ".mpeg", ".mpg", ".asf", ".mov",
+                                      ".swf", ".flv", ".wmv", ".avi",  ".rm",  ".rmvb"};
+    const QString extension = LastExtension(path);
+    return !extension.isEmpty() && accepted.contains(extension.toLower());
+}
+
+QStringList SourceFileFilters() {
+    static const std::array<std::pair<const char*, const char*>, 10> filters{{
+        {"Supported Files",
+         "*.3gp;*.mp4;*.m4v;*.mpeg;*.mpg;*.avi;*.asf;*.mov;*.wmv;*.flv;*.swf;*.rm;*.rmvb;"},
+        {"3GP Files (*.3gp)", "*.3gp"},
+        {"AVI Files (*.avi)", "*.avi"},
+        {"ASF Files (*.asf)", "*.asf"},
+        {"Flash Files (*.flv,swf)", "*.flv;*.swf"},
+        {"MOV Files (*.mov)", "*.mov"},
+        {"WMV Files (*.wmv)", "*.wmv"},
+        {"MP4 File (*.mp4,*.m4v)", "*.mp4;*.m4v"},
+        {"MPEG Files (*.mpeg,*.mpg)", "*.mpeg;*.mpg;"},
+        {"RM Files (*.rm,*.rmvb)", "*.rm;*.rmvb;"},
+    }};
+    QStringList result;
+    for (const auto& [description, patterns] : filters) {
+        const QStringList each = QString::fromLatin1(patterns).split(QLatin1Char(';'), Qt::SkipEmptyParts);
+        result << QStringLiteral("%1 (%2)").arg(QLatin1String(description), each.join(QLatin1Char(' ')));
+    }
+    return result;
+}

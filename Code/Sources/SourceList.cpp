@@ -1,0 +1,95 @@
+// The source list's rows: adding probed files, removing the selected rows,
+// clearing the list, and picking files with the open dialog.
+#include "Common/UnitCommonLib.h"
+#include "Common/UnitCustomProc.h"
+#include "Platform/MediaProbe.h"
+#include "Shell/UnitConvert.h"
+#include "Sources/OpenSourceDialog.h"
+#include "Sources/SourceFileTypes.h"
+#include "Sources/SourceRows.h"
+
+#include <QCoreApplication>
+#include <QScopeGuard>
+#include <QSet>
+#include <QTreeWidget>
+
+namespace {
+
+const QString ZeroClock = QStringLiteral("00:00:00");
+
+QSet<QString> PathsInList(const QTreeWidget* grid) {
+    QSet<QString> paths;
+    for (int i = 0; i < grid->topLevelItemCount(); ++i)
+        paths.insert(grid->topLevelItem(i)->text(TFrmMainForm::dxtrlSourceFileName));
+    return paths;
+}
+
+}  // namespace
+
+void TCommonLib::AddSourceFiles(QTreeWidget* grid, const QStringList& paths) {
+    // One probe serves the whole add.
+    MediaProbe probe;
+    QSet<QString> listed = PathsInList(grid);
+    for (const QString& path : paths) {
+        if (listed.contains(path) || !IsAcceptedSourceFile(path)) continue;
+        const QString clock = FormatClock(ProbeDuration(path, probe));
+        if (clock == ZeroClock) {
+            ShowMessageBox("Files reading error! Please check your files or install a new codec.", 1);
+            continue;
+        }
+        // Read before the row exists, so a file that vanished since it was
+        // probed leaves no half-written row behind when the error ends the add.
+        const QString size = FormatFileSize(ReadFileSize(path));
+        auto* row = new QTreeWidgetItem(QStringList{"True", path, size, clock, ZeroClock, clock, clock});
+        row->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsUserCheckable |
+                      Qt::ItemIsEditable | Qt::ItemIsDragEnabled);
+        grid->addTopLevelItem(row);
+        listed.insert(path);
+    }
+    if (grid->topLevelItemCount() > 0) {
+        grid->topLevelItem(0)->setSelected(true);
+        CustomProc->SelectSourceRow();
+    }
+}
+
+QStringList TCommonLib::PickSourceFiles(TOpenSourceDialog* dialog, bool removeRepeats,
+                                        const QString& folder) const {
+    dialog->InitialDir = folder;
+    if (!dialog->Execute()) return {};
+    return removeRepeats ? RemoveDuplicatePaths(dialog->Files) : dialog->Files;
+}
+
+void TCommonLib::RemoveSelectedRows(QTreeWidget* grid) const {
+    if (!FirstSelectedRow(grid)) return;
+    QCoreApplication::processEvents();
+    // Other handlers may run while rows go, so the remembered row is held by
+    // an index that follows the rows' moves.
+    const int focused = grid->indexOfTopLevelItem(grid->currentItem());
+    QPersistentModelIndex above;
+    if (focused > 0) above = grid->model()->index(focused - 1, 0);
+    grid->setUpdatesEnabled(false);
+    const auto restore = qScopeGuard([&] {
+        // The row above the focused one takes the focus and the selection;
+        // with no such row left, no row has the focus.
+        QTreeWidgetItem* row = above.isValid() ? grid->topLevelItem(above.row()) : nullptr;
+        grid->setCurrentItem(row);
+        if (row) row->setSelected(true);
+        grid->setUpdatesEnabled(true);
+    });
+    while (FirstSelectedRow(grid)) {
+        QCoreApplication::processEvents();
+        QTreeWidgetItem* row = FirstSelectedRow(grid);
+        if (!row) break;
+        if (above.isValid() && grid->indexOfTopLevelItem(row) == above.row()) above = QPersistentModelIndex();
+        delete row;
+    }
+}
+
+bool TCommonLib::ClearSourceList(QTreeWidget* grid) const {
+    try {
+        grid->clear();
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}

@@ -1,0 +1,208 @@
+#include "Sources/TimelineBar.h"
+
+#include <QKeyEvent>
+#include <QLinearGradient>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QTimer>
+
+using namespace Timeline;
+
+namespace {
+
+constexpr int HandlePictureWidth = 17;
+
+// A one-pixel-wide strip, stretched over the image's width.
+QPixmap Strip(const QColor& top, const QColor& bottom) {
+    QPixmap strip(1, PanelHeight);
+    QPainter painter(&strip);
+    QLinearGradient gradient(0, 0, 0, PanelHeight);
+    gradient.setColorAt(0, top);
+    gradient.setColorAt(1, bottom);
+    painter.fillRect(strip.rect(), gradient);
+    return strip;
+}
+
+// A handle picture on black, which the handle shows as its face colour: a
+// bar on the trimmed side with a pointer toward the kept part.
+QPixmap HandlePicture(TimelineHandle::Side side) {
+    QPixmap picture(HandlePictureWidth, PanelHeight);
+    picture.fill(Qt::black);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const bool start = side == TimelineHandle::Side::Start;
+    const qreal barX = start ? 3 : HandlePictureWidth - 6;
+    painter.fillRect(QRectF(barX, 2, 3, PanelHeight - 4), QColor(240, 240, 240));
+    QPainterPath pointer;
+    const qreal tip = start ? HandlePictureWidth - 2 : 2;
+    const qreal base = start ? barX + 3 : barX;
+    pointer.moveTo(base, 5);
+    pointer.lineTo(tip, PanelHeight / 2.0);
+    pointer.lineTo(base, PanelHeight - 5);
+    pointer.closeSubpath();
+    painter.fillPath(pointer, QColor(109, 177, 42));
+    return picture;
+}
+
+}  // namespace
+
+TimelineImage::TimelineImage(const QString& objectName, const QPixmap& picture, QWidget* parent)
+    : QLabel(parent) {
+    setObjectName(objectName);
+    setPixmap(picture);
+    setScaledContents(true);
+}
+
+void TimelineImage::mousePressEvent(QMouseEvent* event) {
+    Q_EMIT Pressed(event->button(), event->buttons(), event->modifiers(), false);
+}
+
+// A double click arrives as a second press that carries the double mark.
+void TimelineImage::mouseDoubleClickEvent(QMouseEvent* event) {
+    Q_EMIT Pressed(event->button(), event->buttons(), event->modifiers(), true);
+}
+
+TimelineHandle::TimelineHandle(Side side, const QString& objectName, TimelineBar* bar)
+    : QWidget(bar), side_(side), bar_(bar) {
+    setObjectName(objectName);
+    setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::StrongFocus);
+    setAccessibleName(side == Side::Start ? QStringLiteral("Trim start") : QStringLiteral("Trim end"));
+}
+
+void TimelineHandle::SetPicture(const QPixmap& picture) {
+    QPixmap stretched = picture.scaled(HandleWidth, PanelHeight);
+    stretched.setMask(stretched.createMaskFromColor(Qt::black));
+    picture_ = stretched;
+    update();
+}
+
+void TimelineHandle::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().button());
+    painter.drawPixmap(rect(), picture_);
+    if (hasFocus()) {
+        painter.setPen(QPen(palette().highlight(), 1, Qt::DotLine));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+}
+
+int TimelineHandle::SideWidth() const {
+    return side_ == Side::Start ? bar_->Panel2Width() : bar_->Panel3Width();
+}
+
+void TimelineHandle::DragTo(int sideWidth) {
+    const int other = side_ == Side::Start ? bar_->Panel3Width() : bar_->Panel2Width();
+    // The side image keeps a pixel, and so does the kept part between the handles.
+    const int widest = bar_->width() - 2 * HandleWidth - other - MinimumSide;
+    const int width = std::max(MinimumSide, std::min(sideWidth, widest));
+    if (width == SideWidth()) return;
+    if (side_ == Side::Start)
+        bar_->SetPanel2Width(width);
+    else
+        bar_->SetPanel3Width(width);
+    Q_EMIT Moved();
+}
+
+void TimelineHandle::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) return;
+    dragging_ = true;
+    pressX_ = qRound(event->globalPosition().x());
+    pressWidth_ = SideWidth();
+}
+
+void TimelineHandle::mouseMoveEvent(QMouseEvent* event) {
+    if (!dragging_) return;
+    const int moved = qRound(event->globalPosition().x()) - pressX_;
+    DragTo(side_ == Side::Start ? pressWidth_ + moved : pressWidth_ - moved);
+}
+
+void TimelineHandle::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) dragging_ = false;
+}
+
+void TimelineHandle::keyPressEvent(QKeyEvent* event) {
+    const int step = event->modifiers() & Qt::ShiftModifier ? 10 : 1;
+    const int toward = side_ == Side::Start ? 1 : -1;  // which way the side image grows
+    if (event->key() == Qt::Key_Right)
+        DragTo(SideWidth() + toward * step);
+    else if (event->key() == Qt::Key_Left)
+        DragTo(SideWidth() - toward * step);
+    else
+        QWidget::keyPressEvent(event);
+}
+
+TimelineBar::TimelineBar(QWidget* parent) : QFrame(parent) {
+    setObjectName("Panel1");
+    setAccessibleName("Timeline");
+    setFixedSize(PanelWidth, PanelHeight);
+    setFrameShape(QFrame::NoFrame);
+    setAutoFillBackground(true);
+    QPalette colours = palette();
+    // Colour value 5062973: red 61, green 65, blue 77.
+    colours.setColor(QPalette::Window, QColor(61, 65, 77));
+    setPalette(colours);
+
+    const QPixmap trimmed = Strip(QColor(74, 78, 90), QColor(44, 47, 56));
+    Panel2 = new TimelineImage("Panel2", trimmed, this);
+    Panel4 = new TimelineImage("Panel4", Strip(QColor(150, 208, 92), QColor(86, 140, 32)), this);
+    Panel3 = new TimelineImage("Panel3", trimmed, this);
+    Splitter1 = new TimelineHandle(TimelineHandle::Side::Start, "Splitter1", this);
+    Splitter2 = new TimelineHandle(TimelineHandle::Side::End, "Splitter2", this);
+
+    imgL = new QLabel(this);
+    imgL->setObjectName("imgL");
+    imgL->setPixmap(HandlePicture(TimelineHandle::Side::Start));
+    imgL->setFixedSize(HandlePictureWidth, PanelHeight);
+    imgL->hide();
+    imgR = new QLabel(this);
+    imgR->setObjectName("imgR");
+    imgR->setPixmap(HandlePicture(TimelineHandle::Side::End));
+    imgR->setFixedSize(HandlePictureWidth, PanelHeight);
+    imgR->hide();
+    Splitter1->SetPicture(imgL->pixmap());
+    Splitter2->SetPicture(imgR->pixmap());
+
+    // The handles are redrawn on a short timer so that they keep their look
+    // whatever else repaints the bar.
+    tmrPaintSP = new QTimer(this);
+    tmrPaintSP->setObjectName("tmrPaintSP");
+    tmrPaintSP->setInterval(10);
+    tmrPaintSP->start();
+
+    Relayout();
+}
+
+void TimelineBar::SetPanel2Width(int width) {
+    sides_.left = width;
+    Relayout();
+}
+
+void TimelineBar::SetPanel3Width(int width) {
+    sides_.right = width;
+    Relayout();
+}
+
+void TimelineBar::DrawHandles() {
+    Splitter1->update();
+    Splitter2->update();
+}
+
+void TimelineBar::resizeEvent(QResizeEvent* event) {
+    QFrame::resizeEvent(event);
+    Relayout();
+}
+
+// Left-aligned parts from the left edge, right-aligned ones from the right
+// edge, the kept part in what remains; they may overlap when the side
+// widths were set beyond the room there is.
+void TimelineBar::Relayout() {
+    const int height = this->height();
+    Panel2->setGeometry(0, 0, sides_.left, height);
+    Splitter1->setGeometry(Splitter1Left(), 0, HandleWidth, height);
+    Panel3->setGeometry(width() - sides_.right, 0, sides_.right, height);
+    Splitter2->setGeometry(Splitter2Left(), 0, HandleWidth, height);
+    const int kept = std::max(0, width() - 2 * HandleWidth - sides_.left - sides_.right);
+    Panel4->setGeometry(sides_.left + HandleWidth, 0, kept, height);
+}

@@ -1,0 +1,101 @@
+#pragma once
+// The trim timeline under the preview (Panel1): a bar with the part before
+// the trim start (Panel2), the start handle (Splitter1), the kept part
+// (Panel4), the end handle (Splitter2) and the part after the trim end
+// (Panel3). The handles are dragged, or nudged by clicks on the side
+// images; the window decides what a move means.
+#include <QFrame>
+#include <QLabel>
+
+#include "Sources/TimelineMath.h"
+
+class QTimer;
+class TimelineBar;
+
+// One of the three stretched images; reports mouse presses with the keys
+// and buttons held.
+class TimelineImage : public QLabel {
+    Q_OBJECT
+
+public:
+    TimelineImage(const QString& objectName, const QPixmap& picture, QWidget* parent);
+
+Q_SIGNALS:
+    void Pressed(Qt::MouseButton button, Qt::MouseButtons held, Qt::KeyboardModifiers keys, bool doubleClick);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+};
+
+// A handle: dragging it resizes the side image next to it live, and every
+// change of size during the drag is reported. Left and Right arrows move it
+// one pixel (ten with Shift) for keyboard users.
+class TimelineHandle : public QWidget {
+    Q_OBJECT
+
+public:
+    enum class Side { Start, End };
+    TimelineHandle(Side side, const QString& objectName, TimelineBar* bar);
+
+    // The handle picture: black pixels show the face colour.
+    void SetPicture(const QPixmap& picture);
+
+Q_SIGNALS:
+    void Moved();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    int SideWidth() const;
+    // Moves to the side width, kept within the bar's limits; reports a change.
+    void DragTo(int sideWidth);
+
+    Side side_;
+    TimelineBar* bar_;
+    QPixmap picture_;
+    bool dragging_ = false;
+    int pressX_ = 0;
+    int pressWidth_ = 0;
+};
+
+class TimelineBar : public QFrame {
+    Q_OBJECT
+
+public:
+    explicit TimelineBar(QWidget* parent = nullptr);
+
+    TimelineImage* Panel2;
+    TimelineHandle* Splitter1;
+    TimelineImage* Panel4;
+    TimelineHandle* Splitter2;
+    TimelineImage* Panel3;
+    QLabel* imgL;  // start handle picture, not shown itself
+    QLabel* imgR;  // end handle picture, not shown itself
+    QTimer* tmrPaintSP;
+
+    int Panel2Width() const { return sides_.left; }
+    int Panel3Width() const { return sides_.right; }
+    Timeline::SideWidths Sides() const { return sides_; }
+    // Setting a width from code reports no handle move.
+    void SetPanel2Width(int width);
+    void SetPanel3Width(int width);
+    int Splitter1Left() const { return Timeline::StartHandleLeft(sides_.left); }
+    int Splitter2Left() const { return width() - Timeline::HandleWidth - sides_.right; }
+
+    // Repaints both handles.
+    void DrawHandles();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void Relayout();
+
+    Timeline::SideWidths sides_;
+};
