@@ -3,6 +3,7 @@
 #include "Common/UtilityObjects.h"
 #include "Engine/CommandLineSplitter.h"
 
+#include <QDeadlineTimer>
 #include <QFile>
 
 #include <fcntl.h>
@@ -167,6 +168,22 @@ void waitForOutputOrEnd(int output, int process) {
     ::poll(watched, count, timeoutMs);
 }
 
+// The dialog is updated at most twice a second. Once the encoder has ended
+// nothing more can come, so the pause ends there: the job loop waits for this
+// run to return, and every half second idled here would be added to each file.
+void pauseAfterDelivery(int process) {
+    if (process < 0) {
+        QThread::msleep(DeliveryPauseMs);
+        return;
+    }
+    const QDeadlineTimer pause(static_cast<qint64>(DeliveryPauseMs));
+    pollfd watched = {process, POLLIN, 0};
+    while (!pause.hasExpired()) {
+        const int ready = ::poll(&watched, 1, static_cast<int>(pause.remainingTime()));
+        if (ready != 0 && !(ready < 0 && errno == EINTR)) return;
+    }
+}
+
 QString programFolderWithoutSeparator() {
     QString folder = AppFunc->AppFolder();
     if (folder.size() > 1 && folder.endsWith('/')) folder.chop(1);
@@ -222,7 +239,7 @@ bool RunEncoder(const QString& command, TOutputCallback callback, EncoderExit* e
             } while (drain && got == BlockSize && available > 0);
             if (readAny) {
                 if (callback) callback(QString::fromUtf8(text));
-                QThread::msleep(DeliveryPauseMs);
+                if (!ended) pauseAfterDelivery(process.get());
             }
         } else if (!ended) {
             waitForOutputOrEnd(outputRead.get(), process.get());

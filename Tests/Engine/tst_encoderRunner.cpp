@@ -81,6 +81,16 @@ private Q_SLOTS:
         QCOMPARE(exit.Describe(), QString("exit status 3"));
     }
 
+    void runEndsWithTheEncoder() {
+        // Last words written right after a delivery come at once when the
+        // encoder ends, and the run returns without idling out its pause.
+        QVERIFY(run("say:first;sleep:100;say:last"));
+        const qint64 returnedMs = stopwatch.elapsed();
+        QCOMPARE(blocks.size(), 2);
+        QCOMPARE(blocks.at(1).text, QString("last"));
+        QVERIFY2(returnedMs < 450, qPrintable(QString::number(returnedMs)));
+    }
+
     void missingExecutableLeavesNothingOpen() {
         const QStringList before = openDescriptors();
         EncoderExit exit;
@@ -91,13 +101,14 @@ private Q_SLOTS:
     }
 
     void deliveriesComeAtMostTwiceASecond() {
-        // Status lines every 100 ms: each delivery is followed by a 500 ms
-        // pause, and the last delivery carries the last line written.
-        QVERIFY(run("progress:8:100"));
-        QVERIFY(blocks.size() >= 2);
-        for (int i = 1; i < blocks.size(); ++i)
+        // Status lines every 100 ms: each delivery while the encoder lives is
+        // followed by a 500 ms pause, and the last delivery, made once it has
+        // ended, carries the last line written.
+        QVERIFY(run("progress:16:100"));
+        QVERIFY(blocks.size() >= 3);
+        for (int i = 1; i < blocks.size() - 1; ++i)
             QVERIFY2(blocks.at(i).atMs - blocks.at(i - 1).atMs >= 490, qPrintable(QString::number(i)));
-        QVERIFY(blocks.last().text.contains("time= 8.00"));
+        QVERIFY(blocks.last().text.contains("time= 16.00"));
     }
 
     void encoderGetsItsArgumentsFolderAndStreamsOnly() {

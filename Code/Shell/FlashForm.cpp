@@ -1,0 +1,79 @@
+#include "Shell/FlashForm.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QTimer>
+#include <QWindow>
+
+#include "Platform/ArtPictures.h"
+#include "Shell/StartUp.h"
+
+namespace {
+const QSize SplashSize(442, 265);
+constexpr int TicksShown = 2;
+}  // namespace
+
+TFrmFlashForm::TFrmFlashForm(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint) {
+    setObjectName("FrmFlashForm");
+    setAccessibleName("Movarin is starting");
+    setFixedSize(SplashSize);
+
+    FormShape = new QLabel(this);
+    FormShape->setObjectName("FormShape");
+    FormShape->setGeometry(QRect(QPoint(0, 0), SplashSize));
+    const QPixmap art = ArtPixmap("Splash", SplashSize);
+    FormShape->setPixmap(art);
+    if (!art.isNull()) setMask(ArtOutline(art));
+
+    ImgFlash = new QLabel(this);
+    ImgFlash->setObjectName("ImgFlash");
+    ImgFlash->setGeometry(24, 16, 105, 105);
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName("Timer1");
+    Timer1->setInterval(250);
+    connect(Timer1, &QTimer::timeout, this, &TFrmFlashForm::Timer1Timer);
+    Timer2 = new QTimer(this);
+    Timer2->setObjectName("Timer2");
+    Timer2->setInterval(1000);
+    connect(Timer2, &QTimer::timeout, this, &TFrmFlashForm::Timer2Timer);
+}
+
+void TFrmFlashForm::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    FormShow();
+}
+
+void TFrmFlashForm::FormShow() {
+    Timer1->start();
+    Timer2->start();
+    TickCount = 0;
+}
+
+void TFrmFlashForm::Timer2Timer() {
+    ++TickCount;
+}
+
+void TFrmFlashForm::Timer1Timer() {
+    Timer1->stop();
+    InitializeGlobals();
+    // However quick the start, the splash stays for two ticks of Timer2.
+    while (TickCount < TicksShown) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    accept();
+}
+
+void TFrmFlashForm::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && windowHandle()) windowHandle()->startSystemMove();
+}
+
+void ShowSplash(QWidget* owner) {
+    TFrmFlashForm splash(owner);
+    // Centred on the desktop, not on the window that owns it.
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        splash.move(screen->availableGeometry().center() - splash.rect().center());
+    splash.exec();
+}

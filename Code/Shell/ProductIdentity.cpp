@@ -1,0 +1,40 @@
+#include "Shell/ProductIdentity.h"
+
+#include <QFile>
+#include <QStringList>
+
+#include "Platform/ElfSections.h"
+
+TProductIdentity ProductIdentity;
+
+namespace {
+
+// The product data: kept here and nowhere else.
+const QString ProductName = QStringLiteral("Movarin");
+const QString HomePageAddress = QStringLiteral("https://movarin.example.org/");
+const QString SupportAddress = QStringLiteral("support@movarin.example.org");
+
+// The section the build writes the FileVersion into (FileVersion.cpp.in).
+const QByteArray FileVersionSection = QByteArrayLiteral(".fileversion");
+
+QString RunningExecutable() {
+    return QFile::symLinkTarget(QStringLiteral("/proc/self/exe"));
+}
+
+}  // namespace
+
+void LoadProductIdentity() {
+    ProductIdentity.ProductName = ProductName;
+    ProductIdentity.HomePageAddress = HomePageAddress;
+    ProductIdentity.SupportAddress = SupportAddress;
+    ProductIdentity.VersionText = ReadFileVersion(RunningExecutable());
+}
+
+QString ReadFileVersion(const QString& path) {
+    QByteArray stored = ReadElfSection(path, FileVersionSection);
+    const qsizetype end = stored.indexOf('\0');
+    if (end >= 0) stored.truncate(end);
+    const QStringList parts = QString::fromUtf8(stored).trimmed().split(u'.', Qt::SkipEmptyParts);
+    if (parts.size() < 2) return parts.value(0);
+    return parts.at(0) + u'.' + parts.at(1);
+}
