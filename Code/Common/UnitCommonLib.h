@@ -82,6 +82,13 @@ public:
     // The warning for a conversion started with an empty list.
     bool WarnEmptyList() const;
 
+    // Custom profiles (Code/Options): a file of the Config folder, read afresh.
+    QStringList ReadProfileNames(const QString& fileName) const;
+    QString ReadProfileValue(const QString& fileName, const QString& name) const;
+
+    // The output folder chooser (Code/Shell): the folder to use from now on.
+    QString ChooseOutputFolder(const QString& current) const;
+
     // Source list (Code/Sources): adding, probing and removing rows.
     void AddSourceFiles(QTreeWidget* grid, const QStringList& paths);
     int32_t ProbeDuration(const QString& path, MediaProbe& probe) const;

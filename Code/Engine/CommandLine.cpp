@@ -85,9 +85,14 @@ QString TCustomProc::BuildCommandLine(const QString& path) {
 QString TCustomProc::TrimStartOf(const QString& path) {
     // Every matching row is visited, not just the last one found: with several
     // rows for one path the last one's start wins, and whatever else a match
-    // must bring about happens once per matching row.
+    // must bring about happens once per matching row: the custom profile
+    // selected in the Options dialog is applied again, so the option combos
+    // read after this carry its positions.
     QString start;
-    for (const QTreeWidgetItem* row : RowsOf(path)) start = row->text(TFrmMainForm::dxtrlSourceFileStartTime);
+    for (const QTreeWidgetItem* row : RowsOf(path)) {
+        start = row->text(TFrmMainForm::dxtrlSourceFileStartTime);
+        LoadCustomProfile();
+    }
     return start;
 }
 

@@ -1,66 +1,218 @@
 #include "Options/UnitOption.h"
 
 #include <QComboBox>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
-#include <QVBoxLayout>
+#include <QPushButton>
+#include <QShowEvent>
+#include <functional>
+
+#include "Common/PlatformErrors.h"
+#include "Common/UnitCommonLib.h"
+#include "Common/UnitCustomProc.h"
+#include "Options/ConfigFiles.h"
+#include "Options/OptionPositions.h"
+#include "Shell/UnitConvert.h"
 
 TfrmOption* frmOption = nullptr;
 
 namespace {
 
-QComboBox* NamedCombo(const QString& objectName) {
-    auto* combo = new QComboBox;
+constexpr int ComboHeight = 21;
+constexpr int OptionComboWidth = 117;
+
+QLabel* PlacedLabel(QWidget* parent, const QString& objectName, const QString& caption, int left, int top) {
+    auto* label = new QLabel(caption, parent);
+    label->setObjectName(objectName);
+    label->move(left, top);
+    label->adjustSize();
+    return label;
+}
+
+QComboBox* PlacedCombo(QWidget* parent, const QString& objectName, QRect place) {
+    auto* combo = new QComboBox(parent);
     combo->setObjectName(objectName);
+    combo->setGeometry(place);
     return combo;
 }
 
-// A label and its combo, side by side in `grid` at `row`, starting at `column`.
-void AddLabelledCombo(QGridLayout* grid, int row, int column, const QString& caption, QComboBox* combo) {
-    auto* label = new QLabel(caption);
-    label->setBuddy(combo);
-    grid->addWidget(label, row, column);
-    grid->addWidget(combo, row, column + 1);
+QPushButton* PlacedButton(QWidget* parent, const QString& objectName, const QString& caption, QRect place) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(objectName);
+    button->setGeometry(place);
+    // Return in the dialog presses nothing, as no button is the default.
+    button->setAutoDefault(false);
+    return button;
+}
+
+// One label and drop-down list of the group box: the label at `labelLeft`,
+// the combo at `comboLeft`, both on the row whose combo stands at `top`.
+QComboBox* OptionRow(QGroupBox* group, const QString& labelName, const QString& caption,
+                     const QString& comboName, int labelLeft, int comboLeft, int top) {
+    QComboBox* combo = PlacedCombo(group, comboName, {comboLeft, top, OptionComboWidth, ComboHeight});
+    PlacedLabel(group, labelName, caption, labelLeft, top + 2)->setBuddy(combo);
+    return combo;
+}
+
+// The profile operations raise the platform's errors (a missing Config
+// folder, a file that cannot be written). The user sees the message in the
+// error box, and the rest of the handler is skipped.
+bool RanWithoutError(const std::function<void()>& operation) {
+    try {
+        operation();
+        return true;
+    } catch (const EPlatformError& error) {
+        CommonLib->ShowMessageBox(error.Message, 0);
+        return false;
+    }
 }
 
 }  // namespace
 
-TfrmOption::TfrmOption(QWidget* parent) : QDialog(parent) {
+TfrmOption::TfrmOption(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                          Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
     setObjectName("frmOption");
     setWindowTitle("Options");
+    setAccessibleName("Options");
+    setFixedSize(468, 239);
+    setModal(false);
+    // Closing the dialog only hides it; it never ends the program.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    QFont font = this->font();
+    font.setPixelSize(11);
+    setFont(font);
 
-    cbbCustomProfile = NamedCombo("cbbCustomProfile");
+    lblCustomProfile = PlacedLabel(this, "lblCustomProfile", "Custom Profile:", 8, 15);
+    cbbCustomProfile = PlacedCombo(this, "cbbCustomProfile", {112, 12, 185, ComboHeight});
     cbbCustomProfile->setEditable(true);
-    cbbVideoSize = NamedCombo("cbbVideoSize");
-    cbbVideoBitrate = NamedCombo("cbbVideoBitrate");
-    cbbFramerate = NamedCombo("cbbFramerate");
-    cbbAspectratio = NamedCombo("cbbAspectratio");
-    cbbAudioBitrate = NamedCombo("cbbAudioBitrate");
-    cbbAudioSample = NamedCombo("cbbAudioSample");
-    cbbAudioVolumeGain = NamedCombo("cbbAudioVolumeGain");
-    cbbAudioChannels = NamedCombo("cbbAudioChannels");
+    // The list holds the names in the profile file and nothing else; a typed
+    // name becomes a profile only through Add or Save.
+    cbbCustomProfile->setInsertPolicy(QComboBox::NoInsert);
+    lblCustomProfile->setBuddy(cbbCustomProfile);
+    btnAdd = PlacedButton(this, "btnAdd", "Add", {304, 10, 49, 24});
+    btnSave = PlacedButton(this, "btnSave", "Save", {356, 10, 49, 24});
+    btnDel = PlacedButton(this, "btnDel", "Delete", {408, 10, 49, 24});
 
-    auto* profileRow = new QGridLayout;
-    auto* profileLabel = new QLabel("Custom Profile:");
-    profileLabel->setObjectName("lblCustomProfile");
-    profileLabel->setBuddy(cbbCustomProfile);
-    profileRow->addWidget(profileLabel, 0, 0);
-    profileRow->addWidget(cbbCustomProfile, 0, 1);
-
-    grpAdvOptions = new QGroupBox("Advanced Options");
+    grpAdvOptions = new QGroupBox("Advanced Options", this);
     grpAdvOptions->setObjectName("grpAdvOptions");
-    auto* grid = new QGridLayout(grpAdvOptions);
-    AddLabelledCombo(grid, 0, 0, "Video Size:", cbbVideoSize);
-    AddLabelledCombo(grid, 1, 0, "Video Bitrate(kbps):", cbbVideoBitrate);
-    AddLabelledCombo(grid, 2, 0, "Frame Rate(fps):", cbbFramerate);
-    AddLabelledCombo(grid, 3, 0, "Aspect Ratio:", cbbAspectratio);
-    AddLabelledCombo(grid, 0, 2, "Audio Bitrate(kbps):", cbbAudioBitrate);
-    AddLabelledCombo(grid, 1, 2, "Audio Sample(khz):", cbbAudioSample);
-    AddLabelledCombo(grid, 2, 2, "Audio Volume(%):", cbbAudioVolumeGain);
-    AddLabelledCombo(grid, 3, 2, "Audio Channels:", cbbAudioChannels);
+    grpAdvOptions->setGeometry(12, 36, 449, 153);
+    constexpr int leftLabel = 6, leftCombo = 100, rightLabel = 230, rightCombo = 323;
+    cbbVideoSize =
+        OptionRow(grpAdvOptions, "lblVideoSize", "Video Size:", "cbbVideoSize", leftLabel, leftCombo, 19);
+    cbbVideoBitrate = OptionRow(grpAdvOptions, "lblVideoBitrate", "Video Bitrate(kbps):", "cbbVideoBitrate",
+                                leftLabel, leftCombo, 51);
+    cbbFramerate = OptionRow(grpAdvOptions, "lblFramerate", "Frame Rate(fps):", "cbbFramerate", leftLabel,
+                             leftCombo, 83);
+    cbbAspectratio = OptionRow(grpAdvOptions, "lblAspectratio", "Aspect Ratio:", "cbbAspectratio", leftLabel,
+                               leftCombo, 114);
+    cbbAudioBitrate = OptionRow(grpAdvOptions, "lblAudioBitrate", "Audio Bitrate(kbps):", "cbbAudioBitrate",
+                                rightLabel, rightCombo, 19);
+    cbbAudioSample = OptionRow(grpAdvOptions, "lblAudioSample", "Audio Sample(khz):", "cbbAudioSample",
+                               rightLabel, rightCombo, 51);
+    cbbAudioVolumeGain = OptionRow(grpAdvOptions, "lblAudioVolumeGain",
+                                   "Audio Volume(%):", "cbbAudioVolumeGain", rightLabel, rightCombo, 83);
+    cbbAudioChannels = OptionRow(grpAdvOptions, "lblAudioChannels", "Audio Channels:", "cbbAudioChannels",
+                                 rightLabel, rightCombo, 114);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(profileRow);
-    layout->addWidget(grpAdvOptions);
+    btnApply = PlacedButton(this, "btnApply", "OK", {296, 204, 73, 25});
+    btnCancel = PlacedButton(this, "btnCancel", "Cancel", {384, 204, 73, 25});
+
+    setTabOrder(cbbCustomProfile, btnAdd);
+    setTabOrder(btnAdd, btnSave);
+    setTabOrder(btnSave, btnDel);
+    setTabOrder(btnDel, cbbVideoSize);
+    setTabOrder(cbbVideoSize, cbbVideoBitrate);
+    setTabOrder(cbbVideoBitrate, cbbFramerate);
+    setTabOrder(cbbFramerate, cbbAspectratio);
+    setTabOrder(cbbAspectratio, cbbAudioBitrate);
+    setTabOrder(cbbAudioBitrate, cbbAudioSample);
+    setTabOrder(cbbAudioSample, cbbAudioVolumeGain);
+    setTabOrder(cbbAudioVolumeGain, cbbAudioChannels);
+    setTabOrder(cbbAudioChannels, btnApply);
+    setTabOrder(btnApply, btnCancel);
+
+    // Only the user's own choice loads a profile; selecting from code does not.
+    connect(cbbCustomProfile, &QComboBox::activated, this, &TfrmOption::cbbCustomProfileChange);
+    connect(btnAdd, &QPushButton::clicked, this, &TfrmOption::btnAddClick);
+    connect(btnSave, &QPushButton::clicked, this, &TfrmOption::btnSaveClick);
+    connect(btnDel, &QPushButton::clicked, this, &TfrmOption::btnDelClick);
+    connect(btnApply, &QPushButton::clicked, this, &TfrmOption::btnApplyClick);
+    connect(btnCancel, &QPushButton::clicked, this, &TfrmOption::btnCancelClick);
+}
+
+std::array<QComboBox*, 9> TfrmOption::RememberedCombos() const {
+    return {cbbVideoSize,   cbbVideoBitrate,    cbbFramerate,     cbbAspectratio,  cbbAudioBitrate,
+            cbbAudioSample, cbbAudioVolumeGain, cbbAudioChannels, cbbCustomProfile};
+}
+
+void TfrmOption::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // Restoring the window after it was minimised is no new showing.
+    if (!event->spontaneous()) FormShow();
+}
+
+void TfrmOption::RefreshProfileList() {
+    // The typed or shown name survives the new list, but no item is selected.
+    const QString text = cbbCustomProfile->currentText();
+    const QStringList names = CommonLib->ReadProfileNames(ProfileFileName);
+    cbbCustomProfile->clear();
+    cbbCustomProfile->addItems(names);
+    cbbCustomProfile->setCurrentIndex(-1);
+    cbbCustomProfile->setEditText(text);
+}
+
+void TfrmOption::SelectLastProfile() {
+    cbbCustomProfile->setCurrentIndex(cbbCustomProfile->count() - 1);
+}
+
+void TfrmOption::FormShow() {
+    RanWithoutError([this] { RefreshProfileList(); });
+    // With no name shown, the profile chosen in the main window's quality
+    // combo is selected (without loading it again); a quality level selects
+    // nothing.
+    if (cbbCustomProfile->currentText().isEmpty()) {
+        cbbCustomProfile->setCurrentIndex(FrmMainForm->cbbProfile->currentIndex() - FirstProfilePosition());
+    }
+    const auto combos = RememberedCombos();
+    for (size_t i = 0; i < combos.size(); ++i) RememberedPositions[i] = combos[i]->currentIndex();
+}
+
+void TfrmOption::cbbCustomProfileChange() {
+    RanWithoutError([] { CustomProc->LoadCustomProfile(); });
+}
+
+void TfrmOption::btnAddClick() {
+    if (!RanWithoutError([] { CustomProc->AddCustomProfile(); })) return;
+    if (!RanWithoutError([this] { RefreshProfileList(); })) return;
+    // The profile just added, when its name was new.
+    SelectLastProfile();
+}
+
+void TfrmOption::btnSaveClick() {
+    if (!RanWithoutError([] { CustomProc->SaveCustomProfile(); })) return;
+    if (!RanWithoutError([this] { RefreshProfileList(); })) return;
+    SelectLastProfile();
+}
+
+void TfrmOption::btnDelClick() {
+    if (!RanWithoutError([] { CustomProc->DeleteCustomProfile(); })) return;
+    if (!RanWithoutError([this] { RefreshProfileList(); })) return;
+    SelectLastProfile();
+    if (cbbCustomProfile->count() == 0) cbbCustomProfile->setEditText(QString());
+}
+
+void TfrmOption::btnApplyClick() {
+    // The refilled quality combo shows "Normal Quality", but no preset is
+    // applied: the options stay exactly as set here.
+    FrmMainForm->cbbProfile->clear();
+    if (!RanWithoutError([] { CustomProc->FillQualityCombo(FrmMainForm->cbbProfile); })) return;
+    close();
+}
+
+void TfrmOption::btnCancelClick() {
+    // Selections only: profiles added, saved or deleted meanwhile stay so.
+    const auto combos = RememberedCombos();
+    for (size_t i = 0; i < combos.size(); ++i) combos[i]->setCurrentIndex(RememberedPositions[i]);
+    close();
 }

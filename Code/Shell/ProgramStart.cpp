@@ -3,7 +3,6 @@
 #include "Common/UnitCommonLib.h"
 #include "Common/UnitCustomProc.h"
 #include "Common/UtilityObjects.h"
-#include "Options/OptionCombos.h"
 #include "Options/UnitOption.h"
 #include "Shell/UnitConvert.h"
 
@@ -16,5 +15,8 @@ void CreateProgramObjects() {
 void CreateProgramWindows() {
     FrmMainForm = new TFrmMainForm;
     frmOption = new TfrmOption;
-    FillDefaultOptionCombos();
+    // The combos start at their defaults with the user settings loaded, then
+    // take the quality preset of the selected output type.
+    CustomProc->FillOptionLists();
+    CustomProc->ApplyOutputTypeAndQuality();
 }

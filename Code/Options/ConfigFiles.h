@@ -1,0 +1,15 @@
+#pragma once
+// The files of the Config folder beside the executable: the user settings and
+// the custom profiles. The folder is expected to exist; nothing creates it.
+#include <QString>
+
+#include "Common/UtilityObjects.h"
+
+inline const QString ProfileFileName = QStringLiteral("UserProfileInfo.ini");
+inline const QString ProfileCountFileName = QStringLiteral("UserProfileCount.ini");
+inline const QString UserSettingsFileName = QStringLiteral("UserSettings.ini");
+
+// The full path of a file of the Config folder.
+inline QString ConfigFilePath(const QString& fileName) {
+    return AppFunc->AppFolder() + QStringLiteral("Config/") + fileName;
+}

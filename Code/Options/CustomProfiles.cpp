@@ -1,0 +1,69 @@
+// TCustomProc: the custom profiles of the Options dialog. A profile is a
+// section of UserProfileInfo.ini whose one key, named like the section, holds
+// the six selected positions of the tuple combos. The counter in
+// UserProfileCount.ini only proposes names: it counts every add that was
+// started, and neither deleting nor saving under a typed name changes it.
+#include <QComboBox>
+
+#include "Common/ApplicationTitle.h"
+#include "Common/IniFile32.h"
+#include "Common/UnitCommonLib.h"
+#include "Common/UnitCustomProc.h"
+#include "Options/ConfigFiles.h"
+#include "Options/OptionPositions.h"
+#include "Options/UnitOption.h"
+#include "Platform/Dialogs.h"
+
+namespace {
+
+const QString CountSection = QStringLiteral("count");
+const QString CountKey = QStringLiteral("count");
+const QString ProposedNamePrefix = QStringLiteral("UserProfileInfo");
+
+}  // namespace
+
+QString TCustomProc::SelectedProfileValue() const {
+    const QComboBox* combo = frmOption->cbbCustomProfile;
+    const int index = combo->currentIndex();
+    const QString name = index >= 0 ? combo->itemText(index) : QString();
+    return CommonLib->ReadProfileValue(ProfileFileName, name);
+}
+
+void TCustomProc::LoadCustomProfile() const {
+    const QString value = SelectedProfileValue();
+    if (value.isEmpty()) return;
+    // Only a whole tuple is applied; an empty field leaves its combo alone.
+    const QStringList fields = CommonLib->SplitText(value, OptionTupleSeparator);
+    if (fields.size() != OptionTupleFieldCount) return;
+    SelectTuplePositions(fields, QString());
+}
+
+void TCustomProc::AddCustomProfile() const {
+    TIniFile32 profiles(ConfigFilePath(ProfileFileName));
+    qint64 count = 0;
+    {
+        // The counter is written before the prompt, so a missing Config
+        // folder stops the add before the user is asked for a name.
+        TIniFile32 counter(ConfigFilePath(ProfileCountFileName));
+        count = qint64(counter.ReadInteger(CountSection, CountKey, 0)) + 1;
+        // Past the 32-bit range the stored text no longer reads as a number,
+        // and the next add counts from 1 again.
+        counter.WriteString(CountSection, CountKey, QString::number(count));
+    }
+    QString name = ProposedNamePrefix + QString::number(count);
+    if (!dialogs().inputBox(ApplicationTitle(), QStringLiteral("Plese input a name"), name)) return;
+    // The name exactly as typed, outer blanks included.
+    profiles.WriteString(name, name, CurrentOptionTuple());
+}
+
+void TCustomProc::SaveCustomProfile() const {
+    const QString name = frmOption->cbbCustomProfile->currentText();
+    if (name.isEmpty()) return;
+    TIniFile32(ConfigFilePath(ProfileFileName)).WriteString(name, name, CurrentOptionTuple());
+}
+
+void TCustomProc::DeleteCustomProfile() const {
+    const QComboBox* combo = frmOption->cbbCustomProfile;
+    if (combo->count() == 0) return;
+    TIniFile32(ConfigFilePath(ProfileFileName)).EraseSection(combo->currentText());
+}

@@ -1,0 +1,5 @@
+# The user settings and the output folder chooser.
+target_sources(movarin_gui PRIVATE
+  OutputFolderChooser.cpp
+  UserSettings.cpp
+)
