@@ -48,6 +48,10 @@ TFrmInitFileForm::TFrmInitFileForm(QWidget* parent) : QDialog(parent, Qt::Dialog
     connect(Timer2, &QTimer::timeout, this, &TFrmInitFileForm::Timer2Timer);
 }
 
+TFrmInitFileForm::~TFrmInitFileForm() {
+    if (FrmInitFileForm == this) FrmInitFileForm = nullptr;
+}
+
 void TFrmInitFileForm::SetFileList(const QStringList& paths) {
     fileList_ = paths;
 }

@@ -13,6 +13,7 @@ class TFrmInitFileForm : public QDialog {
 
 public:
     explicit TFrmInitFileForm(QWidget* parent = nullptr);
+    ~TFrmInitFileForm() override;
 
     QLabel* lblInfo;
     QTimer* Timer1;  // 1000 ms: the spinner

@@ -56,7 +56,8 @@ PreviewVideoWindow::PreviewVideoWindow(PreviewPlayer* player, QWidget* parent) :
     imgLOGO->setObjectName("imgLOGO");
     imgLOGO->setPixmap(LogoPicture());
     imgLOGO->setScaledContents(true);
-    imgLOGO->setEnabled(false);
+    // The logo takes no clicks; it is not greyed out as a disabled control would be.
+    imgLOGO->setAttribute(Qt::WA_TransparentForMouseEvents);
     imgLOGO->setAccessibleName("Nothing playing");
     auto* fill = new QVBoxLayout(panLogo);
     fill->setContentsMargins(0, 0, 0, 0);

@@ -1,0 +1,55 @@
+#include "SourcesWindow.h"
+
+#include <QFile>
+#include <QTreeWidget>
+
+#include "Common/UnitCommonLib.h"
+#include "Common/UnitCustomProc.h"
+#include "Shell/ProgramStart.h"
+#include "Shell/UnitConvert.h"
+
+SourcesWindow::SourcesWindow() {
+    if (!CommonLib) CreateProgramObjects();
+    *CustomProc = TCustomProc();
+    CommonLib->LoadedFile.clear();
+    FrmMainForm = new TFrmMainForm;
+    FrmMainForm->show();
+}
+
+SourcesWindow::~SourcesWindow() {
+    delete FrmMainForm;
+    FrmMainForm = nullptr;
+}
+
+QTreeWidgetItem* SourcesWindow::AddRow(const QString& path, const QString& duration, const QString& start,
+                                       const QString& end) {
+    auto* row = new QTreeWidgetItem(QStringList{"True", path, "1 KB", duration, start, end, duration});
+    row->setFlags(row->flags() | Qt::ItemIsEditable | Qt::ItemIsUserCheckable);
+    FrmMainForm->dxTreeSourceFileInfo->addTopLevelItem(row);
+    return row;
+}
+
+QStringList SourcesWindow::Row(int index) const {
+    QStringList texts;
+    const QTreeWidgetItem* row = FrmMainForm->dxTreeSourceFileInfo->topLevelItem(index);
+    for (int column = 0; row && column < 7; ++column) texts << row->text(column);
+    return texts;
+}
+
+int SourcesWindow::RowCount() const {
+    return FrmMainForm->dxTreeSourceFileInfo->topLevelItemCount();
+}
+
+void SourcesWindow::Select(const QList<int>& rows) {
+    QTreeWidget* grid = FrmMainForm->dxTreeSourceFileInfo;
+    grid->clearSelection();
+    if (!rows.isEmpty()) grid->setCurrentItem(grid->topLevelItem(rows.first()));
+    grid->clearSelection();
+    for (int index : rows) grid->topLevelItem(index)->setSelected(true);
+}
+
+QStringList SourcesWindow::LogLines() const {
+    QFile log(app.filePath("log.txt"));
+    if (!log.open(QIODevice::ReadOnly)) return {};
+    return QString::fromUtf8(log.readAll()).split("\r\n", Qt::SkipEmptyParts);
+}

@@ -1,0 +1,350 @@
+// The source list: adding probed files by the open dialog and by drops,
+// the wait window, removing and clearing rows with their focus rules, and
+// rows dragged out of the grid.
+#include <QAbstractButton>
+#include <QDropEvent>
+#include <QFile>
+#include <QMimeData>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+#include <QUrl>
+#include <QtTest>
+#include <memory>
+
+#include "Common/IniFile32.h"
+#include "Common/UnitCommonLib.h"
+#include "Common/UnitCustomProc.h"
+#include "MediaFixtures.h"
+#include "ScriptedDialogs.h"
+#include "Shell/UnitConvert.h"
+#include "Sources/InitFileForm.h"
+#include "Sources/TimelineBar.h"
+#include "SourcesWindow.h"
+
+namespace {
+
+const QString ReadingError = "Files reading error! Please check your files or install a new codec.";
+
+QMimeData* FileDrop(const QStringList& paths) {
+    auto* drop = new QMimeData;
+    QList<QUrl> urls;
+    for (const QString& path : paths) urls << QUrl::fromLocalFile(path);
+    drop->setUrls(urls);
+    return drop;
+}
+
+// Drags `data` onto `target` and drops it at its centre, as a file manager
+// or the grid's own row drag would.
+void DropOn(QWidget* target, QMimeData* data) {
+    const QPoint centre(target->width() / 2, target->height() / 2);
+    const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction;
+    QDragEnterEvent enter(centre, actions, data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &enter);
+    QDropEvent drop(centre, actions, data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &drop);
+    delete data;
+}
+
+}  // namespace
+
+class SourceListTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void sameFileTwiceAndOtherLetterCase();
+    void acceptedExtensions();
+    void unreadableFilesWarnedOthersAdded();
+    void newRowCells();
+    void dropsArriveWithWholeNames();
+    void openDialogAddsThroughTheWaitWindow();
+    void cancelledDialogStillShowsTheWaitWindow();
+    void waitWindowSpinner();
+    void removeGivesFocusToTheRowAbove_data();
+    void removeGivesFocusToTheRowAbove();
+    void removingTheLastRowResetsTheTimeline_data();
+    void removingTheLastRowResetsTheTimeline();
+    void rowsDraggedOutOfTheGrid();
+    void commandsHaveAccessibleNames();
+
+private:
+    QString Media(const QString& name, double seconds = 3);
+
+    QTemporaryDir media_;
+    QString clip_;
+    std::unique_ptr<SourcesWindow> window_;
+    std::unique_ptr<ScriptedDialogs> dialogs_;
+};
+
+void SourceListTest::initTestCase() {
+    QVERIFY(media_.isValid());
+    clip_ = TestClip("list-3s.mp4", 3);
+    QVERIFY(!clip_.isEmpty());
+}
+
+void SourceListTest::init() {
+    window_ = std::make_unique<SourcesWindow>();
+    dialogs_ = std::make_unique<ScriptedDialogs>();
+}
+
+void SourceListTest::cleanup() {
+    dialogs_.reset();
+    window_.reset();
+}
+
+// A copy of the 3-second clip (or a clip of other length) under this name.
+QString SourceListTest::Media(const QString& name, double seconds) {
+    const QString path = media_.filePath(name);
+    if (QFile::exists(path)) return path;
+    const QString source = seconds == 3 ? clip_ : TestClip(QString("list-%1s.mp4").arg(seconds), seconds);
+    return QFile::copy(source, path) ? path : QString();
+}
+
+void SourceListTest::sameFileTwiceAndOtherLetterCase() {
+    const QString clip = Media("clip.mp4");
+    QTreeWidget* grid = FrmMainForm->dxTreeSourceFileInfo;
+    CommonLib->AddSourceFiles(grid, {clip, clip});
+    QCOMPARE(window_->RowCount(), 1);
+    FrmMainForm->HandleDroppedFiles(std::unique_ptr<QMimeData>(FileDrop({clip})).get());
+    QCOMPARE(window_->RowCount(), 1);
+    // Another letter case is another file on this system.
+    const QString upper = Media("CLIP.mp4");
+    CommonLib->AddSourceFiles(grid, {upper});
+    QCOMPARE(window_->RowCount(), 2);
+    QCOMPARE(window_->Row(1).at(1), upper);
+    QVERIFY(dialogs_->calls.isEmpty());
+}
+
+void SourceListTest::acceptedExtensions() {
+    const QString avi = Media("CLIP.AVI");
+    const QString swf = media_.filePath("movie.Swf");
+    QVERIFY(QFile::copy(TestClip("list-2s.swf", 2), swf));
+    const QString text = Media("clip.txt");
+    const QString doubled = Media("clip.mp4.txt");
+    const QString bare = Media("clip");
+    QVERIFY(QDir(media_.path()).mkdir("folder.avi"));
+    const QString inDottedFolder = media_.filePath("folder.avi/clip");
+    QVERIFY(QFile::copy(clip_, inDottedFolder));
+    CommonLib->AddSourceFiles(FrmMainForm->dxTreeSourceFileInfo,
+                              {text, avi, doubled, bare, inDottedFolder, swf});
+    QCOMPARE(window_->RowCount(), 2);
+    QCOMPARE(window_->Row(0).at(1), avi);
+    QCOMPARE(window_->Row(1).at(1), swf);
+    QCOMPARE(window_->Row(1).at(3), QString("00:00:02"));
+    QVERIFY(dialogs_->calls.isEmpty());  // skipped without a word
+}
+
+void SourceListTest::unreadableFilesWarnedOthersAdded() {
+    const QString shortClip = Media("short.mp4", 0.6);
+    const QString garbage = media_.filePath("garbage.avi");
+    QFile file(garbage);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(8192, '\x33'));
+    file.close();
+    const QString good = Media("good.mp4");
+    CommonLib->AddSourceFiles(FrmMainForm->dxTreeSourceFileInfo, {shortClip, garbage, good});
+    QCOMPARE(window_->RowCount(), 1);
+    QCOMPARE(window_->Row(0).at(1), good);
+    const auto boxes = dialogs_->callsOf(ScriptedDialogs::Kind::MessageBox);
+    QCOMPARE(boxes.size(), 2);
+    for (const auto& box : boxes) {
+        QCOMPARE(box.text, ReadingError);
+        QCOMPARE(box.kind, 1);
+    }
+}
+
+void SourceListTest::newRowCells() {
+    const QString clip = Media("cells.mp4");
+    window_->AddRow("/earlier/row.mp4", "00:01:40", "00:00:25", "00:01:15");
+    window_->Select({});
+    CommonLib->AddSourceFiles(FrmMainForm->dxTreeSourceFileInfo, {clip});
+    const QString size = CommonLib->FormatFileSize(QFileInfo(clip).size());
+    QCOMPARE(window_->Row(1),
+             QStringList({"True", clip, size, "00:00:03", "00:00:00", "00:00:03", "00:00:03"}));
+    QCOMPARE(FrmMainForm->dxTreeSourceFileInfo->topLevelItem(1)->checkState(0), Qt::Checked);
+    // The first row of the list is selected and the timeline follows it.
+    QVERIFY(FrmMainForm->dxTreeSourceFileInfo->topLevelItem(0)->isSelected());
+    QVERIFY(CustomProc->TimelineReady);
+    QCOMPARE(CustomProc->TimelineDuration, 100);
+    QCOMPARE(FrmMainForm->Panel1->Panel2Width(), 56);
+}
+
+void SourceListTest::dropsArriveWithWholeNames() {
+    // A path far longer than 254 characters.
+    QString folder = media_.path();
+    for (int i = 0; i < 3; ++i) {
+        folder += "/" + QString(100, QChar('a' + i));
+        QVERIFY(QDir().mkpath(folder));
+    }
+    const QString deep = folder + "/clip with blanks and \\ backslash.mp4";
+    QVERIFY(QFile::copy(clip_, deep));
+    QVERIFY(deep.size() > 300);
+    // Dropped on the grid and on the window elsewhere.
+    DropOn(FrmMainForm->dxTreeSourceFileInfo->viewport(), FileDrop({deep}));
+    QCOMPARE(window_->RowCount(), 1);
+    QCOMPARE(window_->Row(0).at(1), deep);
+    const QString second = Media("second.mp4");
+    DropOn(FrmMainForm, FileDrop({second, deep}));
+    QCOMPARE(window_->RowCount(), 2);
+    QCOMPARE(window_->Row(1).at(1), second);
+}
+
+void SourceListTest::openDialogAddsThroughTheWaitWindow() {
+    const QString a = Media("a.mp4");
+    const QString b = Media("b.avi");
+    TIniFile32 settings(window_->app.filePath("Config/UserSettings.ini"));
+    settings.WriteString("USRInfo", "InitDir", media_.path() + "/");
+    dialogs_->openFilesAnswers = {{a, b, a}};
+    bool waitWindowShown = false;
+    QTimer::singleShot(100, [&] { waitWindowShown = FrmInitFileForm && FrmInitFileForm->isVisible(); });
+    FrmMainForm->btnOpenFile->click();
+    QVERIFY(waitWindowShown);
+    QVERIFY(!FrmInitFileForm->isVisible());
+    QCOMPARE(window_->RowCount(), 2);
+    QCOMPARE(window_->Row(0).at(1), a);
+    QCOMPARE(window_->Row(1).at(1), b);
+
+    const auto open = dialogs_->callsOf(ScriptedDialogs::Kind::OpenFiles);
+    QCOMPARE(open.size(), 1);
+    QCOMPARE(open[0].startFolder, media_.path() + "/");
+    const QStringList filters{
+        "Supported Files (*.3gp *.mp4 *.m4v *.mpeg *.mpg *.avi *.asf *.mov *.wmv *.flv *.swf *.rm *.rmvb)",
+        "3GP Files (*.3gp) (*.3gp)",
+        "AVI Files (*.avi) (*.avi)",
+        "ASF Files (*.asf) (*.asf)",
+        "Flash Files (*.flv,swf) (*.flv *.swf)",
+        "MOV Files (*.mov) (*.mov)",
+        "WMV Files (*.wmv) (*.wmv)",
+        "MP4 File (*.mp4,*.m4v) (*.mp4 *.m4v)",
+        "MPEG Files (*.mpeg,*.mpg) (*.mpeg *.mpg)",
+        "RM Files (*.rm,*.rmvb) (*.rm *.rmvb)"};
+    QCOMPARE(open[0].filters, filters);
+    QCOMPARE(
+        TIniFile32(window_->app.filePath("Config/UserSettings.ini")).ReadString("USRInfo", "InitDir", ""),
+        media_.path() + "/");
+}
+
+void SourceListTest::cancelledDialogStillShowsTheWaitWindow() {
+    window_->AddRow("/one.mp4", "00:01:40", "00:00:25", "00:01:15");
+    window_->AddRow("/two.mp4", "00:01:00", "00:00:00", "00:01:00");
+    window_->Select({1});
+    bool waitWindowShown = false;
+    QTimer::singleShot(100, [&] { waitWindowShown = FrmInitFileForm && FrmInitFileForm->isVisible(); });
+    FrmMainForm->btnOpenFile->click();  // no answer queued: cancelled
+    QVERIFY(waitWindowShown);
+    QCOMPARE(window_->RowCount(), 2);
+    // The first row joins the selection and the timeline is placed for the
+    // last selected row.
+    QVERIFY(FrmMainForm->dxTreeSourceFileInfo->topLevelItem(0)->isSelected());
+    QVERIFY(FrmMainForm->dxTreeSourceFileInfo->topLevelItem(1)->isSelected());
+    QCOMPARE(CustomProc->TimelineDuration, 60);
+    // Nothing was ever chosen, so no folder is remembered.
+    QVERIFY(!QFile::exists(window_->app.filePath("Config/UserSettings.ini")));
+}
+
+void SourceListTest::waitWindowSpinner() {
+    TFrmInitFileForm wait;
+    QCOMPARE(wait.size(), QSize(273, 45));
+    QCOMPARE(wait.lblInfo->text(), QString("Reading file information..."));
+    QCOMPARE(wait.Timer1->interval(), 1000);
+    QCOMPARE(wait.Timer2->interval(), 300);
+    QVERIFY(!wait.Timer1->isActive() && !wait.Timer2->isActive());
+    wait.SetFileList({});
+    wait.show();
+    QVERIFY(wait.Timer1->isActive() && wait.Timer2->isActive());
+    QStringList shown;
+    for (int tick = 0; tick < 5; ++tick) {
+        wait.Timer1Timer();
+        shown << wait.lblInfo->text();
+    }
+    QCOMPARE(shown, QStringList({"Installing File...  /", "Installing File...  -", "Installing File...  \\",
+                                 "Installing File...  |", "Installing File...  /"}));
+    QTRY_VERIFY(!wait.isVisible());  // closed itself after the work
+    QVERIFY(!wait.Timer1->isActive() && !wait.Timer2->isActive());
+}
+
+void SourceListTest::removeGivesFocusToTheRowAbove_data() {
+    QTest::addColumn<QList<int>>("selected");  // the first is focused
+    QTest::addColumn<QStringList>("left");
+    QTest::addColumn<QString>("focused");  // empty: no row
+    QTest::newRow("focused row") << QList<int>{2} << QStringList{"/0", "/1", "/3"} << "/1";
+    QTest::newRow("first row") << QList<int>{0} << QStringList{"/1", "/2", "/3"} << "";
+    QTest::newRow("row above removed too") << QList<int>{2, 1} << QStringList{"/0", "/3"} << "";
+    QTest::newRow("several rows") << QList<int>{3, 0} << QStringList{"/1", "/2"} << "/2";
+}
+
+void SourceListTest::removeGivesFocusToTheRowAbove() {
+    QFETCH(QList<int>, selected);
+    QFETCH(QStringList, left);
+    QFETCH(QString, focused);
+    for (int i = 0; i < 4; ++i) window_->AddRow(QString("/%1").arg(i), "00:01:00", "00:00:00", "00:01:00");
+    window_->Select(selected);
+    FrmMainForm->btnRemoveFile->click();
+    QStringList paths;
+    for (int i = 0; i < window_->RowCount(); ++i) paths << window_->Row(i).at(1);
+    QCOMPARE(paths, left);
+    QTreeWidget* grid = FrmMainForm->dxTreeSourceFileInfo;
+    QCOMPARE(grid->currentItem() ? grid->currentItem()->text(1) : QString(), focused);
+    QCOMPARE(grid->selectedItems().size(), focused.isEmpty() ? 0 : 1);
+}
+
+void SourceListTest::removingTheLastRowResetsTheTimeline_data() {
+    QTest::addColumn<QString>("command");
+    QTest::newRow("Remove") << "remove";
+    QTest::newRow("Delete key") << "delete";
+    QTest::newRow("Clear") << "clear";
+}
+
+void SourceListTest::removingTheLastRowResetsTheTimeline() {
+    QFETCH(QString, command);
+    window_->AddRow("/only.mp4", "00:01:40", "00:00:25", "00:01:15");
+    window_->Select({0});
+    CustomProc->SelectSourceRow();
+    QCOMPARE(FrmMainForm->Panel1->Panel2Width(), 56);
+    if (command == "remove")
+        FrmMainForm->btnRemoveFile->click();
+    else if (command == "clear")
+        FrmMainForm->btnClearFile->click();
+    else
+        QTest::keyClick(FrmMainForm->dxTreeSourceFileInfo, Qt::Key_Delete);
+    QCOMPARE(window_->RowCount(), 0);
+    QCOMPARE(FrmMainForm->Panel1->Panel2Width(), 2);
+    QCOMPARE(FrmMainForm->Panel1->Panel3Width(), 2);
+}
+
+void SourceListTest::rowsDraggedOutOfTheGrid() {
+    for (int i = 0; i < 3; ++i) window_->AddRow(QString("/%1").arg(i), "00:01:00", "00:00:00", "00:01:00");
+    QTreeWidget* grid = FrmMainForm->dxTreeSourceFileInfo;
+    window_->Select({1, 2});
+    // Dropped back onto the grid: nothing; a drop of rows there adds nothing either.
+    auto* rows = new QMimeData;
+    rows->setData("application/x-movarin-source-rows", "/1\n/2");
+    DropOn(grid->viewport(), rows);
+    FrmMainForm->dxTreeSourceFileInfoEndDrag(grid->viewport());
+    QCOMPARE(window_->RowCount(), 3);
+    // Dropped on another control, or where nothing takes it: removed.
+    FrmMainForm->dxTreeSourceFileInfoEndDrag(FrmMainForm->btnConvert);
+    QCOMPARE(window_->RowCount(), 1);
+    window_->Select({0});
+    FrmMainForm->dxTreeSourceFileInfoEndDrag(nullptr);
+    QCOMPARE(window_->RowCount(), 0);
+}
+
+void SourceListTest::commandsHaveAccessibleNames() {
+    const QList<std::pair<QAbstractButton*, QString>> buttons{{FrmMainForm->btnOpenFile, "Add files"},
+                                                              {FrmMainForm->btnRemoveFile, "Remove files"},
+                                                              {FrmMainForm->btnClearFile, "Clear list"},
+                                                              {FrmMainForm->btnConvert, "Convert"},
+                                                              {FrmMainForm->btnPlay, "Play"},
+                                                              {FrmMainForm->btnPause, "Pause"},
+                                                              {FrmMainForm->btnStop, "Stop"}};
+    for (const auto& [button, name] : buttons) {
+        QCOMPARE(button->accessibleName(), name);
+        QCOMPARE(FrmMainForm->findChild<QAbstractButton*>(button->objectName()), button);
+    }
+}
+
+QTEST_MAIN(SourceListTest)
+#include "tst_sourceList.moc"
