@@ -1,0 +1,279 @@
+// The job loop from end to end: real batches through ConvertAll with the real
+// encoder and with scripted stand-ins, the two ways of stopping, the failure
+// report, and the shutdown that ends the program.
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QProcess>
+#include <QProgressBar>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QtTest>
+#include <memory>
+
+#include "Common/UnitCommonLib.h"
+#include "Common/UnitCustomProc.h"
+#include "Engine/OutputCheck.h"
+#include "Engine/UnitConverting.h"
+#include "FileBytes.h"
+#include "MediaFixtures.h"
+#include "Options/UnitOption.h"
+#include "OwnProcessesTable.h"
+#include "ScriptedDialogs.h"
+#include "Shell/ProgramStart.h"
+#include "Shell/UnitConvert.h"
+#include "TempAppFolder.h"
+
+namespace {
+
+void AddRow(const QString& path, bool checked, const QString& end) {
+    FrmMainForm->dxTreeSourceFileInfo->addTopLevelItem(
+        new QTreeWidgetItem({checked ? "True" : "False", path, "1 MB", end, "00:00:00", end, end}));
+}
+
+// Stops the batch from inside the job loop's wait, once the encoder runs.
+void StopDuringTheWait(const std::function<void()>& stop) {
+    QTimer::singleShot(6000, frmConverting, stop);
+}
+
+// Set to the system-actions file in the child that runs the shutdown batch.
+const char* const ShutdownChild = "MOVARIN_JOBLOOP_SHUTDOWN_CHILD";
+
+}  // namespace
+
+class JobLoopTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TempAppFolder> app;
+    std::unique_ptr<OwnProcessesTable> guard;
+    std::unique_ptr<ScriptedDialogs> answers;
+
+    QString OutFolder() const { return app->filePath("Out/"); }
+
+    void InstallEncoder(const QString& program) {
+        QFile::remove(app->filePath("encx"));
+        QVERIFY(QFile::copy(program, app->filePath("encx")));
+    }
+
+    void InstallStandin(const QString& script) {
+        InstallEncoder(STANDIN_ENCODER);
+        qputenv("STANDIN_SCRIPT", script.toUtf8());
+    }
+
+    // The log's messages, without their date and time.
+    QStringList LogMessages() const {
+        QStringList messages;
+        for (const QString& line : QString::fromUtf8(ReadFileBytes(app->filePath("log.txt"))).split("\r\n"))
+            if (!line.isEmpty()) messages << line.mid(line.indexOf('|') + 1);
+        return messages;
+    }
+
+    QStringList MessagesStartingWith(const QString& start) const {
+        QStringList matching;
+        for (const QString& message : LogMessages())
+            if (message.startsWith(start)) matching << message;
+        return matching;
+    }
+
+    QStringList SystemActions() const {
+        return QString::fromUtf8(ReadFileBytes(app->filePath("actions.log"))).split('\n', Qt::SkipEmptyParts);
+    }
+
+    QList<ScriptedDialogs::Call> Warnings() const {
+        return answers->callsOf(ScriptedDialogs::Kind::MessageBox);
+    }
+
+    static void Convert() { CustomProc->ConvertAll(FrmMainForm->dxTreeSourceFileInfo); }
+
+private Q_SLOTS:
+    void init() {
+        app = std::make_unique<TempAppFolder>();
+        QVERIFY(app->isValid());
+        qputenv("MOVARIN_SYSTEM_ACTIONS_LOG", app->filePath("actions.log").toUtf8());
+        CreateProgramObjects();
+        CreateProgramWindows();
+        frmConverting = new TfrmConverting;
+        FrmMainForm->edtOutputFolder->setText(OutFolder());
+        FrmMainForm->chkShowOutputDirectory->setChecked(true);
+        FrmMainForm->chkShutdown->setChecked(false);
+        guard = std::make_unique<OwnProcessesTable>();
+        answers = std::make_unique<ScriptedDialogs>();
+    }
+
+    void cleanup() {
+        QVERIFY(!frmConverting->isVisible());
+        QVERIFY(FrmMainForm->isEnabled());
+        QCOMPARE(guard->refusedKills, 0);
+        answers.reset();
+        guard.reset();
+        delete frmConverting;
+        frmConverting = nullptr;
+        app.reset();
+    }
+
+    void emptyListOnlyWarns() {
+        Convert();
+        QCOMPARE(Warnings().size(), 1);
+        QCOMPARE(Warnings().first().text,
+                 QString("Please add media files you want to convert into the list."));
+        QCOMPARE(Warnings().first().kind, 1);
+        QVERIFY(SystemActions().isEmpty());
+        QVERIFY(LogMessages().isEmpty());
+    }
+
+    void realEncoderConvertsTheCheckedRows() {
+        const QString a = TestClip("jobloop-a.avi", 20, "320x240");
+        const QString b = TestClip("jobloop-b.avi", 20, "320x240");
+        const QString c = TestClip("jobloop-c.avi", 20, "320x240");
+        QVERIFY(!a.isEmpty() && !b.isEmpty() && !c.isEmpty());
+        InstallEncoder(REAL_ENCODER);
+        AddRow(a, true, "00:00:20");
+        AddRow(b, false, "00:00:20");
+        AddRow(c, true, "00:00:20");
+        QVERIFY(QDir().mkpath(OutFolder()));
+        QVERIFY(WriteFileBytes(OutFolder() + "jobloop-c.txt", "taken"));
+        int perFileMost = 0;
+        int totalMost = 0;
+        connect(frmConverting->ProgressBar1, &QProgressBar::valueChanged,
+                [&](int v) { perFileMost = std::max(perFileMost, v); });
+        connect(frmConverting->pbTotal, &QProgressBar::valueChanged,
+                [&](int v) { totalMost = std::max(totalMost, v); });
+
+        Convert();
+
+        QCOMPARE(CustomProc->FilesDone, 2);
+        QCOMPARE(CustomProc->CheckedCount, 2);
+        const QString extension = CommonLib->ConvertParameter.OutputExt;
+        const QString outA = OutFolder() + "jobloop-a" + extension;
+        const QString outC = OutFolder() + "jobloop-c_1" + extension;
+        QCOMPARE(OutputFault(outA, "20"), QString());
+        QCOMPARE(OutputFault(outC, "20"), QString());
+        QVERIFY(!QFile::exists(OutFolder() + "jobloop-b" + extension));
+
+        const QStringList log = LogMessages();
+        QCOMPARE(log.size(), 4);
+        QCOMPARE(log.at(0), "Output directory " + OutFolder());
+        QVERIFY(log.at(1).startsWith("parameter: " + CommonLib->ExeFolder + "encx -y -i \"" + a + "\""));
+        QVERIFY(log.at(1).endsWith("\"" + outA + "\""));
+        QCOMPARE(log.at(2), "Output directory " + OutFolder());
+        QVERIFY(log.at(3).startsWith("parameter: " + CommonLib->ExeFolder + "encx -y -i \"" + c + "\""));
+        QVERIFY(log.at(3).endsWith("\"" + outC + "\""));
+
+        QVERIFY2(perFileMost > 0, "the per-file bar never moved");
+        QVERIFY2(totalMost > 0, "the batch bar never moved");
+        QCOMPARE(SystemActions(), QStringList{"openFolder\t" + OutFolder()});
+        QVERIFY(Warnings().isEmpty());
+    }
+
+    void stopButtonEndsTheEncoderAndSkipsTheAfterBatchActions() {
+        InstallStandin("progress:30:500");
+        AddRow(app->filePath("one.avi"), true, "00:00:15");
+        AddRow(app->filePath("two.avi"), true, "00:00:15");
+        answers->askYesNoAnswers = {true};
+        StopDuringTheWait([] { frmConverting->btnStop1Click(); });
+        QElapsedTimer batch;
+        batch.start();
+        Convert();
+        QVERIFY2(batch.elapsed() < 9000, "the encoder was not stopped");
+        QCOMPARE(guard->killed.size(), 1);
+        QCOMPARE(MessagesStartingWith("parameter: ").size(), 1);
+        QCOMPARE(CustomProc->FilesDone, 1);  // the stopped file still counts
+        QVERIFY(!CustomProc->StopRequested);
+        QVERIFY(SystemActions().isEmpty());
+        QVERIFY(Warnings().isEmpty());  // a stopped file is no failure
+        QVERIFY(MessagesStartingWith("Conversion failed").isEmpty());
+
+        // The next batch does its after-batch actions again.
+        for (int row = 0; row < 2; ++row)
+            FrmMainForm->dxTreeSourceFileInfo->topLevelItem(row)->setText(0, "False");
+        Convert();
+        QCOMPARE(SystemActions().size(), 1);
+    }
+
+    void closeBoxStopStillRunsTheAfterBatchActions() {
+        InstallStandin("progress:30:500");
+        AddRow(app->filePath("one.avi"), true, "00:00:15");
+        AddRow(app->filePath("two.avi"), true, "00:00:15");
+        answers->askYesNoAnswers = {true};
+        StopDuringTheWait([] { frmConverting->close(); });
+        Convert();
+        QCOMPARE(guard->killed.size(), 1);
+        QCOMPARE(MessagesStartingWith("parameter: ").size(), 1);
+        QCOMPARE(SystemActions(), QStringList{"openFolder\t" + OutFolder()});
+        QVERIFY(Warnings().isEmpty());
+    }
+
+    void failedFileIsReported_data() {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<bool>("encoderPresent");
+        QTest::addColumn<QString>("reason");
+        const QString half = TestClip("jobloop-half.mp4", 2.0);
+        QTest::newRow("exit status") << "err:cannot open\\n;exit:1" << true
+                                     << "the encoder ended with exit status 1";
+        QTest::newRow("half the length") << "copy:" + half << true << "the output is 2.0";
+        QTest::newRow("no output") << "exit:0" << true << "no output file was written";
+        QTest::newRow("unreadable output")
+            << "copy:" STANDIN_ENCODER << true << "the output file cannot be read";
+        QTest::newRow("missing encoder") << "" << false << "the encoder could not be started";
+    }
+
+    void failedFileIsReported() {
+        QFETCH(QString, script);
+        QFETCH(bool, encoderPresent);
+        QFETCH(QString, reason);
+        if (encoderPresent) InstallStandin(script);
+        const QString source = app->filePath("clip.avi");
+        AddRow(source, true, "00:00:04");
+        Convert();
+        QCOMPARE(CustomProc->FilesDone, 1);
+        const QStringList failed = MessagesStartingWith("Conversion failed: ");
+        QCOMPARE(failed.size(), 1);
+        QVERIFY2(failed.first().startsWith("Conversion failed: " + source + " -> " + reason),
+                 qPrintable(failed.first()));
+        QCOMPARE(Warnings().size(), 1);
+        QCOMPARE(Warnings().first().kind, 1);
+        QVERIFY2(Warnings().first().text.contains("clip.avi: " + reason),
+                 qPrintable(Warnings().first().text));
+        QCOMPARE(SystemActions().size(), 1);  // the folder is still shown
+    }
+
+    void failuresAreListedOnceAndTheBatchGoesOn() {
+        InstallStandin("exit:1");
+        AddRow(app->filePath("first.avi"), true, "00:00:04");
+        AddRow(app->filePath("second.avi"), true, "00:00:04");
+        Convert();
+        QCOMPARE(CustomProc->FilesDone, 2);
+        QCOMPARE(MessagesStartingWith("parameter: ").size(), 2);
+        QCOMPARE(MessagesStartingWith("Conversion failed: ").size(), 2);
+        QCOMPARE(Warnings().size(), 1);
+        QVERIFY(Warnings().first().text.contains("first.avi: "));
+        QVERIFY(Warnings().first().text.contains("second.avi: "));
+    }
+
+    void shutdownEndsTheProgramAtOnce() {
+        if (qEnvironmentVariableIsSet(ShutdownChild)) {
+            // The power-off is only ever recorded, into the file the parent reads.
+            qputenv("MOVARIN_SYSTEM_ACTIONS_LOG", qgetenv(ShutdownChild));
+            QVERIFY(!qEnvironmentVariableIsEmpty("MOVARIN_SYSTEM_ACTIONS_LOG"));
+            AddRow(app->filePath("clip.avi"), false, "00:00:04");
+            FrmMainForm->chkShutdown->setChecked(true);
+            Convert();
+            QFAIL("the program went on after the power-off request");
+        }
+        const QString actions = app->filePath("child-actions.log");
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(ShutdownChild, actions);
+        child.setProcessEnvironment(environment);
+        child.start(QCoreApplication::applicationFilePath(), {"shutdownEndsTheProgramAtOnce"});
+        QVERIFY(child.waitForFinished(30000));
+        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(child.exitCode(), 0);
+        QVERIFY(!child.readAllStandardOutput().contains("Totals:"));
+        // Nothing was built: the folder of the last command line is empty.
+        QCOMPARE(QString::fromUtf8(ReadFileBytes(actions)).split('\n', Qt::SkipEmptyParts),
+                 QStringList({"openFolder\t", "powerOff"}));
+    }
+};
+
+QTEST_MAIN(JobLoopTest)
+#include "tst_jobLoop.moc"
