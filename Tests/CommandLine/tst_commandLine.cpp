@@ -574,8 +574,10 @@ private Q_SLOTS:
             QVERIFY2(combo != nullptr, name);
             if (combo != frmOption->cbbCustomProfile) QVERIFY2(combo->count() > 0, name);
         }
-        QVERIFY(FrmMainForm->chkShowOutputDirectory->isChecked());
-        QVERIFY(!FrmMainForm->chkShutdown->isChecked());
+        // The built-in layout, before any user settings are loaded into it.
+        const TFrmMainForm builtIn;
+        QVERIFY(builtIn.chkShowOutputDirectory->isChecked());
+        QVERIFY(!builtIn.chkShutdown->isChecked());
         QCOMPARE(FrmMainForm->cbbOutputFiletype->currentText(), QString("MPEG4 Video Files (*.mp4)"));
         QCOMPARE(FrmMainForm->cbbProfile->currentText(), QString("Normal Quality"));
         QCOMPARE(frmOption->cbbAudioVolumeGain->count(), 21);
