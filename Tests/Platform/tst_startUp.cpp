@@ -1,0 +1,58 @@
+// Start-up under the splash: how long it stays, what it leaves behind, and
+// the captions. This test carries the build's FileVersion, as the program does.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QTimer>
+#include <QtTest>
+
+#include "Common/UnitCommonLib.h"
+#include "Common/UnitCustomProc.h"
+#include "Common/UtilityObjects.h"
+#include "Shell/FlashForm.h"
+#include "Shell/ProductIdentity.h"
+#include "Shell/UnitConvert.h"
+#include "TempAppFolder.h"
+
+class StartUpTest : public QObject {
+    Q_OBJECT
+
+    TempAppFolder app;
+
+private Q_SLOTS:
+    void splashMakesTheObjectsAndStaysTwoTicks() {
+        QVERIFY(app.isValid());
+        FrmMainForm = new TFrmMainForm;
+        QVERIFY(!CustomProc && !CommonLib && !AppFunc);
+
+        // Looked at while the splash is up, once its first tick has run.
+        QSize shownSize;
+        bool madeWhileShown = false;
+        QTimer::singleShot(600, [&] {
+            const QWidget* splash = QApplication::activeModalWidget();
+            if (!splash || splash->objectName() != "FrmFlashForm") return;
+            shownSize = splash->size();
+            madeWhileShown = CustomProc && CommonLib;
+        });
+        QElapsedTimer shown;
+        shown.start();
+        ShowSplash(FrmMainForm);
+        const qint64 elapsed = shown.elapsed();
+
+        QVERIFY2(elapsed >= 1990 && elapsed < 3000, qPrintable(QString::number(elapsed)));
+        QCOMPARE(shownSize, QSize(442, 265));
+        QVERIFY(madeWhileShown);
+        QVERIFY(AppFunc && SysFunc && StrFunc && FileFunc);
+        QCOMPARE(CommonLib->ExeFolder, app.path());
+        QCOMPARE(ProductIdentity.ProductName, QString("Movarin"));
+        QCOMPARE(ProductIdentity.VersionText, QString("1.4"));
+        QVERIFY(ProductIdentity.HomePageAddress.startsWith("https://"));
+        QVERIFY(ProductIdentity.SupportAddress.contains('@'));
+        QCOMPARE(ProductIdentity.ProgramFolder, app.path());
+        QCOMPARE(FrmMainForm->windowTitle(), QString("Movarin 1.4"));
+        QCOMPARE(FrmMainForm->lblTitle->text(), QString("Movarin 1.4"));
+    }
+};
+
+QTEST_MAIN(StartUpTest)
+#include "tst_startUp.moc"
