@@ -2,6 +2,7 @@
 
 #include <QLineEdit>
 #include <QPainter>
+#include <QRegularExpressionValidator>
 
 SourceGridDelegate::SourceGridDelegate(int checkColumn, int startColumn, int endColumn, QObject* parent)
     : QStyledItemDelegate(parent),
@@ -36,9 +37,20 @@ QWidget* SourceGridDelegate::createEditor(QWidget* parent, const QStyleOptionVie
     editor->setObjectName("TimeEditor");
     editor->setAccessibleName(index.column() == startColumn_ ? QStringLiteral("Start Time")
                                                              : QStringLiteral("End Time"));
-    // Digits only, in their places; blanks left untyped read as zero, and
-    // a field with no digit at all clears the cell.
-    editor->setInputMask(QStringLiteral("99:99:99;_"));
+    // Digits only, grouped in pairs as they are typed; an editor emptied of
+    // digits clears the cell.
+    editor->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9:]*"), editor));
+    connect(editor, &QLineEdit::textEdited, editor, [editor](const QString& typed) {
+        QString digits = typed;
+        digits.remove(QLatin1Char(':'));
+        digits.truncate(6);
+        QString grouped;
+        for (qsizetype i = 0; i < digits.size(); ++i) {
+            if (i > 0 && i % 2 == 0) grouped += QLatin1Char(':');
+            grouped += digits.at(i);
+        }
+        if (grouped != typed) editor->setText(grouped);
+    });
     return editor;
 }
 

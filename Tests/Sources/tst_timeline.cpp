@@ -1,0 +1,286 @@
+// The trim timeline on the main window: placing the handles for a row,
+// dragging and nudging them, and committing typed trim times.
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QTreeWidget>
+#include <QtTest>
+#include <memory>
+
+#include "Common/PlatformErrors.h"
+#include "Common/UnitCommonLib.h"
+#include "Common/UnitCustomProc.h"
+#include "Shell/UnitConvert.h"
+#include "Sources/TimelineBar.h"
+#include "SourcesWindow.h"
+
+namespace {
+
+TimelineBar* Bar() {
+    return FrmMainForm->Panel1;
+}
+
+// Drags a handle by `pixels` with the left button, in small steps. Each
+// move is aimed at a fixed point of the screen, since the handle moves along.
+void Drag(TimelineHandle* handle, int pixels) {
+    const QPoint grip(9, 9);
+    const QPoint start = handle->mapToGlobal(grip);
+    QTest::mousePress(handle, Qt::LeftButton, {}, grip);
+    const int steps = std::max(1, std::abs(pixels) / 10);
+    for (int i = 1; i <= steps; ++i)
+        QTest::mouseMove(handle, handle->mapFromGlobal(start + QPoint(pixels * i / steps, 0)));
+    QTest::mouseRelease(handle, Qt::LeftButton, {}, handle->mapFromGlobal(start + QPoint(pixels, 0)));
+}
+
+// Opens the time editor of a cell, types into it and commits with Enter.
+void TypeTime(QTreeWidgetItem* row, int column, const QString& keys, bool clear = false) {
+    QTreeWidget* grid = FrmMainForm->dxTreeSourceFileInfo;
+    grid->setCurrentItem(row, column, QItemSelectionModel::NoUpdate);
+    grid->editItem(row, column);
+    auto* editor = grid->findChild<QLineEdit*>("TimeEditor");
+    QVERIFY(editor);
+    if (clear) {
+        editor->selectAll();
+        QTest::keyClick(editor, Qt::Key_Delete);
+    }
+    QTest::keyClicks(editor, keys);
+    QTest::keyClick(editor, Qt::Key_Return);
+    // The editor commits once it has closed, and the check runs after that.
+    QTRY_VERIFY(!grid->findChild<QLineEdit*>("TimeEditor"));
+    QCoreApplication::processEvents();
+}
+
+}  // namespace
+
+class TimelineTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void barAtStart();
+    void placedForTheSelectedRow();
+    void wholeFileRowKeepsTheEmptyListWidth();
+    void dragStartHandleToTheEnds();
+    void endHandleFarRightIsOneHundredAndOnePercent();
+    void placementIsCoarserThanSeconds();
+    void selectedRowsAreWrittenAlike();
+    void nudges_data();
+    void nudges();
+    void typedTimes_data();
+    void typedTimes();
+    void editRevalidatesEverySelectedRow();
+    void brokenTimeTextRaisesConversionError();
+
+private:
+    std::unique_ptr<SourcesWindow> window_;
+};
+
+void TimelineTest::init() {
+    window_ = std::make_unique<SourcesWindow>();
+}
+
+void TimelineTest::cleanup() {
+    window_.reset();
+}
+
+void TimelineTest::barAtStart() {
+    QCOMPARE(Bar()->size(), QSize(260, 19));
+    QCOMPARE(Bar()->palette().color(QPalette::Window), QColor(61, 65, 77));
+    QCOMPARE(Bar()->Panel2->width(), 1);
+    QCOMPARE(Bar()->Splitter1->geometry(), QRect(1, 0, 19, 19));
+    QCOMPARE(Bar()->Panel4->width(), 220);
+    QCOMPARE(Bar()->Splitter2->geometry(), QRect(240, 0, 19, 19));
+    QCOMPARE(Bar()->Panel3->width(), 1);
+    QCOMPARE(Bar()->imgL->size(), QSize(17, 19));
+    QVERIFY(Bar()->imgL->isHidden() && Bar()->imgR->isHidden());
+    QCOMPARE(Bar()->tmrPaintSP->interval(), 10);
+    QVERIFY(Bar()->tmrPaintSP->isActive());
+    QVERIFY(!CustomProc->TimelineReady);
+}
+
+void TimelineTest::placedForTheSelectedRow() {
+    window_->AddRow("/a.mp4", "00:01:40", "00:00:25", "00:01:15");
+    window_->Select({0});
+    CustomProc->SelectSourceRow();
+    QCOMPARE(Bar()->Panel2Width(), 56);
+    QCOMPARE(Bar()->Panel3Width(), 56);
+    QCOMPARE(Bar()->Splitter1->x(), 56);
+    QCOMPARE(Bar()->Splitter2->x(), 260 - 19 - 56);
+    QCOMPARE(CustomProc->TimelineDuration, 100);
+    QVERIFY(CustomProc->TimelineReady);
+}
+
+void TimelineTest::wholeFileRowKeepsTheEmptyListWidth() {
+    window_->AddRow("/a.mp4", "00:01:00", "00:00:00", "00:01:00");
+    FrmMainForm->btnClearFile->click();
+    QCOMPARE(Bar()->Panel3Width(), 2);
+    window_->AddRow("/b.mp4", "00:01:00", "00:00:00", "00:01:00");
+    window_->Select({0});
+    CustomProc->SelectSourceRow();
+    QCOMPARE(Bar()->Panel2Width(), 2);
+    QCOMPARE(Bar()->Panel3Width(), 2);
+    Drag(Bar()->Splitter2, -1);  // any move writes the end back
+    Drag(Bar()->Splitter2, 1);
+    QCOMPARE(window_->Row(0).at(5), QString("00:01:00"));  // 2 pixels map to 100 %
+}
+
+void TimelineTest::dragStartHandleToTheEnds() {
+    window_->AddRow("/a.mp4", "00:01:40", "00:00:25", "00:01:15");
+    window_->Select({0});
+    CustomProc->SelectSourceRow();
+    Drag(Bar()->Splitter1, -200);
+    QCOMPARE(Bar()->Panel2Width(), 1);
+    QCOMPARE(window_->Row(0).at(4), QString("00:00:00"));
+    QCOMPARE(FrmMainForm->HandleStartSeconds, 0);
+    // Against an end handle at the far right the start reaches 100 %.
+    Drag(Bar()->Splitter2, 200);
+    QCOMPARE(Bar()->Panel3Width(), 1);
+    Drag(Bar()->Splitter1, 300);
+    QCOMPARE(Bar()->Panel2Width(), 220);
+    QCOMPARE(Bar()->Panel4->width(), 1);
+    QCOMPARE(window_->Row(0).at(4), QString("00:01:40"));
+    QCOMPARE(FrmMainForm->HandleStartSeconds, 100);
+    QCOMPARE(window_->Row(0).at(6), QString("00:00:01"));  // 101 s end, 100 s start
+}
+
+void TimelineTest::endHandleFarRightIsOneHundredAndOnePercent() {
+    window_->AddRow("/a.mp4", "00:03:20", "00:00:00", "00:02:00");
+    window_->Select({0});
+    CustomProc->SelectSourceRow();
+    Drag(Bar()->Splitter2, 300);
+    QCOMPARE(Bar()->Panel3Width(), 1);
+    QCOMPARE(window_->Row(0).at(5), QString("00:03:22"));
+    QCOMPARE(window_->Row(0).at(6), QString("00:03:22"));
+    QCOMPARE(CustomProc->EndMarkerClock, QString("00:03:22"));
+}
+
+void TimelineTest::placementIsCoarserThanSeconds() {
+    window_->AddRow("/a.mp4", "00:01:40", "00:00:25", "00:01:15");
+    window_->Select({0});
+    CustomProc->SelectSourceRow();
+    Drag(Bar()->Splitter1, 30);
+    Drag(Bar()->Splitter1, -30);
+    QCOMPARE(Bar()->Panel2Width(), 56);
+    QCOMPARE(window_->Row(0).at(4), QString("00:00:24"));
+    QCOMPARE(window_->Row(0).at(6), QString("00:00:51"));
+}
+
+void TimelineTest::selectedRowsAreWrittenAlike() {
+    window_->AddRow("/long.mp4", "00:01:40", "00:00:00", "00:01:40");
+    window_->AddRow("/other.mp4", "00:00:30", "00:00:00", "00:00:30");
+    window_->AddRow("/short.mp4", "00:00:50", "00:00:00", "00:00:50");
+    window_->Select({0, 2});
+    CustomProc->SelectSourceRow();  // placed for the last selected row
+    QCOMPARE(CustomProc->TimelineDuration, 50);
+    Drag(Bar()->Splitter1, 110);  // left image 112: 50 %
+    QCOMPARE(window_->Row(0).at(4), QString("00:00:25"));
+    QCOMPARE(window_->Row(2).at(4), QString("00:00:25"));
+    QCOMPARE(window_->Row(0).at(6), QString("00:01:15"));
+    QCOMPARE(window_->Row(2).at(6), QString("00:00:25"));
+    QCOMPARE(window_->Row(1).at(4), QString("00:00:00"));  // not selected
+    Drag(Bar()->Splitter2, -50);
+    QCOMPARE(window_->Row(0).at(5), window_->Row(2).at(5));
+    QCOMPARE(CustomProc->EndMarkerClock, window_->Row(2).at(5));
+}
+
+void TimelineTest::nudges_data() {
+    QTest::addColumn<bool>("startSide");
+    QTest::addColumn<int>("button");
+    QTest::addColumn<int>("keys");
+    QTest::addColumn<int>("width");     // the clicked image before
+    QTest::addColumn<int>("expected");  // and after
+    QTest::addColumn<QString>("time");  // what the row reads then; empty: unchanged
+    const int left = Qt::LeftButton;
+    const int ctrl = Qt::ControlModifier, shift = Qt::ShiftModifier;
+    QTest::newRow("start plain") << true << left << 0 << 56 << 51 << "00:00:22";
+    QTest::newRow("start ctrl") << true << left << ctrl << 56 << 55 << "00:00:24";
+    QTest::newRow("start shift") << true << left << shift << 56 << 46 << "00:00:20";
+    QTest::newRow("start ctrl shift") << true << left << (ctrl | shift) << 56 << 51 << "00:00:22";
+    QTest::newRow("start right button") << true << int(Qt::RightButton) << 0 << 56 << 56 << "";
+    QTest::newRow("start not wider than the step") << true << left << 0 << 5 << 5 << "";
+    QTest::newRow("end plain") << false << left << 0 << 56 << 51 << "00:01:18";
+    QTest::newRow("end shift") << false << left << shift << 56 << 46 << "00:01:20";
+    QTest::newRow("end right button") << false << int(Qt::RightButton) << 0 << 56 << 56 << "";
+}
+
+void TimelineTest::nudges() {
+    QFETCH(bool, startSide);
+    QFETCH(int, button);
+    QFETCH(int, keys);
+    QFETCH(int, width);
+    QFETCH(int, expected);
+    QFETCH(QString, time);
+    window_->AddRow("/a.mp4", "00:01:40", "00:00:30", "00:01:10");
+    window_->Select({0});
+    CustomProc->SelectSourceRow();
+    TimelineImage* image = startSide ? Bar()->Panel2 : Bar()->Panel3;
+    if (startSide)
+        Bar()->SetPanel2Width(width);
+    else
+        Bar()->SetPanel3Width(width);
+    QTest::mouseClick(image, Qt::MouseButton(button), Qt::KeyboardModifiers(keys), QPoint(2, 9));
+    QCOMPARE(startSide ? Bar()->Panel2Width() : Bar()->Panel3Width(), expected);
+    const int column = startSide ? 4 : 5;
+    QCOMPARE(window_->Row(0).at(column), time.isEmpty() ? (startSide ? "00:00:30" : "00:01:10") : time);
+}
+
+void TimelineTest::typedTimes_data() {
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("end");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("clear");
+    QTest::addColumn<QStringList>("trim");  // start, end, cut after the edit
+    QTest::newRow("start beyond the duration")
+        << "00:00:00"
+        << "00:01:00" << 4 << "000200" << false << QStringList{"00:01:00", "00:01:00", "00:00:00"};
+    QTest::newRow("end beyond the duration")
+        << "00:00:00"
+        << "00:00:40" << 5 << "000500" << false << QStringList{"00:00:00", "00:01:00", "00:01:00"};
+    QTest::newRow("end cleared") << "00:00:10"
+                                 << "00:00:40" << 5 << "" << true
+                                 << QStringList{"00:00:10", "00:01:00", "00:00:50"};
+    QTest::newRow("end before start")
+        << "00:00:30"
+        << "00:00:50" << 5 << "000020" << false << QStringList{"00:00:30", "00:00:30", "00:00:00"};
+    // The typed start also passes the end and stays there, below the duration.
+    QTest::newRow("minutes held to 59")
+        << "00:00:00"
+        << "00:00:40" << 4 << "007500" << false << QStringList{"00:01:00", "00:59:00", "00:00:00"};
+}
+
+void TimelineTest::typedTimes() {
+    QFETCH(QString, start);
+    QFETCH(QString, end);
+    QFETCH(int, column);
+    QFETCH(QString, typed);
+    QFETCH(bool, clear);
+    QFETCH(QStringList, trim);
+    QTreeWidgetItem* row = window_->AddRow("/a.mp4", "00:01:00", start, end);
+    window_->Select({0});
+    TypeTime(row, column, typed, clear);
+    QCOMPARE(window_->Row(0).mid(4, 3), trim);
+}
+
+void TimelineTest::editRevalidatesEverySelectedRow() {
+    QTreeWidgetItem* first = window_->AddRow("/a.mp4", "00:01:00", "00:00:00", "00:01:00");
+    window_->AddRow("/b.mp4", "00:00:30", "00:00:00", "00:09:00");
+    window_->AddRow("/c.mp4", "00:00:30", "00:00:00", "00:09:00");
+    window_->Select({0, 1});
+    TypeTime(first, 4, "000010");
+    QCOMPARE(window_->Row(0).mid(4, 3), QStringList({"00:00:10", "00:01:00", "00:00:50"}));
+    QCOMPARE(window_->Row(1).mid(4, 3), QStringList({"00:00:00", "00:00:30", "00:00:30"}));
+    QCOMPARE(window_->Row(2).at(5), QString("00:09:00"));  // not selected
+}
+
+void TimelineTest::brokenTimeTextRaisesConversionError() {
+    window_->AddRow("/a.mp4", "00:01:00", "0x:00:00", "00:00:40");
+    window_->Select({0});
+    QVERIFY_THROWS_EXCEPTION(EConvertError, FrmMainForm->dxTreeSourceFileInfoEdited());
+    window_->AddRow("/b.mp4", "00:01:00", "00:00:00", "00:00:40");
+    QCOMPARE(CustomProc->CutSeconds("/B.MP4"), 40);  // found in any letter case
+    QCOMPARE(CustomProc->CutSeconds("/missing.mp4"), 0);
+}
+
+QTEST_MAIN(TimelineTest)
+#include "tst_timeline.moc"
