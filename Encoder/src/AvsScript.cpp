@@ -64,7 +64,7 @@ AvsSource ReadAvsScript(const std::string& scriptPath) {
     std::string text(16384, '\0');
     in.read(text.data(), static_cast<std::streamsize>(text.size()));
     text.resize(static_cast<size_t>(in.gcount()));
-    if (text.size() == 16384) throw EncodeError("the script " + scriptPath + " is too long for one line");
+    if (text.size() == 16384) text.clear();  // far too long for the one line: not a script
     return ParseAvsScript(text);
 }
 

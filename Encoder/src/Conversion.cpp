@@ -76,6 +76,8 @@ public:
         if (stated >= 0 && options.startUs >= stated)
             throw EncodeError("the start time lies beyond the end of the source (" +
                               std::to_string(stated / 1000000.0).substr(0, 6) + " s long)");
+        // Positioning may reopen the source, so the streams are taken after it.
+        source_.seekBefore(options.startUs);
         const int64_t offsetUs = source_.originUs() + options.startUs;
         if (AVStream* video = source_.video()) {
             VideoSettings v;
@@ -108,7 +110,6 @@ public:
             audio_ = std::make_unique<AudioPipeline>(audio, a, output_, progress_);
             audioQueue_ = std::make_unique<PacketQueue>(400, 8u << 20);
         }
-        source_.seekBefore(options.startUs);
     }
 
     void convert() {
@@ -218,9 +219,10 @@ private:
         auto lastBeat = progress_.heartbeat.load();
         auto lastChange = Clock::now();
         std::optional<Clock::time_point> windDownSince;
+        auto nextStatus = Clock::now() + StatusInterval;
         std::unique_lock lock(doneMutex_);
         while (threadsDone_ < threadCount) {
-            doneChanged_.wait_for(lock, StatusInterval);
+            doneChanged_.wait_until(lock, nextStatus);
             if (threadsDone_ >= threadCount) break;
             lock.unlock();
             if (StopSignal && !abort_) fail("stopped by signal " + std::to_string(StopSignal));
@@ -235,7 +237,11 @@ private:
                 abandon(programReason("no progress for " + std::to_string(StallLimit.count()) +
                                       " seconds, giving up"));
             }
-            if (!abort_) WriteError(StatusLine(figures(), false));
+            // A thread that ends wakes us early; the status keeps its pace.
+            if (Clock::now() >= nextStatus) {
+                nextStatus = Clock::now() + StatusInterval;
+                if (!abort_) WriteError(StatusLine(figures(), false));
+            }
             lock.lock();
         }
     }

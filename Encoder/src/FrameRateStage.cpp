@@ -6,11 +6,17 @@
 namespace enc {
 
 FrameRateStage::FrameRateStage(AVRational timeBase, AVRational rate, int64_t maxSlots, Sink sink)
-    : timeBase_(timeBase), slotBase_(av_inv_q(rate)), maxSlots_(maxSlots), sink_(std::move(sink)) {}
+    : timeBase_(timeBase),
+      slotBase_(av_inv_q(rate)),
+      tolerance_(av_rescale_q(1000, AVRational{1, 1000000}, timeBase)),
+      maxSlots_(maxSlots),
+      sink_(std::move(sink)) {}
 
 int64_t FrameRateStage::slotOf(int64_t time) const {
-    return av_rescale_q_rnd(time, timeBase_, slotBase_,
-                            static_cast<AVRounding>(AV_ROUND_NEAR_INF | AV_ROUND_PASS_MINMAX));
+    // The first slot whose instant finds the frame on screen: ceil(time x rate),
+    // with a millisecond of slack for containers that round times to it.
+    return av_rescale_q_rnd(time - tolerance_, timeBase_, slotBase_,
+                            static_cast<AVRounding>(AV_ROUND_UP | AV_ROUND_PASS_MINMAX));
 }
 
 void FrameRateStage::emitHeldUntil(int64_t slot) {
@@ -19,6 +25,12 @@ void FrameRateStage::emitHeldUntil(int64_t slot) {
         heldGiven_ = true;
         ++next_;
     }
+}
+
+bool FrameRateStage::wouldShow(int64_t time, int64_t duration) const {
+    int64_t end = slotOf(time + duration);
+    if (maxSlots_ >= 0) end = std::min(end, maxSlots_);
+    return end > std::max<int64_t>(slotOf(time), std::max<int64_t>(next_, 0));
 }
 
 bool FrameRateStage::push(const AVFrame* frame) {

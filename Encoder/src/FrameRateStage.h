@@ -1,8 +1,9 @@
 #pragma once
 // Turns decoded frames with their own timestamps into a constant-rate
-// sequence: output slot n (at n / rate seconds) shows the last frame whose
-// time, rounded to the nearest slot, is at most n. Frames are dropped or
-// repeated as the rates demand, and the first frame fills any slots before it.
+// sequence: output slot n (at n / rate seconds) shows the frame that is on
+// screen at that instant, so the first slot of a trim shows the frame at the
+// trim start. Frames are dropped or repeated as the rates demand, and the
+// first frame fills any slots before it.
 #include "Av.h"
 
 #include <cstdint>
@@ -27,6 +28,10 @@ public:
     // covers (one slot when its duration is unknown).
     void finish();
 
+    // Whether a frame at `time` lasting `duration` (until the next frame) would
+    // fill any slot.
+    bool wouldShow(int64_t time, int64_t duration) const;
+
     bool full() const { return maxSlots_ >= 0 && next_ >= maxSlots_; }
     int64_t slotsFilled() const { return next_; }
 
@@ -36,6 +41,7 @@ private:
 
     AVRational timeBase_;
     AVRational slotBase_;
+    int64_t tolerance_;  // one millisecond in timeBase_
     int64_t maxSlots_;
     Sink sink_;
     Frame held_;

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <array>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 namespace enc {
@@ -20,6 +21,42 @@ constexpr const char* SourceFormats =
     "mov,mpeg,mpegts,mpegvideo,m4v,h264,hevc,h263,avi,asf,flv,live_flv,swf,rm,matroska,ogg,wav,mp3,aac,"
     "ac3,amr,dv,nut,mjpeg,yuv4mpegpipe";
 
+uint32_t BigEndian32(const unsigned char* p) {
+    return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | p[3];
+}
+
+// Whether the container's own size fields promise more bytes than the file
+// holds: a RIFF (AVI) chunk or an ISO media (MP4, MOV, 3GP) top-level box that
+// runs past the end. Such a file was cut short, and converting it would
+// silently lose its end.
+bool DeclaresMoreThanItHolds(const std::string& path, int64_t fileSize) {
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) return false;
+    unsigned char head[16] = {};
+    bool cut = false;
+    if (std::fread(head, 1, 12, file) == 12) {
+        if (std::memcmp(head, "RIFF", 4) == 0) {
+            const int64_t riff =
+                int64_t(head[4]) | int64_t(head[5]) << 8 | int64_t(head[6]) << 16 | int64_t(head[7]) << 24;
+            cut = riff + 8 > fileSize + 1;
+        } else if (std::memcmp(head + 4, "ftyp", 4) == 0 || std::memcmp(head + 4, "moov", 4) == 0 ||
+                   std::memcmp(head + 4, "mdat", 4) == 0 || std::memcmp(head + 4, "wide", 4) == 0) {
+            int64_t at = 0;
+            for (int boxes = 0; boxes < 10000 && at + 8 <= fileSize && !cut; ++boxes) {
+                if (fseeko(file, at, SEEK_SET) != 0 || std::fread(head, 1, 16, file) < 8) break;
+                int64_t size = BigEndian32(head);
+                if (size == 1) size = int64_t(BigEndian32(head + 8)) << 32 | BigEndian32(head + 12);
+                if (size == 0) break;  // runs to the end of the file
+                if (size < 8) break;   // not a box walk we understand
+                cut = at + size > fileSize;
+                at += size;
+            }
+        }
+    }
+    std::fclose(file);
+    return cut;
+}
+
 }  // namespace
 
 SourceFile::SourceFile(std::string path, const std::atomic<bool>& abortFlag)
@@ -29,6 +66,9 @@ SourceFile::SourceFile(std::string path, const std::atomic<bool>& abortFlag)
         throw EncodeError("cannot read the source " + path_ + ": " + std::strerror(errno));
     if (!S_ISREG(info.st_mode)) throw EncodeError("the source " + path_ + " is not a regular file");
     if (info.st_size == 0) throw EncodeError("the source " + path_ + " is empty");
+    if (DeclaresMoreThanItHolds(path_, info.st_size))
+        throw EncodeError("the source " + path_ +
+                          " is truncated: its container promises more than the file holds");
     open();
 }
 

@@ -28,7 +28,9 @@ public:
     int64_t statedDurationUs() const;
 
     // Positions reading at a key frame at or before `startUs` (counted from the
-    // origin), so that decoding forward reaches the frame at `startUs`.
+    // origin), so that decoding forward reaches the frame at `startUs`. A
+    // source that cannot seek is opened anew, so stream pointers taken before
+    // are no longer valid.
     void seekBefore(int64_t startUs);
 
     // av_read_frame.

@@ -2,10 +2,12 @@
 
 #include "Codecs.h"
 #include "EncodeError.h"
+#include "H264Packets.h"
 #include "OutputFile.h"
 #include "PacketQueue.h"
 #include "Progress.h"
 
+#include <cstdlib>
 #include <cstring>
 
 namespace enc {
@@ -64,6 +66,15 @@ VideoPipeline::VideoPipeline(AVStream* source, const VideoSettings& settings, Ou
         settings.readRate ? av_inv_q(*settings.readRate) : source->time_base, settings.rate,
         settings.maxFrames,
         [this](const AVFrame* frame, int64_t slot, bool repeat) { onSlot(frame, slot, repeat); });
+    // Decoding only what is shown: with a constant-rate H.264 source, a
+    // picture nothing refers to and that no output slot will take need not
+    // be decoded at all. This matters when the output rate is well below the
+    // source's, where it saves a good part of the decoding.
+    const AVRational sourceRate = source->avg_frame_rate;
+    if (sourceRate.num > 0 && sourceRate.den > 0 && av_cmp_q(sourceRate, source->r_frame_rate) == 0 &&
+        av_cmp_q(sourceRate, settings.rate) > 0)
+        nalLengthSize_ = H264NalLengthSize(in);
+    if (nalLengthSize_) frameDuration_ = av_rescale_q(1, av_inv_q(sourceRate), source->time_base);
     if (settings.readRate) {
         readStage_ = std::make_unique<FrameRateStage>(
             source->time_base, *settings.readRate, -1, [this](const AVFrame* frame, int64_t slot, bool) {
@@ -81,6 +92,7 @@ VideoPipeline::~VideoPipeline() = default;
 
 void VideoPipeline::run(PacketQueue& queue) {
     while (Packet packet = queue.pop()) {
+        if (neverShown(packet.get())) continue;
         Decode(decoder_.get(), packet.get(), decoded_.get(), [this](AVFrame* f) { onDecoded(f); });
         ++progress_.heartbeat;
         if (outputStage_->full()) break;
@@ -95,6 +107,14 @@ void VideoPipeline::run(PacketQueue& queue) {
     lastPicture_.reset();
     Encode(encoder_.get(), nullptr, encoded_.get(),
            [this](AVPacket* p) { output_.write(p, stream_, encoder_->time_base); });
+}
+
+bool VideoPipeline::neverShown(const AVPacket* packet) const {
+    if (!nalLengthSize_ || readStage_ || packet->pts == AV_NOPTS_VALUE || frameDuration_ <= 0 ||
+        std::llabs(packet->duration - frameDuration_) > 1)
+        return false;
+    return !outputStage_->wouldShow(packet->pts - offset_, packet->duration) &&
+           IsDisposableH264(packet, nalLengthSize_);
 }
 
 void VideoPipeline::onDecoded(AVFrame* frame) {

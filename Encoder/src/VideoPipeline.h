@@ -40,6 +40,7 @@ public:
     int64_t framesMade() const { return framesMade_; }
 
 private:
+    bool neverShown(const AVPacket* packet) const;
     void onDecoded(AVFrame* frame);
     void onSlot(const AVFrame* frame, int64_t slot, bool repeat);
     void scale(const AVFrame* frame, AVFrame* picture);
@@ -62,7 +63,9 @@ private:
     PictureLayout layout_;
     int scalerWidth_ = 0, scalerHeight_ = 0, scalerFormat_ = -1;
     AVRational scalerAspect_{0, 1};
-    int64_t offset_ = 0;  // offsetUs in the source stream's time base
+    int64_t offset_ = 0;         // offsetUs in the source stream's time base
+    int nalLengthSize_ = 0;      // H.264 in "avcC" form: unshown pictures may be skipped
+    int64_t frameDuration_ = 0;  // of a constant-rate source, in its time base
     int64_t framesMade_ = 0;
 };
 

@@ -1,0 +1,180 @@
+#include "EncoderHarness.h"
+
+#include "MediaFixtures.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+
+#include <cmath>
+#include <memory>
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+}
+
+namespace {
+
+struct InputCloser {
+    void operator()(AVFormatContext* c) const { avformat_close_input(&c); }
+};
+using Input = std::unique_ptr<AVFormatContext, InputCloser>;
+
+Input OpenMedia(const QString& path) {
+    AVFormatContext* raw = nullptr;
+    if (avformat_open_input(&raw, QFile::encodeName(path).constData(), nullptr, nullptr) < 0) return nullptr;
+    Input input(raw);
+    if (avformat_find_stream_info(raw, nullptr) < 0) return nullptr;
+    return input;
+}
+
+// Grey level to digit: NumberedClip draws 16 + 11 * digit.
+int Digit(double level) {
+    return static_cast<int>(std::lround((level - 16.0) / 11.0));
+}
+
+double MeanLuma(const AVFrame* f, int x0, int x1, int y0, int y1) {
+    double sum = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) sum += f->data[0][y * f->linesize[0] + x];
+    return sum / ((x1 - x0) * (y1 - y0));
+}
+
+}  // namespace
+
+QString EncoderPath(const QString& name) {
+    return QProcessEnvironment::systemEnvironment().value("MOVARIN_BUILD_DIR") + "/Movarin/" + name;
+}
+
+EncoderResult RunEncoderProgram(const QString& name, const QStringList& args, int timeoutMs) {
+    EncoderResult result;
+    QProcess process;
+    process.setProcessChannelMode(QProcess::SeparateChannels);
+    process.setStandardInputFile(QProcess::nullDevice());
+    QElapsedTimer timer;
+    timer.start();
+    process.start(EncoderPath(name), args);
+    result.started = process.waitForStarted(10000);
+    if (!result.started) return result;
+    if (!process.waitForFinished(timeoutMs)) {
+        result.timedOut = true;
+        process.kill();
+        process.waitForFinished(5000);
+    }
+    result.elapsedMs = timer.elapsed();
+    result.err = process.readAllStandardError();
+    result.crashed = process.exitStatus() == QProcess::CrashExit && !result.timedOut;
+    result.exitCode = process.exitCode();
+    return result;
+}
+
+MediaFacts ProbeMedia(const QString& path) {
+    MediaFacts facts;
+    Input input = OpenMedia(path);
+    if (!input) return facts;
+    facts.readable = true;
+    facts.format = QString::fromLatin1(input->iformat->name);
+    if (const AVDictionaryEntry* brand = av_dict_get(input->metadata, "major_brand", nullptr, 0))
+        facts.brand = QString::fromLatin1(brand->value).trimmed();
+    QList<StreamFacts> streams(input->nb_streams);
+    QList<qint64> ends(input->nb_streams, 0), starts(input->nb_streams, AV_NOPTS_VALUE);
+    for (unsigned i = 0; i < input->nb_streams; ++i) {
+        const AVStream* s = input->streams[i];
+        StreamFacts& f = streams[i];
+        f.codec = QString::fromLatin1(avcodec_get_name(s->codecpar->codec_id));
+        f.width = s->codecpar->width;
+        f.height = s->codecpar->height;
+        f.frameRate = s->avg_frame_rate.den ? av_q2d(s->avg_frame_rate) : 0;
+        const AVRational sar = av_guess_sample_aspect_ratio(input.get(), const_cast<AVStream*>(s), nullptr);
+        if (f.height > 0) f.displayAspect = f.width * (sar.num > 0 ? av_q2d(sar) : 1.0) / f.height;
+        f.sampleRate = s->codecpar->sample_rate;
+        f.channels = s->codecpar->ch_layout.nb_channels;
+    }
+    AVPacket* packet = av_packet_alloc();
+    while (av_read_frame(input.get(), packet) >= 0) {
+        const int i = packet->stream_index;
+        ++streams[i].frames;
+        if (packet->pts != AV_NOPTS_VALUE) {
+            if (starts[i] == AV_NOPTS_VALUE || packet->pts < starts[i]) starts[i] = packet->pts;
+            ends[i] = std::max<qint64>(ends[i], packet->pts + packet->duration);
+        }
+        av_packet_unref(packet);
+    }
+    av_packet_free(&packet);
+    for (unsigned i = 0; i < input->nb_streams; ++i) {
+        const AVStream* s = input->streams[i];
+        if (starts[i] != AV_NOPTS_VALUE)
+            streams[i].seconds = (ends[i] - std::max<qint64>(starts[i], 0)) * av_q2d(s->time_base);
+        if (s->codecpar->codec_type == AVMEDIA_TYPE_VIDEO) facts.video << streams[i];
+        if (s->codecpar->codec_type == AVMEDIA_TYPE_AUDIO) facts.audio << streams[i];
+    }
+    return facts;
+}
+
+QList<NumberedFrame> FrameNumbers(const QString& path) {
+    QList<NumberedFrame> numbers;
+    Input input = OpenMedia(path);
+    if (!input) return numbers;
+    const int index = av_find_best_stream(input.get(), AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
+    if (index < 0) return numbers;
+    const AVStream* stream = input->streams[index];
+    const AVCodec* codec = avcodec_find_decoder(stream->codecpar->codec_id);
+    AVCodecContext* decoder = avcodec_alloc_context3(codec);
+    avcodec_parameters_to_context(decoder, stream->codecpar);
+    decoder->pkt_timebase = stream->time_base;
+    avcodec_open2(decoder, codec, nullptr);
+    AVPacket* packet = av_packet_alloc();
+    AVFrame* frame = av_frame_alloc();
+    auto drain = [&] {
+        while (avcodec_receive_frame(decoder, frame) >= 0) {
+            const int w = frame->width, h = frame->height;
+            // The middle of each half, away from edges the scaler blurs.
+            const int left = Digit(MeanLuma(frame, w / 8, w * 3 / 8, h / 4, h * 3 / 4));
+            const int right = Digit(MeanLuma(frame, w * 5 / 8, w * 7 / 8, h / 4, h * 3 / 4));
+            const double start =
+                input->start_time == AV_NOPTS_VALUE ? 0.0 : input->start_time / double(AV_TIME_BASE);
+            // A picture without a time follows the one before it.
+            const double seconds =
+                frame->best_effort_timestamp != AV_NOPTS_VALUE
+                    ? frame->best_effort_timestamp * av_q2d(stream->time_base) - start
+                    : (numbers.isEmpty() ? 0.0 : numbers.last().seconds + 1 / av_q2d(stream->avg_frame_rate));
+            numbers << NumberedFrame{
+                seconds, left >= 0 && left < 20 && right >= 0 && right < 20 ? right * 20 + left : -1};
+            av_frame_unref(frame);
+        }
+    };
+    while (av_read_frame(input.get(), packet) >= 0) {
+        if (packet->stream_index == index && avcodec_send_packet(decoder, packet) >= 0) drain();
+        av_packet_unref(packet);
+    }
+    avcodec_send_packet(decoder, nullptr);
+    drain();
+    av_frame_free(&frame);
+    av_packet_free(&packet);
+    avcodec_free_context(&decoder);
+    return numbers;
+}
+
+QString NumberedClip(const QString& fileName, int seconds, int fps, const QStringList& codecArgs) {
+    const QString picture = QString(
+                                "color=c=black:s=160x120:r=%1:d=%2,format=yuv420p,"
+                                "geq=lum='if(lt(X,W/2),16+11*mod(N,20),16+11*floor(N/20))':cb=128:cr=128")
+                                .arg(fps)
+                                .arg(seconds);
+    QStringList args{
+        "-f", "lavfi", "-i", picture,
+        "-f", "lavfi", "-i", QString("sine=frequency=330:sample_rate=44100:duration=%1").arg(seconds)};
+    args << codecArgs << "-shortest";
+    return MediaFixture(fileName, args);
+}
+
+QString WriteAvsScript(const QString& folder, const QString& source, const QString& fps) {
+    const QString path = folder + "/VideoFile.avs";
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return QString();
+    file.write(QString("DirectShowSource(\"%1\", fps=%2, convertfps=true)\r\n").arg(source, fps).toUtf8());
+    return path;
+}

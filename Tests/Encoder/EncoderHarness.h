@@ -1,0 +1,59 @@
+#pragma once
+// Running the real encoders on generated clips and looking at what they
+// wrote, through libavformat and libavcodec directly.
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+struct EncoderResult {
+    bool started = false;
+    bool crashed = false;  // ended by a signal
+    bool timedOut = false;
+    int exitCode = -1;
+    QByteArray err;  // everything written to stderr
+    qint64 elapsedMs = 0;
+};
+
+// Path of `encx` or `mxenc` in the program folder of the build.
+QString EncoderPath(const QString& name);
+
+// Runs `name` with `args`, waiting at most `timeoutMs`.
+EncoderResult RunEncoderProgram(const QString& name, const QStringList& args, int timeoutMs = 60000);
+
+struct StreamFacts {
+    QString codec;
+    int width = 0, height = 0;
+    double frameRate = 0;      // average frames per second
+    double displayAspect = 0;  // width x pixel aspect / height
+    int sampleRate = 0, channels = 0;
+    double seconds = 0;  // from the stream's packets
+    qint64 frames = 0;   // packets counted
+};
+
+struct MediaFacts {
+    bool readable = false;
+    QString brand;   // the file type box's major brand
+    QString format;  // libavformat's name for the container
+    QList<StreamFacts> video, audio;
+};
+
+MediaFacts ProbeMedia(const QString& path);
+
+struct NumberedFrame {
+    double seconds;  // presentation time, from the start of the file
+    int number;      // as drawn by NumberedClip; -1 when unreadable
+};
+
+// The pictures of `path` in presentation order, with the numbers NumberedClip
+// drew into them.
+QList<NumberedFrame> FrameNumbers(const QString& path);
+
+// A clip of `seconds` at `fps` whose picture N shows the number N as two grey
+// levels (left and right half), with a tone, in the container and codecs
+// given by `codecArgs`.
+QString NumberedClip(const QString& fileName, int seconds, int fps, const QStringList& codecArgs);
+
+// A one-line DirectShowSource script for `source` in `folder`, as the
+// application writes it.
+QString WriteAvsScript(const QString& folder, const QString& source,
+                       const QString& fps = QStringLiteral("29.9700898503294"));

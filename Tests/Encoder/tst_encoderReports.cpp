@@ -1,0 +1,261 @@
+// What the encoders tell their caller: the status lines the progress dialog
+// reads, and for every kind of bad input a one-line reason, a non-zero exit,
+// no output left behind and the source untouched.
+#include <QCryptographicHash>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <unistd.h>
+
+#include "EncoderHarness.h"
+#include "FileBytes.h"
+#include "MediaFixtures.h"
+
+namespace {
+
+const QStringList VideoOptions{"-vcodec", "mpeg4",   "-acodec", "aac", "-b",      "128",
+                               "-s",      "160x120", "-r",      "15",  "-aspect", "4:3",
+                               "-ab",     "128",     "-ac",     "2",   "-ar",     "44100"};
+
+QByteArray Digest(const QString& path) {
+    return QCryptographicHash::hash(ReadFileBytes(path), QCryptographicHash::Sha1);
+}
+
+// A longer clip, so that a conversion runs for a few status lines.
+QString LongClip() {
+    return TestClip("reports-long.mp4", 40.0, "640x480", 25);
+}
+
+const QRegularExpression VideoStatus(
+    R"(^frame= \d+ q= \d+\.\d size= \d+kB time= \d+\.\d\d bitrate= \d+\.\dkbits/s$)");
+const QRegularExpression VideoFinal(
+    R"(^frame= \d+ q= \d+\.\d Lsize= \d+kB time= (\d+\.\d\d) bitrate= \d+\.\dkbits/s\n$)");
+const QRegularExpression AudioStatus(R"(^size= \d+kB time= \d+\.\d\d bitrate= \d+\.\dkbits/s$)");
+const QRegularExpression AudioFinal(R"(^Lsize= \d+kB time= (\d+\.\d\d) bitrate= \d+\.\dkbits/s\n$)");
+
+}  // namespace
+
+class EncoderReportsTest : public QObject {
+    Q_OBJECT
+    QTemporaryDir work;
+
+    // Checks the whole stderr of a run: "\r"-ended status lines with rising
+    // times, then the final line; returns the final line's seconds.
+    double checkStatusText(const QByteArray& err, const QRegularExpression& status,
+                           const QRegularExpression& final, int* statusLines) {
+        const QStringList pieces = QString::fromUtf8(err).split('\r');
+        double previous = -1;
+        for (int i = 0; i + 1 < pieces.size(); ++i) {
+            const QRegularExpressionMatch m = status.match(pieces[i]);
+            if (!m.hasMatch()) {
+                qWarning().noquote() << "status line:" << pieces[i];
+                return -1;
+            }
+            const double time = pieces[i].section("time= ", 1).section(' ', 0, 0).toDouble();
+            if (time < previous) return -1;
+            previous = time;
+        }
+        *statusLines = static_cast<int>(pieces.size()) - 1;
+        const QRegularExpressionMatch last = final.match(pieces.last());
+        if (!last.hasMatch()) qWarning().noquote() << "final line:" << pieces.last();
+        return last.hasMatch() ? last.captured(1).toDouble() : -1;
+    }
+
+private Q_SLOTS:
+    void initTestCase() { QVERIFY(work.isValid()); }
+
+    void videoStatusLines() {
+        const QString source = LongClip();
+        QVERIFY(!source.isEmpty());
+        const QString output = work.filePath("status.mp4");
+        const EncoderResult run = RunEncoderProgram(
+            "encx", QStringList{"-y",  "-i",    source, "-vcodec",  "mpeg4", "-acodec", "aac",
+                                "-b",  "1024",  "-s",   "704x576",  "-r",    "15",      "-aspect",
+                                "4:3", "-ab",   "128",  "-vol",     "300",   "-ac",     "2",
+                                "-ar", "48000", "-ss",  "00:00:02", "-t",    "30",      output});
+        QVERIFY2(run.exitCode == 0, run.err.constData());
+        int lines = 0;
+        QCOMPARE(checkStatusText(run.err, VideoStatus, VideoFinal, &lines), 30.0);
+        // About twice a second, never more often.
+        QVERIFY2(lines <= run.elapsedMs / 500 + 1,
+                 qPrintable(QString("%1 lines in %2 ms").arg(lines).arg(run.elapsedMs)));
+        if (run.elapsedMs > 1500) QVERIFY(lines >= 1);
+    }
+
+    void audioOnlyStatusLines() {
+        const QString source = MediaFixture(
+            "reports-sound.mp4",
+            {"-f", "lavfi", "-i", "sine=frequency=500:sample_rate=48000:duration=6", "-c:a", "aac"});
+        QVERIFY(!source.isEmpty());
+        const QString output = work.filePath("sound.3g2");
+        const EncoderResult run =
+            RunEncoderProgram("encx", {"-y", "-i", source, "-acodec", "amr_nb", "-s", "176x144", "-b", "128",
+                                       "-ab", "48", "-ac", "1", "-ar", "8000", "-f", "3g2", output});
+        QVERIFY2(run.exitCode == 0, run.err.constData());
+        int lines = 0;
+        QVERIFY(qAbs(checkStatusText(run.err, AudioStatus, AudioFinal, &lines) - 6.0) < 0.05);
+        const MediaFacts facts = ProbeMedia(output);
+        QVERIFY(facts.video.isEmpty());
+        QCOMPARE(facts.audio.size(), 1);
+        QCOMPARE(facts.audio.first().codec, QString("amr_nb"));
+    }
+
+    void stopSignalRemovesOutput() {
+        const QString source = LongClip();
+        const QString output = work.filePath("stopped.mp4");
+        QProcess encoder;
+        encoder.start(EncoderPath("encx"), QStringList{"-y", "-i", source} + VideoOptions +
+                                               QStringList{"-s", "704x576", "-b", "1024", output});
+        QVERIFY(encoder.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(output), 20000);
+        encoder.terminate();
+        QVERIFY(encoder.waitForFinished(20000));
+        QCOMPARE(encoder.exitStatus(), QProcess::NormalExit);
+        QVERIFY(encoder.exitCode() != 0);
+        QVERIFY(!QFile::exists(output));
+        QVERIFY(encoder.readAllStandardError().contains("stopped by signal"));
+    }
+
+    void badInput_data() {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QString>("source");     // as given to -i; "@x" names a prepared file x
+        QTest::addColumn<QStringList>("extra");  // options after the video options
+        QTest::addColumn<QString>("output");     // relative to the work folder
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("missing source") << "encx"
+                                        << "/nonexistent/clip.mp4" << QStringList() << "o1.mp4"
+                                        << "cannot read the source";
+        QTest::newRow("empty source") << "encx"
+                                      << "@empty.mp4" << QStringList() << "o2.mp4"
+                                      << "is empty";
+        QTest::newRow("text source") << "encx"
+                                     << "@notes.avi" << QStringList() << "o3.mp4"
+                                     << "not a media file";
+        QTest::newRow("folder as source") << "encx"
+                                          << "@folder" << QStringList() << "o4.mp4"
+                                          << "not a regular file";
+        QTest::newRow("truncated mp4") << "encx"
+                                       << "@cut.mp4" << QStringList() << "o5.mp4"
+                                       << "truncated";
+        QTest::newRow("truncated avi") << "encx"
+                                       << "@cut.avi" << QStringList() << "o6.mp4"
+                                       << "truncated";
+        QTest::newRow("unknown option") << "encx"
+                                        << "@clip.avi" << QStringList{"-deinterlace"} << "o7.mp4"
+                                        << "unknown option -deinterlace";
+        QTest::newRow("bad value") << "encx"
+                                   << "@clip.avi" << QStringList{"-s", "160x"} << "o8.mp4"
+                                   << "invalid frame size";
+        QTest::newRow("missing output folder") << "encx"
+                                               << "@clip.avi" << QStringList() << "nowhere/o9.mp4"
+                                               << "does not exist";
+        QTest::newRow("output folder is a file") << "encx"
+                                                 << "@clip.avi" << QStringList() << "notes.avi/o10.mp4"
+                                                 << "does not exist";
+        QTest::newRow("output exists, no -y") << "encx"
+                                              << "@clip.avi" << QStringList{"--no-y"} << "existing.mp4"
+                                              << "already exists";
+        QTest::newRow("output is the source") << "encx"
+                                              << "@clip.mp4" << QStringList() << "clip.mp4"
+                                              << "is the source itself";
+        QTest::newRow("start beyond the end")
+            << "encx"
+            << "@clip.avi" << QStringList{"-ss", "00:01:00", "-t", "5"} << "o11.mp4"
+            << "beyond the end";
+        QTest::newRow("script is not one") << "mxenc"
+                                           << "@clip.avi" << QStringList() << "o12.mp4"
+                                           << "not a DirectShowSource";
+        QTest::newRow("script names nothing") << "mxenc"
+                                              << "@missing.avs" << QStringList() << "o13.mp4"
+                                              << "cannot read the source";
+    }
+
+    void badInput() {
+        QFETCH(QString, program);
+        QFETCH(QString, source);
+        QFETCH(QStringList, extra);
+        QFETCH(QString, output);
+        QFETCH(QString, reason);
+        const QString clip = TestClip("reports.avi", 2.0);
+        const QString mp4 = TestClip("reports.mp4", 2.0);
+        QVERIFY(!clip.isEmpty() && !mp4.isEmpty());
+        // The prepared files.
+        QFile::copy(clip, work.filePath("clip.avi"));
+        QFile::copy(mp4, work.filePath("clip.mp4"));
+        WriteFileBytes(work.filePath("empty.mp4"), QByteArray());
+        WriteFileBytes(work.filePath("notes.avi"), "Shopping list\nmilk\n");
+        QDir(work.path()).mkpath("folder");
+        const QByteArray mp4Bytes = ReadFileBytes(mp4);
+        WriteFileBytes(work.filePath("cut.mp4"), mp4Bytes.left(mp4Bytes.size() / 2));
+        const QByteArray aviBytes = ReadFileBytes(clip);
+        WriteFileBytes(work.filePath("cut.avi"), aviBytes.left(aviBytes.size() / 2));
+        WriteFileBytes(work.filePath("existing.mp4"), "keep me");
+        QFile::remove(work.filePath("missing.avs"));
+        WriteAvsScript(work.path(), work.filePath("gone.rm"));
+        QFile::rename(work.filePath("VideoFile.avs"), work.filePath("missing.avs"));
+
+        const QString input = source.startsWith('@') ? work.filePath(source.mid(1)) : source;
+        const QString outputPath = work.filePath(output);
+        const bool existed = QFile::exists(outputPath);
+        const QByteArray outputBefore = existed ? Digest(outputPath) : QByteArray();
+        const QByteArray sourceBefore = QFileInfo(input).isFile() ? Digest(input) : QByteArray();
+        QStringList args{"-y", "-i", input};
+        if (extra.removeAll("--no-y")) args.removeFirst();
+        const EncoderResult run =
+            RunEncoderProgram(program, args + VideoOptions + extra + QStringList{outputPath}, 60000);
+
+        QVERIFY(!run.crashed && !run.timedOut);
+        QVERIFY(run.exitCode != 0);
+        const QString err = QString::fromUtf8(run.err);
+        QVERIFY2(err.startsWith(program + ": ") && err.endsWith('\n') && err.count('\n') == 1,
+                 qPrintable(err));
+        QVERIFY2(err.contains(reason), qPrintable(err));
+        // Nothing left behind, nothing else touched.
+        if (existed)
+            QCOMPARE(Digest(outputPath), outputBefore);
+        else
+            QVERIFY(!QFileInfo::exists(outputPath));
+        if (!sourceBefore.isEmpty()) QCOMPARE(Digest(input), sourceBefore);
+    }
+
+    void damagedSourceNeitherCrashesNorHangs() {
+        // Noise over the middle of the media data: the result may be a
+        // conversion of what is readable or a refusal, but always a clean end.
+        QByteArray bytes = ReadFileBytes(TestClip("reports-damaged.avi", 3.0));
+        QVERIFY(!bytes.isEmpty());
+        quint32 seed = 12345;
+        for (qsizetype i = bytes.size() / 4; i < bytes.size() * 3 / 4; i += 7) {
+            seed = seed * 1103515245u + 12345u;
+            bytes[i] = static_cast<char>(seed >> 16);
+        }
+        const QString source = work.filePath("damaged.avi");
+        QVERIFY(WriteFileBytes(source, bytes));
+        const QString output = work.filePath("damaged.mp4");
+        const EncoderResult run =
+            RunEncoderProgram("encx", QStringList{"-y", "-i", source} + VideoOptions + QStringList{output});
+        QVERIFY(!run.crashed && !run.timedOut);
+        if (run.exitCode == 0)
+            QVERIFY(ProbeMedia(output).readable);
+        else
+            QVERIFY(!QFile::exists(output));
+    }
+
+    void unwritableFolder() {
+        if (geteuid() == 0) QSKIP("permissions do not bind the superuser");
+        const QString folder = work.filePath("locked");
+        QDir(work.path()).mkpath("locked");
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        const EncoderResult run =
+            RunEncoderProgram("encx", QStringList{"-y", "-i", TestClip("reports.avi", 2.0)} + VideoOptions +
+                                          QStringList{folder + "/o.mp4"});
+        QFile::setPermissions(folder,
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QVERIFY(run.exitCode != 0);
+        QVERIFY(run.err.contains("not writable"));
+    }
+};
+
+QTEST_GUILESS_MAIN(EncoderReportsTest)
+#include "tst_encoderReports.moc"

@@ -1,0 +1,333 @@
+// The encoder's own rules, without running it: what command lines it takes,
+// where the picture lands, which frames a constant rate keeps, the script of
+// RealMedia sources, the AMR-NB modes and the status line.
+#include <QtTest>
+
+#include "AvsScript.h"
+#include "EncodeError.h"
+#include "FrameRateStage.h"
+#include "H264Packets.h"
+#include "Options.h"
+#include "PictureFit.h"
+#include "Progress.h"
+
+using namespace enc;
+
+namespace {
+
+std::vector<std::string> Args(const QString& line) {
+    std::vector<std::string> args;
+    for (const QString& a : line.split(' ', Qt::SkipEmptyParts)) args.push_back(a.toStdString());
+    return args;
+}
+
+QString Refusal(const QString& line) {
+    try {
+        ParseOptions(Args(line));
+    } catch (const EncodeError& e) {
+        return QString::fromStdString(e.what());
+    }
+    return QString();
+}
+
+// Frames 0..count-1 of a `sourceFps` clip through a stage at `outputFps`; the
+// source frame number given for each slot.
+QList<int> Kept(int sourceFps, int outputFps, int count, int64_t firstTime = 0, int64_t maxSlots = -1) {
+    QList<int> kept;
+    FrameRateStage stage({1, sourceFps}, {outputFps, 1}, maxSlots, [&](const AVFrame* f, int64_t slot, bool) {
+        QCOMPARE(slot, static_cast<int64_t>(kept.size()));
+        kept << static_cast<int>(f->pts);
+    });
+    for (int n = 0; n < count; ++n) {
+        AVFrame* frame = av_frame_alloc();
+        frame->format = AV_PIX_FMT_GRAY8;
+        frame->width = frame->height = 2;
+        if (av_frame_get_buffer(frame, 0) < 0) return QList<int>{-1};
+        frame->pts = n;
+        frame->best_effort_timestamp = firstTime + n;
+        frame->pkt_duration = 1;
+        stage.push(frame);
+        av_frame_free(&frame);
+    }
+    stage.finish();
+    return kept;
+}
+
+}  // namespace
+
+class EncoderUnitsTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void videoTemplate() {
+        const EncodeOptions o =
+            ParseOptions(Args("-y -i in.avi -vcodec mpeg4 -acodec aac -b 128 -s 160x120 -r 15 -aspect 4:3 "
+                              "-ab 48 -vol 200 -ac 2 "
+                              "-ar 44100 -f 3gp -ss 00:00:10 -t 95 out.mp4"));
+        QVERIFY(o.overwrite);
+        QCOMPARE(o.input, std::string("in.avi"));
+        QCOMPARE(o.output, std::string("out.mp4"));
+        QVERIFY(o.videoCodecGiven);
+        QVERIFY(o.audioCodec == AudioCodec::Aac);
+        QCOMPARE(o.videoKbps, 128);
+        QCOMPARE(o.width, 160);
+        QCOMPARE(o.height, 120);
+        QCOMPARE(av_q2d(*o.frameRate), 15.0);
+        QCOMPARE(av_q2d(*o.aspect), 4.0 / 3);
+        QCOMPARE(o.audioKbps, 48);
+        QCOMPARE(o.volumePercent, 200);
+        QCOMPARE(o.channels, 2);
+        QCOMPARE(o.sampleRate, 44100);
+        QCOMPARE(o.container, std::string("3gp"));
+        QCOMPARE(o.startUs, int64_t{10000000});
+        QCOMPARE(*o.durationUs, int64_t{95000000});
+    }
+
+    void audioTemplateWithoutVolume() {
+        // The "no volume" fragment is one blank: it may also arrive as an empty argument.
+        std::vector<std::string> args =
+            Args("-y -i in.avi -acodec amr_nb -s 176x144 -b 128 -ab 48 -ac 1 -ar 8000 -f 3g2 out.3g2");
+        args.insert(args.begin() + 11, "");
+        const EncodeOptions o = ParseOptions(args);
+        QVERIFY(!o.videoCodecGiven);
+        QVERIFY(o.audioCodec == AudioCodec::AmrNb);
+        QCOMPARE(o.volumePercent, 100);
+        QCOMPARE(o.sampleRate, 8000);
+        QCOMPARE(o.channels, 1);
+        QVERIFY(!o.frameRate);
+        QVERIFY(!o.aspect);
+        QVERIFY(!o.durationUs);
+        QCOMPARE(o.container, std::string("3g2"));
+    }
+
+    void everyListValueAccepted() {
+        const QStringList sizes{"128x96",  "160x120", "176x144", "220x176", "320x240",
+                                "352x240", "352x288", "480x272", "640x480", "704x576"};
+        for (const QString& size : sizes)
+            QVERIFY2(Refusal("-i a -s " + size + " o.mp4").isEmpty(), qPrintable(size));
+        for (const char* rate : {"11", "15"})
+            QVERIFY(Refusal(QString("-i a -r %1 o.mp4").arg(rate)).isEmpty());
+        for (int kbps : {40, 80, 128, 256, 512, 1024})
+            QVERIFY(Refusal(QString("-i a -b %1 o.mp4").arg(kbps)).isEmpty());
+        for (int kbps : {16, 32, 48, 64, 80, 128, 160, 192, 224})
+            QVERIFY(Refusal(QString("-i a -ab %1 o.mp4").arg(kbps)).isEmpty());
+        for (int rate : {22050, 32000, 44100, 48000})
+            QVERIFY(Refusal(QString("-i a -ar %1 o.mp4").arg(rate)).isEmpty());
+        for (int volume = 0; volume <= 500; volume += 25)
+            QVERIFY(Refusal(QString("-i a -vol %1 o.mp4").arg(volume)).isEmpty());
+        for (const char* aspect : {"4:3", "16:9"})
+            QVERIFY(Refusal(QString("-i a -aspect %1 o.mp4").arg(aspect)).isEmpty());
+        for (int channels : {1, 2}) QVERIFY(Refusal(QString("-i a -ac %1 o.mp4").arg(channels)).isEmpty());
+    }
+
+    void refused_data() {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("unknown option") << "-i a -qscale 3 o.mp4"
+                                        << "unknown option -qscale";
+        QTest::newRow("value missing") << "-i a o.mp4 -b"
+                                       << "needs a value";
+        QTest::newRow("odd size") << "-i a -s 161x120 o.mp4"
+                                  << "invalid frame size";
+        QTest::newRow("size text") << "-i a -s big o.mp4"
+                                   << "invalid frame size";
+        QTest::newRow("rate zero") << "-i a -r 0 o.mp4"
+                                   << "invalid frame rate";
+        QTest::newRow("aspect zero") << "-i a -aspect 4:0 o.mp4"
+                                     << "invalid display aspect";
+        QTest::newRow("volume high") << "-i a -vol 1001 o.mp4"
+                                     << "-vol";
+        QTest::newRow("volume negative") << "-i a -vol -5 o.mp4"
+                                         << "-vol";
+        QTest::newRow("three channels") << "-i a -ac 3 o.mp4"
+                                        << "-ac";
+        QTest::newRow("bitrate text") << "-i a -b fast o.mp4"
+                                      << "-b";
+        QTest::newRow("audio codec") << "-i a -acodec mp3 o.mp4"
+                                     << "unsupported audio codec";
+        QTest::newRow("video codec") << "-i a -vcodec h264 o.mp4"
+                                     << "unsupported video codec";
+        QTest::newRow("container") << "-i a -f avi o.mp4"
+                                   << "unsupported container";
+        QTest::newRow("start") << "-i a -ss 1:xx o.mp4"
+                               << "invalid start time";
+        QTest::newRow("length zero") << "-i a -t 0 o.mp4"
+                                     << "more than 0";
+        QTest::newRow("no input") << "o.mp4"
+                                  << "no input";
+        QTest::newRow("no output") << "-i a"
+                                   << "no output";
+        QTest::newRow("two outputs") << "-i a x.mp4 o.mp4"
+                                     << "unexpected argument";
+        QTest::newRow("unknown extension") << "-i a o.avi"
+                                           << "cannot tell the container";
+        QTest::newRow("amr at 44100") << "-i a -acodec amr_nb -ar 44100 o.3gp"
+                                      << "amr_nb needs -ar 8000";
+        QTest::newRow("amr in stereo") << "-i a -acodec amr_nb -ac 2 o.3gp"
+                                       << "amr_nb needs -ac 1";
+    }
+
+    void refused() {
+        QFETCH(QString, line);
+        QFETCH(QString, reason);
+        const QString refusal = Refusal(line);
+        QVERIFY2(refusal.contains(reason), qPrintable(refusal));
+        QVERIFY(!refusal.contains('\n'));
+    }
+
+    void times_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<qint64>("us");
+        QTest::newRow("clock") << "00:00:10" << qint64(10000000);
+        QTest::newRow("hours") << "01:02:03" << qint64(3723000000);
+        QTest::newRow("seconds") << "95" << qint64(95000000);
+        QTest::newRow("fraction") << "00:00:01.25" << qint64(1250000);
+        QTest::newRow("empty") << "" << qint64(-1);
+        QTest::newRow("letters") << "ab" << qint64(-1);
+        QTest::newRow("empty field") << "1::2" << qint64(-1);
+        QTest::newRow("negative") << "-1" << qint64(-1);
+        QTest::newRow("four fields") << "1:2:3:4" << qint64(-1);
+    }
+
+    void times() {
+        QFETCH(QString, text);
+        QFETCH(qint64, us);
+        const auto parsed = ParseTime(text.toStdString());
+        QCOMPARE(parsed ? qint64(*parsed) : qint64(-1), us);
+    }
+
+    void amrModes_data() {
+        QTest::addColumn<int>("kbps");
+        QTest::addColumn<int>("mode");
+        QTest::newRow("4") << 4 << 4750;
+        QTest::newRow("5") << 5 << 5150;
+        QTest::newRow("7") << 7 << 6700;
+        QTest::newRow("10") << 10 << 10200;
+        QTest::newRow("16") << 16 << 12200;
+        QTest::newRow("224") << 224 << 12200;
+    }
+
+    void amrModes() {
+        QFETCH(int, kbps);
+        QFETCH(int, mode);
+        QCOMPARE(NearestAmrBitrate(kbps), mode);
+    }
+
+    void h263Sizes() {
+        QVERIFY(IsH263Size(128, 96) && IsH263Size(176, 144) && IsH263Size(352, 288) && IsH263Size(704, 576));
+        QVERIFY(!IsH263Size(160, 120) && !IsH263Size(352, 240) && !IsH263Size(220, 176));
+    }
+
+    void pictureFit_data() {
+        QTest::addColumn<int>("frameW");
+        QTest::addColumn<int>("frameH");
+        QTest::addColumn<QString>("aspect");  // empty: the frame's own shape
+        QTest::addColumn<int>("sourceW");
+        QTest::addColumn<int>("sourceH");
+        QTest::addColumn<int>("sarNum");
+        QTest::addColumn<int>("sarDen");
+        QTest::addColumn<QRect>("picture");
+        QTest::addColumn<double>("pixelAspect");
+        QTest::newRow("same shape") << 160 << 120 << "4:3" << 640 << 480 << 1 << 1 << QRect(0, 0, 160, 120)
+                                    << 1.0;
+        QTest::newRow("4:3 into 16:9")
+            << 320 << 240 << "16:9" << 640 << 480 << 1 << 1 << QRect(40, 0, 240, 240) << 4.0 / 3;
+        QTest::newRow("16:9 into 4:3")
+            << 160 << 120 << "4:3" << 640 << 360 << 1 << 1 << QRect(0, 14, 160, 90) << 1.0;
+        QTest::newRow("no aspect") << 176 << 144 << "" << 640 << 360 << 1 << 1 << QRect(0, 22, 176, 100)
+                                   << 1.0;
+        QTest::newRow("anamorphic") << 160 << 120 << "4:3" << 720 << 576 << 16 << 15 << QRect(0, 0, 160, 120)
+                                    << 1.0;
+        QTest::newRow("unknown pixel aspect")
+            << 160 << 120 << "4:3" << 320 << 240 << 0 << 1 << QRect(0, 0, 160, 120) << 1.0;
+    }
+
+    void pictureFit() {
+        QFETCH(int, frameW);
+        QFETCH(int, frameH);
+        QFETCH(QString, aspect);
+        QFETCH(int, sourceW);
+        QFETCH(int, sourceH);
+        QFETCH(int, sarNum);
+        QFETCH(int, sarDen);
+        QFETCH(QRect, picture);
+        QFETCH(double, pixelAspect);
+        std::optional<AVRational> display;
+        if (!aspect.isEmpty())
+            display = AVRational{aspect.section(':', 0, 0).toInt(), aspect.section(':', 1).toInt()};
+        const PictureLayout l = FitPicture(frameW, frameH, display, sourceW, sourceH, {sarNum, sarDen});
+        QCOMPARE(QRect(l.x, l.y, l.width, l.height), picture);
+        QCOMPARE(av_q2d(l.pixelAspect), pixelAspect);
+    }
+
+    void constantRate() {
+        // 30 to 15: every other frame, from the first.
+        QCOMPARE(Kept(30, 15, 8), (QList<int>{0, 2, 4, 6}));
+        // 25 to 15: the frame on screen at each slot's instant.
+        QCOMPARE(Kept(25, 15, 10), (QList<int>{0, 1, 3, 5, 6, 8}));
+        // 25 to 11: the first slot still shows the first frame.
+        QCOMPARE(Kept(25, 11, 7), (QList<int>{0, 2, 4, 6}));
+        // 10 to 15: frames repeat.
+        QCOMPARE(Kept(10, 15, 4), (QList<int>{0, 0, 1, 2, 2, 3}));
+        // Frames before the first slot give way to the one at it (a trim start).
+        QCOMPARE(Kept(25, 25, 6, -3), (QList<int>{3, 4, 5}));
+        // A picture that starts late stands in for the slots before it.
+        QCOMPARE(Kept(25, 25, 2, 2), (QList<int>{0, 0, 0, 1}));
+        // The slot limit of a trim length.
+        QCOMPARE(Kept(25, 25, 10, 0, 4), (QList<int>{0, 1, 2, 3}));
+        // A start beyond every frame yields nothing.
+        QCOMPARE(Kept(25, 25, 5, -10), QList<int>{});
+    }
+
+    void h264Disposable() {
+        // Length-prefixed NAL units: 4-byte lengths.
+        auto packet = [](std::initializer_list<uint8_t> nalHeaders) {
+            QByteArray bytes;
+            for (uint8_t header : nalHeaders)
+                bytes += QByteArray::fromHex("00000002") + char(header) + char(0x80);
+            return bytes;
+        };
+        auto disposable = [](QByteArray bytes) {
+            AVPacket p{};
+            p.data = reinterpret_cast<uint8_t*>(bytes.data());
+            p.size = static_cast<int>(bytes.size());
+            return IsDisposableH264(&p, 4);
+        };
+        QVERIFY(disposable(packet({0x09, 0x01})));                // delimiter + non-reference slice
+        QVERIFY(!disposable(packet({0x21})));                     // reference slice
+        QVERIFY(!disposable(packet({0x65})));                     // IDR
+        QVERIFY(!disposable(packet({0x67, 0x01})));               // parameter set first
+        QVERIFY(!disposable(packet({0x06})));                     // no slice at all
+        QVERIFY(!disposable(QByteArray::fromHex("000000ff01")));  // length past the end
+    }
+
+    void script() {
+        const AvsSource s = ParseAvsScript(
+            "DirectShowSource(\"/clips/a \"quoted\", fps=2.rm\", fps=29.9700898503294, convertfps=true)\r\n");
+        QCOMPARE(QString::fromStdString(s.path), QString("/clips/a \"quoted\", fps=2.rm"));
+        QCOMPARE(s.rate.num, 30000);
+        QCOMPARE(s.rate.den, 1001);
+        QCOMPARE(av_q2d(ParseAvsScript("DirectShowSource(\"x.rm\", fps=12.5, convertfps=true)").rate), 12.5);
+        for (const char* bad : {"", "Import(\"x.avs\")", "DirectShowSource(\"x.rm\", fps=0, convertfps=true)",
+                                "DirectShowSource(\"\", fps=25, convertfps=true)",
+                                "DirectShowSource(\"x.rm\", fps=25, convertfps=true)\nSecondLine()"})
+            QVERIFY_THROWS_EXCEPTION(EncodeError, ParseAvsScript(bad));
+    }
+
+    void statusLine() {
+        StatusFigures video{true, 12, 3.5, 10 * 1024, 1.5};
+        QCOMPARE(QString::fromStdString(StatusLine(video, false)),
+                 QString("frame= 12 q= 3.5 size= 10kB time= 1.50 bitrate= 54.6kbits/s\r"));
+        QCOMPARE(QString::fromStdString(StatusLine(video, true)),
+                 QString("frame= 12 q= 3.5 Lsize= 10kB time= 1.50 bitrate= 54.6kbits/s\n"));
+        StatusFigures audio{false, 0, 0, 2048, 0};
+        QCOMPARE(QString::fromStdString(StatusLine(audio, false)),
+                 QString("size= 2kB time= 0.00 bitrate= 0.0kbits/s\r"));
+        // The progress dialog reads the seconds from field 4 (video) or 2 (sound only) of the "="-split.
+        QCOMPARE(QString::fromStdString(StatusLine(video, false)).split('=').at(4), QString(" 1.50 bitrate"));
+        QCOMPARE(QString::fromStdString(StatusLine(audio, false)).split('=').at(2), QString(" 0.00 bitrate"));
+    }
+};
+
+QTEST_GUILESS_MAIN(EncoderUnitsTest)
+#include "tst_encoderUnits.moc"
