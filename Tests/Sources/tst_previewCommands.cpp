@@ -1,0 +1,241 @@
+// The preview's commands and states on the main window, playing generated
+// clips for real with no video output: play, pause, stop, the end marker,
+// the end of the file, a refused partial rendering, and how selecting rows
+// and moving the start handle reach the preview.
+#include <QAbstractButton>
+#include <QLabel>
+#include <QProgressBar>
+#include <QTreeWidget>
+#include <QtTest>
+#include <memory>
+
+#include "Common/UnitCommonLib.h"
+#include "Common/UnitCustomProc.h"
+#include "MediaFixtures.h"
+#include "Platform/PreviewPlayer.h"
+#include "Shell/UnitConvert.h"
+#include "Sources/PreviewArea.h"
+#include "Sources/TimelineBar.h"
+#include "SourcesWindow.h"
+
+namespace {
+
+PreviewPlayer* Graph() {
+    return FrmMainForm->FilterGraph;
+}
+QString Clock() {
+    return FrmMainForm->pnlCurTime->text();
+}
+bool LogoShown() {
+    return !FrmMainForm->panLogo->isHidden();
+}
+
+QString UndecodableAudioClip() {
+    return MediaFixture("undecodable-audio.avi",
+                        {"-f", "lavfi", "-i", "testsrc=size=160x120:rate=25:duration=2", "-f", "lavfi", "-i",
+                         "sine=duration=2", "-shortest", "-c:v", "mpeg4", "-c:a", "sonic", "-strict", "-2"});
+}
+
+}  // namespace
+
+class PreviewCommandsTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void nothingToPlayOrPauseOrStop();
+    void playPauseResumeStop();
+    void playStartsAtTheStartHandle();
+    void endMarkerRewindsAndPauses();
+    void endOfFileStopsAndUnloads();
+    void partialRenderingRefused();
+    void selectingRowsAndTheStartHandle();
+    void severalSelectedRowsEndWithTheLast();
+
+private:
+    // Adds a row for the clip and selects it alone.
+    void SelectClip(const QString& path, const QString& duration);
+
+    QString clip5_;
+    QString clip2_;
+    std::unique_ptr<SourcesWindow> window_;
+};
+
+void PreviewCommandsTest::initTestCase() {
+    clip5_ = TestClip("preview-5s.mp4", 5);
+    clip2_ = TestClip("preview-2s.avi", 2);
+    QVERIFY(!clip5_.isEmpty() && !clip2_.isEmpty());
+}
+
+void PreviewCommandsTest::init() {
+    window_ = std::make_unique<SourcesWindow>();
+}
+
+void PreviewCommandsTest::cleanup() {
+    window_.reset();
+}
+
+void PreviewCommandsTest::SelectClip(const QString& path, const QString& duration) {
+    window_->AddRow(path, duration, "00:00:00", duration);
+    window_->Select({window_->RowCount() - 1});
+}
+
+void PreviewCommandsTest::nothingToPlayOrPauseOrStop() {
+    QVERIFY(LogoShown());
+    FrmMainForm->btnPlay->click();  // no selected row
+    QVERIFY(CommonLib->LoadedFile.isEmpty());
+    QVERIFY(!Graph()->Active());
+    FrmMainForm->btnPause->click();
+    QVERIFY(!CustomProc->IsPlaying);
+    // Stop with the player inactive leaves even the clock alone.
+    FrmMainForm->pnlCurTime->setText("00:00:07");
+    FrmMainForm->btnStop->click();
+    QCOMPARE(Clock(), QString("00:00:07"));
+    QVERIFY(LogoShown());
+}
+
+void PreviewCommandsTest::playPauseResumeStop() {
+    SelectClip(clip5_, "00:00:05");
+    FrmMainForm->btnPlay->click();
+    QCOMPARE(CommonLib->LoadedFile, clip5_);
+    QVERIFY(CustomProc->IsPlaying);
+    QVERIFY(Graph()->Running());
+    QVERIFY(!LogoShown());
+    QTRY_COMPARE_WITH_TIMEOUT(Clock(), QString("00:00:01"), 2500);
+
+    FrmMainForm->btnPlay->click();  // already playing: nothing
+    QVERIFY(Graph()->Running());
+
+    FrmMainForm->btnPause->click();
+    QVERIFY(!CustomProc->IsPlaying);
+    QVERIFY(!Graph()->Running());
+    QVERIFY(!LogoShown());
+    const int64_t paused = Graph()->PositionMs();
+    QTest::qWait(300);
+    QCOMPARE(Graph()->PositionMs(), paused);
+    FrmMainForm->btnPause->click();  // already paused: nothing
+    QVERIFY(!CustomProc->IsPlaying);
+
+    FrmMainForm->btnPlay->click();  // resumes where it was
+    QVERIFY(CustomProc->IsPlaying);
+    QCOMPARE(CommonLib->LoadedFile, clip5_);
+    QTRY_VERIFY_WITH_TIMEOUT(Graph()->PositionMs() > paused + 200, 2000);
+
+    FrmMainForm->btnStop->click();
+    QVERIFY(!Graph()->Active());
+    QVERIFY(CommonLib->LoadedFile.isEmpty());
+    QVERIFY(!CustomProc->IsPlaying);
+    QCOMPARE(Clock(), QString("00:00:00"));
+    QVERIFY(LogoShown());
+    QCOMPARE(FrmMainForm->pbPlayState->value(), 0);
+}
+
+void PreviewCommandsTest::playStartsAtTheStartHandle() {
+    SelectClip(clip5_, "00:00:05");
+    CustomProc->SelectSourceRow();
+    QVERIFY(CustomProc->TimelineReady);
+    FrmMainForm->HandleStartSeconds = 3;
+    FrmMainForm->btnPlay->click();
+    QTRY_VERIFY_WITH_TIMEOUT(Graph()->PositionMs() >= 3000, 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(Clock(), QString("00:00:04"), 2500);
+}
+
+void PreviewCommandsTest::endMarkerRewindsAndPauses() {
+    SelectClip(clip5_, "00:00:05");
+    CustomProc->EndMarkerClock = "00:00:02";
+    FrmMainForm->btnPlay->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!CustomProc->IsPlaying, 4000);
+    QCOMPARE(Clock(), QString("00:00:02"));  // keeps the marker's text
+    QVERIFY(Graph()->PositionMs() < 100);
+    QVERIFY(!Graph()->Running());
+    QCOMPARE(CommonLib->LoadedFile, clip5_);
+    QVERIFY(!LogoShown());
+}
+
+void PreviewCommandsTest::endOfFileStopsAndUnloads() {
+    SelectClip(clip2_, "00:00:02");
+    FrmMainForm->btnPlay->click();
+    QVERIFY(CustomProc->IsPlaying);
+    // Within about a second of the end the file is rewound, stopped and unloaded.
+    QTRY_VERIFY_WITH_TIMEOUT(CommonLib->LoadedFile.isEmpty(), 4500);
+    QVERIFY(!Graph()->Active());
+    QVERIFY(!CustomProc->IsPlaying);
+    QCOMPARE(Clock(), QString("00:00:00"));
+    QVERIFY(LogoShown());
+    // The next Play loads it again.
+    FrmMainForm->btnPlay->click();
+    QCOMPARE(CommonLib->LoadedFile, clip2_);
+    QVERIFY(CustomProc->IsPlaying);
+}
+
+void PreviewCommandsTest::partialRenderingRefused() {
+    const QString partial = UndecodableAudioClip();
+    QVERIFY(!partial.isEmpty());
+    SelectClip(partial, "00:00:02");
+    FrmMainForm->btnPlay->click();
+    QVERIFY(CommonLib->LoadedFile.isEmpty());
+    QVERIFY(Graph()->Active());  // active and empty
+    QVERIFY(!Graph()->HasFile());
+    QVERIFY(!CustomProc->IsPlaying);
+    QVERIFY(LogoShown());
+    const QStringList log = window_->LogLines();
+    QCOMPARE(log.size(), 1);
+    QVERIFY(log[0].startsWith("Norvane "));
+    QVERIFY(log[0].endsWith("|Playing Video error."));
+    // The next Play tries again; Stop empties the player.
+    FrmMainForm->btnPlay->click();
+    QCOMPARE(window_->LogLines().size(), 2);
+    FrmMainForm->btnStop->click();
+    QVERIFY(!Graph()->Active());
+}
+
+void PreviewCommandsTest::selectingRowsAndTheStartHandle() {
+    SelectClip(clip5_, "00:00:05");
+    window_->AddRow(clip2_, "00:00:02", "00:00:00", "00:00:02");
+    CustomProc->SelectSourceRow();
+    FrmMainForm->btnPlay->click();
+    QCOMPARE(CommonLib->LoadedFile, clip5_);
+
+    // Moving the start handle takes the playing position along; typing a
+    // start moves it to the new start.
+    FrmMainForm->Panel1->SetPanel2Width(180);  // 80 % of 5 s
+    FrmMainForm->SetStartTimeAndPlay();
+    QCOMPARE(window_->Row(0).at(4), QString("00:00:04"));
+    QTRY_VERIFY_WITH_TIMEOUT(qAbs(Graph()->PositionMs() - 4000) < 300, 2000);
+    FrmMainForm->dxTreeSourceFileInfo->topLevelItem(0)->setText(4, "00:00:01");
+    FrmMainForm->dxTreeSourceFileInfoEdited();
+    QTRY_VERIFY_WITH_TIMEOUT(qAbs(Graph()->PositionMs() - 1000) < 300, 2000);
+
+    // The playing file's own row neither stops it nor moves the timeline.
+    const int left = FrmMainForm->Panel1->Panel2Width();
+    QTest::mouseClick(
+        FrmMainForm->dxTreeSourceFileInfo->viewport(), Qt::LeftButton, {},
+        FrmMainForm->dxTreeSourceFileInfo->visualItemRect(FrmMainForm->dxTreeSourceFileInfo->topLevelItem(0))
+            .center());
+    QCOMPARE(CommonLib->LoadedFile, clip5_);
+    QVERIFY(CustomProc->IsPlaying);
+    QCOMPARE(FrmMainForm->Panel1->Panel2Width(), left);
+    // Another file's row stops the preview and places the timeline for it.
+    QTest::mouseClick(
+        FrmMainForm->dxTreeSourceFileInfo->viewport(), Qt::LeftButton, {},
+        FrmMainForm->dxTreeSourceFileInfo->visualItemRect(FrmMainForm->dxTreeSourceFileInfo->topLevelItem(1))
+            .center());
+    QVERIFY(CommonLib->LoadedFile.isEmpty());
+    QVERIFY(!Graph()->Active());
+    QCOMPARE(CustomProc->TimelineDuration, 2);
+}
+
+void PreviewCommandsTest::severalSelectedRowsEndWithTheLast() {
+    window_->AddRow(clip5_, "00:00:05", "00:00:00", "00:00:05");
+    window_->AddRow(clip2_, "00:00:02", "00:00:00", "00:00:02");
+    window_->Select({1, 0});
+    FrmMainForm->btnPlay->click();
+    QCOMPARE(CommonLib->LoadedFile, clip2_);  // list order, not selection order
+    QVERIFY(CustomProc->IsPlaying);
+    QVERIFY(Graph()->Running());
+}
+
+QTEST_MAIN(PreviewCommandsTest)
+#include "tst_previewCommands.moc"
