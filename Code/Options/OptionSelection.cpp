@@ -41,6 +41,10 @@ void TCustomProc::FillOptionLists() {
     // Every fill appends, so the combos must be empty when this runs.
     FillComboFromList(FrmMainForm->cbbOutputFiletype, OutputTypeList());
     FillQualityCombo(FrmMainForm->cbbProfile);
+    // The dialog's profile list must hold the same names from the start: a
+    // profile chosen in the quality combo is found there by its position,
+    // also before the dialog was ever shown.
+    frmOption->RefreshProfileList();
     FillComboFromList(frmOption->cbbAspectratio, AspectRatioList());
     FillComboFromList(frmOption->cbbVideoBitrate, VideoBitrateList());
     FillComboFromList(frmOption->cbbAudioBitrate, AudioBitrateList());

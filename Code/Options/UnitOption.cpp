@@ -81,6 +81,9 @@ TfrmOption::TfrmOption(QWidget* parent)
     setAttribute(Qt::WA_QuitOnClose, false);
     QFont font = this->font();
     font.setPixelSize(11);
+    // The labels have the widths of a narrow dialog font to fit in; the
+    // condensed face of the desktop font keeps them clear of their combos.
+    font.setStretch(QFont::Condensed);
     setFont(font);
 
     lblCustomProfile = PlacedLabel(this, "lblCustomProfile", "Custom Profile:", 8, 15);

@@ -43,6 +43,10 @@ public:
     void btnApplyClick();
     void btnCancelClick();
 
+    // Lists the names in the profile file, keeping the text of the edit
+    // field; no item is selected afterwards.
+    void RefreshProfileList();
+
 protected:
     void showEvent(QShowEvent* event) override;
 
@@ -52,7 +56,6 @@ private:
     std::array<QComboBox*, 9> RememberedCombos() const;
     std::array<int, 9> RememberedPositions{-1, -1, -1, -1, -1, -1, -1, -1, -1};
 
-    void RefreshProfileList();
     void SelectLastProfile();
 };
 

@@ -1,0 +1,68 @@
+#include "OptionsWindows.h"
+
+#include <QComboBox>
+
+#include "Common/UnitCommonLib.h"
+#include "Common/UnitCustomProc.h"
+#include "FileBytes.h"
+#include "Options/UnitOption.h"
+#include "Shell/ProgramStart.h"
+#include "Shell/UnitConvert.h"
+
+OptionsWindows::OptionsWindows(const QByteArray& profiles) {
+    if (!profiles.isEmpty()) WriteFileBytes(ConfigFile("UserProfileInfo.ini"), profiles);
+    CreateProgramObjects();
+    FrmMainForm = new TFrmMainForm;
+    frmOption = new TfrmOption;
+    // As the main window's first showing does it.
+    CustomProc->FillOptionLists();
+    CustomProc->ApplyOutputTypeAndQuality();
+}
+
+OptionsWindows::~OptionsWindows() {
+    delete frmOption;
+    frmOption = nullptr;
+    delete FrmMainForm;
+    FrmMainForm = nullptr;
+    delete CustomProc;
+    CustomProc = nullptr;
+    delete CommonLib;
+    CommonLib = nullptr;
+}
+
+QString OptionsWindows::ConfigFile(const QString& name) const {
+    return app.filePath("Config/" + name);
+}
+
+QByteArray OptionsWindows::ConfigBytes(const QString& name) const {
+    return ReadFileBytes(ConfigFile(name));
+}
+
+QStringList ItemsOf(const QComboBox* combo) {
+    QStringList items;
+    for (int i = 0; i < combo->count(); ++i) items << combo->itemText(i);
+    return items;
+}
+
+QString SelectedText(const QComboBox* combo) {
+    return combo->currentIndex() < 0 ? QStringLiteral("<none>") : combo->itemText(combo->currentIndex());
+}
+
+void UserChoose(QComboBox* combo, int position) {
+    combo->setCurrentIndex(position);
+    Q_EMIT combo->activated(position);
+}
+
+QString TupleTexts() {
+    return QStringList{SelectedText(frmOption->cbbVideoSize),     SelectedText(frmOption->cbbFramerate),
+                       SelectedText(frmOption->cbbVideoBitrate),  SelectedText(frmOption->cbbAudioBitrate),
+                       SelectedText(frmOption->cbbAudioChannels), SelectedText(frmOption->cbbAudioSample)}
+        .join(u'|');
+}
+
+QByteArray ProfileFileBytes(const QList<QPair<QString, QString>>& profiles) {
+    QByteArray bytes;
+    for (const auto& [name, tuple] : profiles)
+        bytes += "\r\n[" + name.toUtf8() + "]\r\n" + name.toUtf8() + "=" + tuple.toUtf8() + "\r\n";
+    return bytes;
+}

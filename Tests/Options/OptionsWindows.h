@@ -1,0 +1,42 @@
+#pragma once
+// The windows and program-wide objects the option tests work on, in their own
+// temporary program folder: the main window and the Options dialog, filled and
+// set as at start-up, with scripted dialogs in place of the real ones. Removed
+// again when the object goes out of scope.
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+#include "ScriptedDialogs.h"
+#include "TempAppFolder.h"
+
+class QComboBox;
+
+class OptionsWindows {
+public:
+    // `profiles`: the bytes of Config/UserProfileInfo.ini before start-up,
+    // none when empty.
+    explicit OptionsWindows(const QByteArray& profiles = QByteArray());
+    ~OptionsWindows();
+    OptionsWindows(const OptionsWindows&) = delete;
+    OptionsWindows& operator=(const OptionsWindows&) = delete;
+
+    QString ConfigFile(const QString& name) const;
+    QByteArray ConfigBytes(const QString& name) const;
+
+    TempAppFolder app;
+    ScriptedDialogs dialogs;
+};
+
+// The item texts of a combo, in order.
+QStringList ItemsOf(const QComboBox* combo);
+// The text at the combo's selected position; "<none>" when nothing is selected.
+QString SelectedText(const QComboBox* combo);
+// What a user's pick does: the position changes and the combo reports it as
+// the user's own choice.
+void UserChoose(QComboBox* combo, int position);
+// The texts selected in the six tuple combos, in tuple order, "|"-joined.
+QString TupleTexts();
+// The profile file the system writes for these (name, tuple) pairs, in order.
+QByteArray ProfileFileBytes(const QList<QPair<QString, QString>>& profiles);

@@ -1,0 +1,263 @@
+// Custom profiles in their two files, byte for byte: adding with the proposed
+// name and the counter, saving under a typed name, deleting, and loading a
+// profile into the tuple combos.
+#include <unistd.h>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QtTest>
+#include <memory>
+
+#include "Common/PlatformErrors.h"
+#include "Common/UnitCommonLib.h"
+#include "Common/UnitCustomProc.h"
+#include "FileBytes.h"
+#include "Options/UnitOption.h"
+#include "OptionsWindows.h"
+
+namespace {
+
+const QString ProfileFile = "UserProfileInfo.ini";
+const QString CountFile = "UserProfileCount.ini";
+// The positions the combos hold after start-up ("Normal Quality", stereo).
+const QString NormalTuple = "1|1|2|5|1|2";
+
+void SelectPositions(const QList<int>& positions) {
+    const QList<QComboBox*> combos{frmOption->cbbVideoSize,     frmOption->cbbFramerate,
+                                   frmOption->cbbVideoBitrate,  frmOption->cbbAudioBitrate,
+                                   frmOption->cbbAudioChannels, frmOption->cbbAudioSample};
+    for (int i = 0; i < combos.size(); ++i) combos[i]->setCurrentIndex(positions[i]);
+}
+
+// Lists the profile names in cbbCustomProfile, as the dialog's refresh does,
+// and selects the one at `position`.
+void SelectProfile(int position) {
+    frmOption->cbbCustomProfile->clear();
+    frmOption->cbbCustomProfile->addItems(CommonLib->ReadProfileNames(ProfileFile));
+    frmOption->cbbCustomProfile->setCurrentIndex(position);
+}
+
+}  // namespace
+
+class CustomProfilesTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<OptionsWindows> windows;
+
+    void Add(const std::optional<QString>& answer) {
+        windows->dialogs.inputBoxAnswers << answer;
+        CustomProc->AddCustomProfile();
+    }
+    QByteArray Profiles() const { return windows->ConfigBytes(ProfileFile); }
+
+private Q_SLOTS:
+    void init() {
+        windows = std::make_unique<OptionsWindows>();
+        QVERIFY(windows->app.isValid());
+    }
+    void cleanup() { windows.reset(); }
+
+    // The counter file is written first, also for an add the user cancels;
+    // the next add proposes the next number.
+    void addCountsEveryStartedAdd() {
+        QVERIFY(!QFile::exists(windows->ConfigFile(CountFile)));
+        Add(std::nullopt);
+        QCOMPARE(windows->ConfigBytes(CountFile), QByteArray("\r\n[count]\r\ncount=1\r\n"));
+        QVERIFY(!QFile::exists(windows->ConfigFile(ProfileFile)));
+        const auto prompt = windows->dialogs.callsOf(ScriptedDialogs::Kind::InputBox).last();
+        QCOMPARE(prompt.caption, QString("Movarin"));
+        QCOMPARE(prompt.prompt, QString("Plese input a name"));
+        QCOMPARE(prompt.value, QString("UserProfileInfo1"));
+
+        Add(QString("Phone"));
+        QCOMPARE(windows->dialogs.callsOf(ScriptedDialogs::Kind::InputBox).last().value,
+                 QString("UserProfileInfo2"));
+        SelectPositions({0, 0, 1, 4, 0, 0});
+        Add(QString("Car"));
+        QCOMPARE(windows->ConfigBytes(CountFile), QByteArray("\r\n[count]\r\ncount=3\r\n"));
+        QCOMPARE(Profiles(), ProfileFileBytes({{"Phone", NormalTuple}, {"Car", "0|0|1|4|0|0"}}));
+        QCOMPARE(CommonLib->ReadProfileNames(ProfileFile), (QStringList{"Phone", "Car"}));
+        QCOMPARE(CommonLib->ReadProfileValue(ProfileFile, "car"), QString());
+        QCOMPARE(CommonLib->ReadProfileValue(ProfileFile, "Car"), QString("0|0|1|4|0|0"));
+    }
+
+    void addUnderExistingNameReplaces() {
+        Add(QString("Phone"));
+        Add(QString("Car"));
+        SelectPositions({3, 0, 0, 1, 0, 3});
+        Add(QString("Phone"));
+        QCOMPARE(Profiles(), ProfileFileBytes({{"Phone", "3|0|0|1|0|3"}, {"Car", NormalTuple}}));
+    }
+
+    // Sections are found in any letter case, keys only with the same letters:
+    // the other-case add becomes a second key line, and loading the listed
+    // name finds the first one.
+    void addInOtherCaseAddsKeyLine() {
+        Add(QString("Phone"));
+        SelectPositions({3, 0, 0, 1, 0, 3});
+        Add(QString("PHONE"));
+        QCOMPARE(Profiles(), QByteArray("\r\n[Phone]\r\nPhone=1|1|2|5|1|2\r\nPHONE=3|0|0|1|0|3\r\n"));
+        QCOMPARE(CommonLib->ReadProfileNames(ProfileFile), QStringList{"Phone"});
+        SelectProfile(0);
+        CustomProc->LoadCustomProfile();
+        QCOMPARE(TupleTexts(), QString("160x120|15|128|128|2 channels, Stereo|44100"));
+    }
+
+    void addWithEmptyName() {
+        Add(QString(""));
+        QCOMPARE(Profiles(), QByteArray("\r\n[]\r\n"));
+        QCOMPARE(CommonLib->ReadProfileNames(ProfileFile), QStringList{""});
+        SelectPositions({0, 0, 0, 0, 0, 0});
+        SelectProfile(0);
+        CustomProc->LoadCustomProfile();
+        QCOMPARE(CustomProc->SelectedProfileValue(), QString());
+        QCOMPARE(TupleTexts(), QString("128x96|11|40|16|1 channel, Mono|22050"));
+    }
+
+    // Outer blanks are stored as typed, listed without them, and then the
+    // listed name finds no section: neither loading nor deleting works.
+    void nameWithOuterBlanks() {
+        Add(QString(" Car "));
+        const QByteArray stored = Profiles();
+        QCOMPARE(stored, QByteArray("\r\n[ Car ]\r\n Car =1|1|2|5|1|2\r\n"));
+        QCOMPARE(CommonLib->ReadProfileNames(ProfileFile), QStringList{"Car"});
+        SelectPositions({0, 0, 0, 0, 0, 0});
+        SelectProfile(0);
+        CustomProc->LoadCustomProfile();
+        QCOMPARE(TupleTexts(), QString("128x96|11|40|16|1 channel, Mono|22050"));
+        CustomProc->DeleteCustomProfile();
+        QCOMPARE(Profiles(), stored);
+    }
+
+    void saveUnderTypedName() {
+        Add(QString("Phone"));
+        SelectProfile(0);
+        frmOption->cbbCustomProfile->setEditText("Tablet");
+        SelectPositions({8, 1, 5, 8, 1, 3});
+        CustomProc->SaveCustomProfile();
+        QCOMPARE(Profiles(), ProfileFileBytes({{"Phone", NormalTuple}, {"Tablet", "8|1|5|8|1|3"}}));
+        // Saving over an existing name changes its options only; the counter
+        // is not touched by saving.
+        frmOption->cbbCustomProfile->setEditText("Phone");
+        SelectPositions({0, 0, 0, 0, 0, 0});
+        CustomProc->SaveCustomProfile();
+        QCOMPARE(Profiles(), ProfileFileBytes({{"Phone", "0|0|0|0|0|0"}, {"Tablet", "8|1|5|8|1|3"}}));
+        QCOMPARE(windows->ConfigBytes(CountFile), QByteArray("\r\n[count]\r\ncount=1\r\n"));
+    }
+
+    void saveWithEmptyNameWritesNothing() {
+        frmOption->cbbCustomProfile->setEditText("");
+        CustomProc->SaveCustomProfile();
+        QVERIFY(!QFile::exists(windows->ConfigFile(ProfileFile)));
+    }
+
+    // A combo with no selection is stored as -1.
+    void saveWithUnselectedCombo() {
+        frmOption->cbbAudioSample->setCurrentIndex(-1);
+        frmOption->cbbCustomProfile->setEditText("X");
+        CustomProc->SaveCustomProfile();
+        QCOMPARE(Profiles(), ProfileFileBytes({{"X", "1|1|2|5|1|-1"}}));
+    }
+
+    void deleteProfile_data() {
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<int>("position");
+        QTest::addColumn<QByteArray>("after");
+        const QByteArray a = "[A]\r\nA=1|1|1|1|1|1\r\n";
+        const QByteArray b = "[B]\r\nB=2|2|2|2|2|2\r\n";
+        const QByteArray c = "[C]\r\nC=0|0|0|0|0|0\r\n";
+        QTest::newRow("first line of the file: no empty line left") << a + "\r\n" + b << 0 << b;
+        QTest::newRow("system file, first profile") << "\r\n" + a + "\r\n" + b << 0 << "\r\n\r\n" + b;
+        QTest::newRow("system file, middle profile")
+            << "\r\n" + a + "\r\n" + b + "\r\n" + c << 1 << "\r\n" + a + "\r\n\r\n" + c;
+        QTest::newRow("system file, last profile") << "\r\n" + a + "\r\n" + b << 1 << "\r\n" + a + "\r\n\r\n";
+    }
+    void deleteProfile() {
+        QFETCH(QByteArray, before);
+        QFETCH(int, position);
+        QFETCH(QByteArray, after);
+        QVERIFY(WriteFileBytes(windows->ConfigFile(ProfileFile), before));
+        SelectProfile(position);
+        CustomProc->DeleteCustomProfile();
+        QCOMPARE(Profiles(), after);
+    }
+
+    void deleteWithEmptyListDoesNothing() {
+        const QByteArray before = ProfileFileBytes({{"A", NormalTuple}});
+        QVERIFY(WriteFileBytes(windows->ConfigFile(ProfileFile), before));
+        frmOption->cbbCustomProfile->clear();
+        frmOption->cbbCustomProfile->setEditText("A");
+        CustomProc->DeleteCustomProfile();
+        QCOMPARE(Profiles(), before);
+        QVERIFY(!QFile::exists(windows->ConfigFile(CountFile)));
+    }
+
+    void load_data() {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("texts");
+        const QString unchanged = "128x96|11|40|16|1 channel, Mono|22050";
+        QTest::newRow("whole tuple") << "9|1|5|8|1|3"
+                                     << "704x576|15|1024|224|2 channels, Stereo|48000";
+        QTest::newRow("positions beyond the items and -1 select nothing")
+            << "10|1|-1|99|1|3"
+            << "<none>|15|<none>|<none>|2 channels, Stereo|48000";
+        QTest::newRow("trailing empty field: five fields, nothing") << "9||5||1|" << unchanged;
+        QTest::newRow("empty inner fields") << "9||5||1|3"
+                                            << "704x576|11|1024|16|2 channels, Stereo|48000";
+        QTest::newRow("five fields: nothing") << "9|1|5|8|1" << unchanged;
+        QTest::newRow("seven fields: nothing") << "9|1|5|8|1|3|0" << unchanged;
+    }
+    void load() {
+        QFETCH(QString, stored);
+        QFETCH(QString, texts);
+        QVERIFY(WriteFileBytes(windows->ConfigFile(ProfileFile), ProfileFileBytes({{"P", stored}})));
+        SelectPositions({0, 0, 0, 0, 0, 0});
+        SelectProfile(0);
+        CustomProc->LoadCustomProfile();
+        QCOMPARE(TupleTexts(), texts);
+    }
+
+    // A hand-edited field that is no number stops the load there.
+    void loadStopsAtFieldThatIsNoNumber() {
+        QVERIFY(WriteFileBytes(windows->ConfigFile(ProfileFile), ProfileFileBytes({{"P", "9|1|x|8|1|3"}})));
+        SelectPositions({0, 0, 0, 0, 0, 0});
+        SelectProfile(0);
+        QVERIFY_THROWS_EXCEPTION(EConvertError, CustomProc->LoadCustomProfile());
+        QCOMPARE(TupleTexts(), QString("704x576|15|40|16|1 channel, Mono|22050"));
+    }
+
+    void noProfileSelectedLoadsNothing() {
+        QVERIFY(WriteFileBytes(windows->ConfigFile(ProfileFile), ProfileFileBytes({{"P", "9|1|5|8|1|3"}})));
+        SelectProfile(-1);
+        const QString before = TupleTexts();
+        CustomProc->LoadCustomProfile();
+        QCOMPARE(TupleTexts(), before);
+    }
+
+    // Without the Config folder, the counter write fails before the prompt
+    // and saving fails too; both raise the file-creation error.
+    void missingConfigFolder() {
+        QVERIFY(QDir(windows->app.filePath("Config")).removeRecursively());
+        QVERIFY_THROWS_EXCEPTION(EFCreateError, CustomProc->AddCustomProfile());
+        QVERIFY(windows->dialogs.callsOf(ScriptedDialogs::Kind::InputBox).isEmpty());
+        frmOption->cbbCustomProfile->setEditText("Phone");
+        QVERIFY_THROWS_EXCEPTION(EFCreateError, CustomProc->SaveCustomProfile());
+        frmOption->cbbCustomProfile->addItem("Phone");
+        CustomProc->DeleteCustomProfile();
+        QVERIFY(!QFileInfo::exists(windows->app.filePath("Config")));
+    }
+
+    // A profile file that cannot be replaced keeps what it held.
+    void readOnlyProfileFileKeepsProfiles() {
+        if (geteuid() == 0) QSKIP("the superuser writes read-only files");
+        const QByteArray before = ProfileFileBytes({{"Phone", NormalTuple}});
+        QVERIFY(WriteFileBytes(windows->ConfigFile(ProfileFile), before));
+        QVERIFY(QFile::setPermissions(windows->ConfigFile(ProfileFile), QFile::ReadOwner));
+        frmOption->cbbCustomProfile->setEditText("Car");
+        QVERIFY_THROWS_EXCEPTION(EFCreateError, CustomProc->SaveCustomProfile());
+        QCOMPARE(Profiles(), before);
+    }
+};
+
+QTEST_MAIN(CustomProfilesTest)
+#include "tst_customProfiles.moc"

@@ -1,0 +1,236 @@
+// The user settings in Config/UserSettings.ini and the output folder chooser.
+#include <unistd.h>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QtTest>
+#include <memory>
+
+#include "Common/PlatformErrors.h"
+#include "Common/UnitCommonLib.h"
+#include "Common/UnitCustomProc.h"
+#include "FileBytes.h"
+#include "OptionsWindows.h"
+#include "Shell/UnitConvert.h"
+#include "Sources/OpenSourceDialog.h"
+
+namespace {
+
+const QString SettingsFile = "UserSettings.ini";
+
+}  // namespace
+
+class UserSettingsTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<OptionsWindows> windows;
+
+    QByteArray Settings() const { return windows->ConfigBytes(SettingsFile); }
+    // Closes and starts again in the same program folder: the windows read
+    // what the last run stored.
+    void Restart() {
+        const QByteArray stored = Settings();
+        windows.reset();
+        windows = std::make_unique<OptionsWindows>();
+        QVERIFY(WriteFileBytes(windows->ConfigFile(SettingsFile), stored));
+        CustomProc->LoadUserSettings();
+    }
+
+private Q_SLOTS:
+    void init() {
+        windows = std::make_unique<OptionsWindows>();
+        QVERIFY(windows->app.isValid());
+    }
+    void cleanup() { windows.reset(); }
+
+    // Without a file both boxes are off, although the window's own layout
+    // checks one of them.
+    void firstRun() {
+        QCOMPARE(FrmMainForm->edtOutputFolder->text(), QDir::homePath() + "/Movarin Convert Folder");
+        QVERIFY(!FrmMainForm->chkShowOutputDirectory->isChecked());
+        QVERIFY(!FrmMainForm->chkShutdown->isChecked());
+        QCOMPARE(CustomProc->LoadInitDir(), QDir::homePath() + "/");
+        QVERIFY(!QFile::exists(windows->ConfigFile(SettingsFile)));
+    }
+
+    void checkBoxValues_data() {
+        QTest::addColumn<QByteArray>("value");
+        QTest::addColumn<bool>("on");
+        QTest::newRow("1") << QByteArray("1") << true;
+        QTest::newRow("1 with blanks") << QByteArray("  1 ") << true;
+        QTest::newRow("0") << QByteArray("0") << false;
+        QTest::newRow("true") << QByteArray("true") << false;
+        QTest::newRow("01") << QByteArray("01") << false;
+        QTest::newRow("empty") << QByteArray("") << false;
+    }
+    void checkBoxValues() {
+        QFETCH(QByteArray, value);
+        QFETCH(bool, on);
+        QVERIFY(WriteFileBytes(
+            windows->ConfigFile(SettingsFile),
+            "[USRInfo]\r\nSHWDDir=" + value + "\r\nSHUTDOWN=" + value + "\r\nOutDir=/data/out\r\n"));
+        FrmMainForm->chkShowOutputDirectory->setChecked(!on);
+        FrmMainForm->chkShutdown->setChecked(!on);
+        CustomProc->LoadUserSettings();
+        QCOMPARE(FrmMainForm->chkShowOutputDirectory->isChecked(), on);
+        QCOMPARE(FrmMainForm->chkShutdown->isChecked(), on);
+        QCOMPARE(FrmMainForm->edtOutputFolder->text(), QString("/data/out"));
+    }
+
+    // What was shown at close comes back at the next start; the InitDir line
+    // written by the add-files command stays in the file.
+    void roundTripThroughClose() {
+        QVERIFY(FrmMainForm->dlgOpenSourceFile);
+        CustomProc->SaveInitDir();
+        QVERIFY(!QFile::exists(windows->ConfigFile(SettingsFile)));
+        FrmMainForm->dlgOpenSourceFile->FileName = "/media/clips/holiday.avi";
+        CustomProc->SaveInitDir();
+
+        FrmMainForm->chkShowOutputDirectory->setChecked(true);
+        FrmMainForm->chkShutdown->setChecked(false);
+        FrmMainForm->edtOutputFolder->setText("/srv/Movarin out");
+        CustomProc->SaveUserSettings();
+        QCOMPARE(Settings(),
+                 QByteArray("\r\n[USRInfo]\r\nInitDir=/media/clips/\r\nSHWDDir=1\r\nSHUTDOWN=0\r\n"
+                            "OutDir=/srv/Movarin out\r\n"));
+
+        Restart();
+        QVERIFY(FrmMainForm->chkShowOutputDirectory->isChecked());
+        QVERIFY(!FrmMainForm->chkShutdown->isChecked());
+        QCOMPARE(FrmMainForm->edtOutputFolder->text(), QString("/srv/Movarin out"));
+        QCOMPARE(CustomProc->LoadInitDir(), QString("/media/clips/"));
+    }
+
+    void saveWithoutConfigFolderFails() {
+        QVERIFY(QDir(windows->app.filePath("Config")).removeRecursively());
+        QVERIFY_THROWS_EXCEPTION(EFCreateError, CustomProc->SaveUserSettings());
+        FrmMainForm->dlgOpenSourceFile->FileName = "/media/clips/holiday.avi";
+        QVERIFY_THROWS_EXCEPTION(EFCreateError, CustomProc->SaveInitDir());
+    }
+
+    void readOnlySettingsKeepTheirValues() {
+        if (geteuid() == 0) QSKIP("the superuser writes read-only files");
+        const QByteArray before = "\r\n[USRInfo]\r\nSHWDDir=1\r\n";
+        QVERIFY(WriteFileBytes(windows->ConfigFile(SettingsFile), before));
+        QVERIFY(QFile::setPermissions(windows->ConfigFile(SettingsFile), QFile::ReadOwner));
+        QVERIFY_THROWS_EXCEPTION(EFCreateError, CustomProc->SaveUserSettings());
+        QCOMPARE(Settings(), before);
+    }
+};
+
+// The folder chooser: the dialog's text, the three outcomes, and the write
+// test folder.
+class OutputFolderTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<OptionsWindows> windows;
+
+    QString Current() const { return windows->app.filePath("Current Out"); }
+    QString Choose(const QString& answer) {
+        windows->dialogs.chooseFolderAnswers << answer;
+        return CommonLib->ChooseOutputFolder(Current());
+    }
+    QStringList Warnings() const {
+        QStringList texts;
+        for (const auto& call : windows->dialogs.callsOf(ScriptedDialogs::Kind::MessageBox)) {
+            if (call.kind == 1) texts << call.text;
+        }
+        return texts;
+    }
+
+private Q_SLOTS:
+    void init() {
+        windows = std::make_unique<OptionsWindows>();
+        QVERIFY(windows->app.isValid());
+    }
+    void cleanup() { windows.reset(); }
+
+    // Cancelling keeps the current folder and makes it on disk.
+    void cancelled() {
+        QCOMPARE(Choose(QString()), Current());
+        QVERIFY(QFileInfo(Current()).isDir());
+        const auto shown = windows->dialogs.callsOf(ScriptedDialogs::Kind::ChooseFolder);
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown[0].caption, QString("Please select output folder:"));
+        QCOMPARE(shown[0].startFolder, QString());
+        QVERIFY(Warnings().isEmpty());
+    }
+
+    void accepted() {
+        const QString chosen = windows->app.filePath("Videos");
+        QVERIFY(QDir().mkpath(chosen));
+        QCOMPARE(Choose(chosen), chosen);
+        QVERIFY(!QFileInfo::exists(chosen + "/test"));
+        QVERIFY(Warnings().isEmpty());
+        QVERIFY(QFileInfo(Current()).isDir() == false);
+    }
+
+    void invalidPath() {
+        QCOMPARE(Choose(windows->app.filePath("gone/away")), Current());
+        QCOMPARE(Warnings(), QStringList{"The path is invalid."});
+        QVERIFY(!QFileInfo::exists(windows->app.filePath("gone")));
+        QVERIFY(QFileInfo(Current()).isDir());
+    }
+
+    void fileIsNoFolder() {
+        QVERIFY(WriteFileBytes(windows->app.filePath("plain"), "x"));
+        QCOMPARE(Choose(windows->app.filePath("plain")), Current());
+        QCOMPARE(Warnings(), QStringList{"The path is invalid."});
+    }
+
+    // No subfolder can be made: here because "test" is taken by a file,
+    // which works for every user.
+    void noSubfolderPossible() {
+        const QString chosen = windows->app.filePath("Blocked");
+        QVERIFY(QDir().mkpath(chosen));
+        QVERIFY(WriteFileBytes(chosen + "/test", "not a folder"));
+        QCOMPARE(Choose(chosen), Current());
+        QCOMPARE(Warnings(), QStringList{"This is a read-only path."});
+        QCOMPARE(ReadFileBytes(chosen + "/test"), QByteArray("not a folder"));
+    }
+
+    void readOnlyFolder() {
+        if (geteuid() == 0) QSKIP("the superuser writes into read-only folders");
+        const QString chosen = windows->app.filePath("ReadOnly");
+        QVERIFY(QDir().mkpath(chosen));
+        QVERIFY(QFile::setPermissions(chosen, QFile::ReadOwner | QFile::ExeOwner));
+        QCOMPARE(Choose(chosen), Current());
+        QCOMPARE(Warnings(), QStringList{"This is a read-only path."});
+        QFile::setPermissions(chosen, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+
+    // A "test" folder the user already has passes the check and is kept,
+    // whether empty or not.
+    void existingTestFolderIsKept_data() {
+        QTest::addColumn<bool>("withFile");
+        QTest::newRow("empty") << false;
+        QTest::newRow("not empty") << true;
+    }
+    void existingTestFolderIsKept() {
+        QFETCH(bool, withFile);
+        const QString chosen = windows->app.filePath("Mine");
+        QVERIFY(QDir().mkpath(chosen + "/test"));
+        if (withFile) QVERIFY(WriteFileBytes(chosen + "/test/keep.txt", "keep"));
+        QCOMPARE(Choose(chosen), chosen);
+        QVERIFY(QFileInfo(chosen + "/test").isDir());
+        QCOMPARE(QFile::exists(chosen + "/test/keep.txt"), withFile);
+        QVERIFY(Warnings().isEmpty());
+    }
+};
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    int status = 0;
+    {
+        UserSettingsTest settings;
+        status |= QTest::qExec(&settings, argc, argv);
+    }
+    {
+        OutputFolderTest folder;
+        status |= QTest::qExec(&folder, argc, argv);
+    }
+    return status;
+}
+
+#include "tst_userSettings.moc"
