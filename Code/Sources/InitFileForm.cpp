@@ -38,14 +38,15 @@ TFrmInitFileForm::TFrmInitFileForm(QWidget* parent) : QDialog(parent, Qt::Dialog
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(pnlSkin);
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName("Timer1");
-    Timer1->setInterval(1000);
-    connect(Timer1, &QTimer::timeout, this, &TFrmInitFileForm::Timer1Timer);
-    Timer2 = new QTimer(this);
-    Timer2->setObjectName("Timer2");
-    Timer2->setInterval(300);
-    connect(Timer2, &QTimer::timeout, this, &TFrmInitFileForm::Timer2Timer);
+    const auto timer = [this](const char* name, int interval, void (TFrmInitFileForm::*tick)()) {
+        auto* made = new QTimer(this);
+        made->setObjectName(name);
+        made->setInterval(interval);
+        connect(made, &QTimer::timeout, this, tick);
+        return made;
+    };
+    Timer1 = timer("Timer1", 1000, &TFrmInitFileForm::Timer1Timer);
+    Timer2 = timer("Timer2", 300, &TFrmInitFileForm::Timer2Timer);
 }
 
 TFrmInitFileForm::~TFrmInitFileForm() {

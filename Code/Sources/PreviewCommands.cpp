@@ -32,28 +32,30 @@ void TCommonLib::SeekPreview(PreviewPlayer* graph, int64_t milliseconds) const {
     graph->SetPositionMs(milliseconds);
 }
 
-void TCustomProc::PlaySource() {
+namespace {
+
+// Runs or pauses the preview; the logo covers the video only when the
+// player refused.
+void DriveGraph(void (PreviewPlayer::*action)(), bool playing) {
     PreviewPlayer* graph = FrmMainForm->FilterGraph;
     if (!graph->Active()) return;
     try {
-        graph->Run();
-        IsPlaying = true;
+        (graph->*action)();
+        CustomProc->IsPlaying = playing;
         FrmMainForm->panLogo->hide();
     } catch (const EPlatformError&) {
         FrmMainForm->panLogo->show();
     }
 }
 
+}  // namespace
+
+void TCustomProc::PlaySource() {
+    DriveGraph(&PreviewPlayer::Run, true);
+}
+
 void TCustomProc::PauseSource() {
-    PreviewPlayer* graph = FrmMainForm->FilterGraph;
-    if (!graph->Active()) return;
-    try {
-        graph->Pause();
-        IsPlaying = false;
-        FrmMainForm->panLogo->hide();
-    } catch (const EPlatformError&) {
-        FrmMainForm->panLogo->show();
-    }
+    DriveGraph(&PreviewPlayer::Pause, false);
 }
 
 void TCustomProc::StopSource() {

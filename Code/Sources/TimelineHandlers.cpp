@@ -14,6 +14,35 @@
 #include <QCoreApplication>
 #include <QTreeWidget>
 
+namespace {
+
+// Both handle moves start alike: pending events run, the bar keeps its
+// width, and a handle pushed against the other one gives way by a pixel.
+void BeginHandleMove(TimelineBar* bar, int (TimelineBar::*width)() const,
+                     void (TimelineBar::*setWidth)(int)) {
+    QCoreApplication::processEvents();
+    bar->setFixedWidth(Timeline::PanelWidth);
+    if (bar->Splitter2Left() - bar->Splitter1Left() < 20) (bar->*setWidth)((bar->*width)() - 1);
+}
+
+// A click on a side image narrows it by the click's step, which moves the
+// handle next to it toward the click; false when the click moves nothing.
+bool NarrowByNudge(TimelineBar* bar, int (TimelineBar::*width)() const, void (TimelineBar::*setWidth)(int),
+                   int step) {
+    if (step == 0 || !Timeline::CanNudge((bar->*width)(), step, bar->Sides())) return false;
+    (bar->*setWidth)((bar->*width)() - step);
+    return true;
+}
+
+// The row's Cut Time from its trim cells as they now stand.
+void WriteCutTime(QTreeWidgetItem* row) {
+    row->setText(
+        TFrmMainForm::dxtrlstclConvertDuration,
+        CommonLib->FormatClock(CustomProc->CutSeconds(row->text(TFrmMainForm::dxtrlSourceFileName))));
+}
+
+}  // namespace
+
 void TCustomProc::PlaceHandles(int64_t start, int64_t end, int64_t duration) {
     if (duration < 1) return;  // every listed file lasts a second or more
     TimelineDuration = static_cast<int32_t>(duration);
@@ -38,17 +67,13 @@ int64_t TCustomProc::CutSeconds(const QString& path) const {
 }
 
 void TFrmMainForm::SetStartTimeAndPlay() {
-    QCoreApplication::processEvents();
-    Panel1->setFixedWidth(Timeline::PanelWidth);
-    if (Panel1->Splitter2Left() - Panel1->Splitter1Left() < 20)
-        Panel1->SetPanel2Width(Panel1->Panel2Width() - 1);
+    BeginHandleMove(Panel1, &TimelineBar::Panel2Width, &TimelineBar::SetPanel2Width);
     const int64_t secs = Timeline::PercentOfDuration(Timeline::StartPercent(Panel1->Splitter1Left()),
                                                      CustomProc->TimelineDuration);
     HandleStartSeconds = static_cast<int32_t>(secs);
     for (QTreeWidgetItem* row : SelectedRowsInListOrder(dxTreeSourceFileInfo)) {
         row->setText(dxtrlSourceFileStartTime, CommonLib->FormatClock(secs));
-        row->setText(dxtrlstclConvertDuration,
-                     CommonLib->FormatClock(CustomProc->CutSeconds(row->text(dxtrlSourceFileName))));
+        WriteCutTime(row);
         if (CustomProc->TimelineReady && FilterGraph->Active()) {
             try {
                 CommonLib->SeekPreview(FilterGraph, secs * 1000);
@@ -61,18 +86,14 @@ void TFrmMainForm::SetStartTimeAndPlay() {
 }
 
 void TFrmMainForm::Splitter2Moved() {
-    QCoreApplication::processEvents();
-    Panel1->setFixedWidth(Timeline::PanelWidth);
-    if (Panel1->Splitter2Left() - Panel1->Splitter1Left() < 20)
-        Panel1->SetPanel3Width(Panel1->Panel3Width() - 1);
+    BeginHandleMove(Panel1, &TimelineBar::Panel3Width, &TimelineBar::SetPanel3Width);
     const int64_t secs = Timeline::PercentOfDuration(Timeline::EndPercent(Panel1->Splitter2Left()),
                                                      CustomProc->TimelineDuration);
     for (QTreeWidgetItem* row : SelectedRowsInListOrder(dxTreeSourceFileInfo)) {
         const QString clock = CommonLib->FormatClock(secs);
         row->setText(dxtrlSourceFileEndTime, clock);
         CustomProc->EndMarkerClock = clock;
-        row->setText(dxtrlstclConvertDuration,
-                     CommonLib->FormatClock(CustomProc->CutSeconds(row->text(dxtrlSourceFileName))));
+        WriteCutTime(row);
         dxTreeSourceFileInfo->viewport()->update();
     }
     Panel1->Splitter2->update();
@@ -80,18 +101,16 @@ void TFrmMainForm::Splitter2Moved() {
 
 void TFrmMainForm::Panel2MouseDown(Qt::MouseButton button, Qt::MouseButtons held, Qt::KeyboardModifiers keys,
                                    bool doubleClick) {
-    const int step = Timeline::NudgeStep(button, held, keys, doubleClick);
-    if (step == 0 || !Timeline::CanNudge(Panel1->Panel2Width(), step, Panel1->Sides())) return;
-    Panel1->SetPanel2Width(Panel1->Panel2Width() - step);
-    SetStartTimeAndPlay();
+    if (NarrowByNudge(Panel1, &TimelineBar::Panel2Width, &TimelineBar::SetPanel2Width,
+                      Timeline::NudgeStep(button, held, keys, doubleClick)))
+        SetStartTimeAndPlay();
 }
 
 void TFrmMainForm::Panel3MouseDown(Qt::MouseButton button, Qt::MouseButtons held, Qt::KeyboardModifiers keys,
                                    bool doubleClick) {
-    const int step = Timeline::NudgeStep(button, held, keys, doubleClick);
-    if (step == 0 || !Timeline::CanNudge(Panel1->Panel3Width(), step, Panel1->Sides())) return;
-    Panel1->SetPanel3Width(Panel1->Panel3Width() - step);
-    Splitter2Moved();
+    if (NarrowByNudge(Panel1, &TimelineBar::Panel3Width, &TimelineBar::SetPanel3Width,
+                      Timeline::NudgeStep(button, held, keys, doubleClick)))
+        Splitter2Moved();
 }
 
 // A click on the kept part moves nothing.

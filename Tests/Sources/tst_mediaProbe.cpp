@@ -1,20 +1,11 @@
 // Durations and decoder checks read with libavformat from generated clips.
 #include "MediaFixtures.h"
 #include "Platform/MediaProbe.h"
+#include "SourceClips.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
-
-namespace {
-// A clip whose audio codec has only an experimental decoder, which opens
-// with no default settings: a file the preview cannot render completely.
-QString UndecodableAudioClip() {
-    return MediaFixture("undecodable-audio.avi",
-                        {"-f", "lavfi", "-i", "testsrc=size=160x120:rate=25:duration=2", "-f", "lavfi", "-i",
-                         "sine=duration=2", "-shortest", "-c:v", "mpeg4", "-c:a", "sonic", "-strict", "-2"});
-}
-}  // namespace
 
 class MediaProbeTest : public QObject {
     Q_OBJECT

@@ -14,6 +14,7 @@
 #include "MediaFixtures.h"
 #include "Platform/PreviewPlayer.h"
 #include "Shell/UnitConvert.h"
+#include "SourceClips.h"
 #include "Sources/PreviewArea.h"
 #include "Sources/TimelineBar.h"
 #include "SourcesWindow.h"
@@ -28,12 +29,6 @@ QString Clock() {
 }
 bool LogoShown() {
     return !FrmMainForm->panLogo->isHidden();
-}
-
-QString UndecodableAudioClip() {
-    return MediaFixture("undecodable-audio.avi",
-                        {"-f", "lavfi", "-i", "testsrc=size=160x120:rate=25:duration=2", "-f", "lavfi", "-i",
-                         "sine=duration=2", "-shortest", "-c:v", "mpeg4", "-c:a", "sonic", "-strict", "-2"});
 }
 
 }  // namespace

@@ -2,19 +2,12 @@
 // no video output (the offscreen platform).
 #include "MediaFixtures.h"
 #include "Platform/PreviewPlayer.h"
+#include "SourceClips.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QtTest>
-
-namespace {
-QString UndecodableAudioClip() {
-    return MediaFixture("undecodable-audio.avi",
-                        {"-f", "lavfi", "-i", "testsrc=size=160x120:rate=25:duration=2", "-f", "lavfi", "-i",
-                         "sine=duration=2", "-shortest", "-c:v", "mpeg4", "-c:a", "sonic", "-strict", "-2"});
-}
-}  // namespace
 
 class PreviewPlayerTest : public QObject {
     Q_OBJECT
