@@ -55,8 +55,24 @@ VideoPipeline::VideoPipeline(AVStream* source, const VideoSettings& settings, Ou
     e->framerate = settings.rate;
     e->sample_aspect_ratio = layout_.pixelAspect;
     e->bit_rate = static_cast<int64_t>(settings.kbps) * 1000;
+    // Keep the rate control within a second's worth of bits of the asked
+    // rate; the library's default tolerance lets small pictures overshoot by
+    // a seventh.
+    e->bit_rate_tolerance = static_cast<int>(std::min<int64_t>(e->bit_rate, INT32_MAX));
     if (output.needsGlobalHeader()) e->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
-    Check(avcodec_open2(e, codec, nullptr), "cannot open the video encoder " + std::string(codec->name) +
+    // Rate-distortion macroblock decisions and trellis quantisation buy back
+    // the quality of the tighter rate; up to CIF size they cost next to
+    // nothing beside decoding the source. MPEG-4 also gets four motion
+    // vectors per macroblock, which baseline H.263 lacks.
+    AVDictionary* tuning = nullptr;
+    if (settings.width * settings.height <= 352 * 288) {
+        av_dict_set(&tuning, "mbd", "rd", 0);
+        av_dict_set(&tuning, "trellis", "1", 0);
+    }
+    if (!settings.h263) e->flags |= AV_CODEC_FLAG_4MV;
+    const int opened = avcodec_open2(e, codec, &tuning);
+    av_dict_free(&tuning);
+    Check(opened, "cannot open the video encoder " + std::string(codec->name) +
                                                 " for " + std::to_string(settings.width) + "x" +
                                                 std::to_string(settings.height));
     stream_ = output.addStream(e);
