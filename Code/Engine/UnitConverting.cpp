@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -48,6 +49,18 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int le
     label->move(left, top);
     label->adjustSize();
     return label;
+}
+
+// A caption must end before the control beside it. The desktop's sans-serif
+// font is often wider than the layout was drawn for: take its condensed face,
+// then smaller sizes, until the text fits.
+void FitCaption(QLabel* caption, int width) {
+    QFont font = caption->font();
+    const auto fits = [&] { return QFontMetrics(font).horizontalAdvance(caption->text()) <= width; };
+    if (!fits()) font.setStretch(QFont::Condensed);
+    while (!fits() && font.pixelSize() > 8) font.setPixelSize(font.pixelSize() - 1);
+    caption->setFont(font);
+    caption->adjustSize();
 }
 
 QProgressBar* MakeBar(QWidget* parent, const char* name, const QString& accessibleName, int top,
@@ -109,14 +122,17 @@ TfrmConverting::TfrmConverting(QWidget* parent)
     lblInfo->adjustSize();
 
     lblCurConvertFileL = MakeLabel(this, "lblCurConvertFileL", "Current Convert File:", 16, 44);
+    FitCaption(lblCurConvertFileL, 100);
     lblCurFileName = new QLabel(this);
     lblCurFileName->setObjectName("lblCurFileName");
     lblCurFileName->setGeometry(120, 44, 281, 13);
     lblCurConvertFileL->setBuddy(lblCurFileName);
 
     lblTotalFilr = MakeLabel(this, "lblTotalFilr", "Total File:", 16, 72);
+    FitCaption(lblTotalFilr, 60);
     pbTotal = MakeBar(this, "pbTotal", "Total progress", 71, lblTotalFilr);
     lblCurprog = MakeLabel(this, "lblCurprog", "Current File:", 16, 97);
+    FitCaption(lblCurprog, 60);
     ProgressBar1 = MakeBar(this, "ProgressBar1", "Current file progress", 95, lblCurprog);
     lblPersent = MakeLabel(this, "lblPersent", StoppedCounterText, 16, 129);
 
@@ -133,6 +149,7 @@ TfrmConverting::TfrmConverting(QWidget* parent)
     statState->setAccessibleName("Encoder status");
     statState->setSizeGripEnabled(false);
     statState->setGeometry(0, 205, 435, 17);
+    statState->setStyleSheet("QStatusBar { background: #e3eaf1; border-top: 1px solid #b9c8d6; }");
     statStatePanel = new QLabel(statState);
     statStatePanel->setObjectName("statStatePanel");
     statStatePanel->setMinimumWidth(50);
