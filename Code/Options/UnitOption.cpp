@@ -21,11 +21,14 @@ namespace {
 constexpr int ComboHeight = 21;
 constexpr int OptionComboWidth = 117;
 
+// A label standing left of a control of combo height whose top is `top`,
+// its text centred on the control's middle.
 QLabel* PlacedLabel(QWidget* parent, const QString& objectName, const QString& caption, int left, int top) {
     auto* label = new QLabel(caption, parent);
     label->setObjectName(objectName);
-    label->move(left, top);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     label->adjustSize();
+    label->setGeometry(left, top, label->width(), ComboHeight);
     return label;
 }
 
@@ -50,7 +53,7 @@ QPushButton* PlacedButton(QWidget* parent, const QString& objectName, const QStr
 QComboBox* OptionRow(QGroupBox* group, const QString& labelName, const QString& caption,
                      const QString& comboName, int labelLeft, int comboLeft, int top) {
     QComboBox* combo = PlacedCombo(group, comboName, {comboLeft, top, OptionComboWidth, ComboHeight});
-    PlacedLabel(group, labelName, caption, labelLeft, top + 2)->setBuddy(combo);
+    PlacedLabel(group, labelName, caption, labelLeft, top)->setBuddy(combo);
     return combo;
 }
 
@@ -86,7 +89,7 @@ TfrmOption::TfrmOption(QWidget* parent)
     font.setStretch(QFont::Condensed);
     setFont(font);
 
-    lblCustomProfile = PlacedLabel(this, "lblCustomProfile", "Custom Profile:", 8, 15);
+    lblCustomProfile = PlacedLabel(this, "lblCustomProfile", "Custom Profile:", 8, 12);
     cbbCustomProfile = PlacedCombo(this, "cbbCustomProfile", {112, 12, 185, ComboHeight});
     cbbCustomProfile->setEditable(true);
     // The list holds the names in the profile file and nothing else; a typed
