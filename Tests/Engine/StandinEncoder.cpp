@@ -10,8 +10,11 @@
 //   args:PATH        write the arguments, one per line, to PATH
 //   cwd:PATH         write the current folder to PATH
 //   fds:PATH         write the numbers of the open descriptors to PATH
+//   timed:PROGRAM:LOG  run PROGRAM with these arguments, append its run time
+//                    in seconds to LOG, and exit as it did
 //   exit:CODE        exit with CODE
 #include <dirent.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -106,6 +109,21 @@ int main(int argc, char* argv[]) {
         } else if (verb == "fds") {
             const std::string list = openDescriptors();  // before the output file is open
             std::ofstream(value) << list;
+        } else if (verb == "timed") {
+            const size_t split = value.find(':');
+            const std::string program = value.substr(0, split);
+            const auto started = std::chrono::steady_clock::now();
+            const pid_t child = ::fork();
+            if (child == 0) {
+                argv[0] = const_cast<char*>(program.c_str());
+                ::execv(program.c_str(), argv);
+                ::_exit(127);
+            }
+            int status = 0;
+            ::waitpid(child, &status, 0);
+            const std::chrono::duration<double> ran = std::chrono::steady_clock::now() - started;
+            std::ofstream(value.substr(split + 1), std::ios::app) << ran.count() << "\n";
+            return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
         } else if (verb == "exit") {
             return std::atoi(value.c_str());
         }
