@@ -67,9 +67,10 @@ AVRational SourceRate(const AVStream* video) {
 // Everything shared by the threads of one conversion.
 class Run {
 public:
-    explicit Run(const EncodeOptions& options, const std::string& sourcePath,
-                 std::optional<AVRational> readRate)
-        : options_(options),
+    Run(std::string program, const EncodeOptions& options, const std::string& sourcePath,
+        std::optional<AVRational> readRate)
+        : program_(std::move(program)),
+          options_(options),
           output_(options.output, options.container, options.overwrite, sourcePath),
           source_(sourcePath, abort_) {
         const int64_t stated = source_.statedDurationUs();
@@ -123,7 +124,12 @@ public:
         if (!failure_.empty()) throw EncodeError(failure_);
         checkSomethingMade();
         output_.end();
-        verifyOutput();
+        try {
+            verifyOutput();
+        } catch (const EncodeError&) {
+            output_.discard();
+            throw;
+        }
         WriteError(StatusLine(figures(), true));
     }
 
@@ -285,10 +291,7 @@ private:
             throw EncodeError("the output " + options_.output + " cannot be read back");
     }
 
-public:
     std::string program_;
-
-private:
     const EncodeOptions& options_;
     std::atomic<bool> abort_{false};
     OutputFile output_;
@@ -319,8 +322,7 @@ int RunEncoder(const std::string& program, bool readsScript, const std::vector<s
             sourcePath = script.path;
             readRate = script.rate;
         }
-        Run run(options, sourcePath, readRate);
-        run.program_ = program;
+        Run run(program, options, sourcePath, readRate);
         run.convert();
         return 0;
     } catch (const EncodeError& e) {
