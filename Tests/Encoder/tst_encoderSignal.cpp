@@ -1,0 +1,207 @@
+// What the options do to the content: the picture keeps its shape inside the
+// asked frame and display aspect, with black bars; the volume scales the sound
+// and a raised volume is limited instead of clipped.
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cmath>
+
+#include "EncoderHarness.h"
+#include "MediaFixtures.h"
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+}
+
+namespace {
+
+// The first picture of a file: its size and the mean luma of each column.
+struct FirstPicture {
+    int width = 0, height = 0;
+    QList<double> columnMeans;
+};
+
+FirstPicture DecodeFirstPicture(const QString& path) {
+    FirstPicture picture;
+    AVFormatContext* input = nullptr;
+    if (avformat_open_input(&input, QFile::encodeName(path).constData(), nullptr, nullptr) < 0)
+        return picture;
+    avformat_find_stream_info(input, nullptr);
+    const int index = av_find_best_stream(input, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
+    const AVCodec* codec =
+        index >= 0 ? avcodec_find_decoder(input->streams[index]->codecpar->codec_id) : nullptr;
+    AVCodecContext* decoder = avcodec_alloc_context3(codec);
+    AVPacket* packet = av_packet_alloc();
+    AVFrame* frame = av_frame_alloc();
+    if (codec && avcodec_parameters_to_context(decoder, input->streams[index]->codecpar) >= 0 &&
+        avcodec_open2(decoder, codec, nullptr) >= 0) {
+        bool got = false;
+        while (!got && av_read_frame(input, packet) >= 0) {
+            if (packet->stream_index == index && avcodec_send_packet(decoder, packet) >= 0)
+                got = avcodec_receive_frame(decoder, frame) >= 0;
+            av_packet_unref(packet);
+        }
+        if (!got && avcodec_send_packet(decoder, nullptr) >= 0)
+            got = avcodec_receive_frame(decoder, frame) >= 0;
+        if (got) {
+            picture.width = frame->width;
+            picture.height = frame->height;
+            for (int x = 0; x < frame->width; ++x) {
+                double sum = 0;
+                for (int y = 0; y < frame->height; ++y) sum += frame->data[0][y * frame->linesize[0] + x];
+                picture.columnMeans << sum / frame->height;
+            }
+        }
+    }
+    av_frame_free(&frame);
+    av_packet_free(&packet);
+    avcodec_free_context(&decoder);
+    avformat_close_input(&input);
+    return picture;
+}
+
+// Peak and RMS of the decoded sound of `path`, as floats in [-1, 1].
+struct Level {
+    double peak = -1, rms = -1;
+};
+
+Level SoundLevel(const QString& path) {
+    Level level;
+    AVFormatContext* input = nullptr;
+    if (avformat_open_input(&input, QFile::encodeName(path).constData(), nullptr, nullptr) < 0) return level;
+    avformat_find_stream_info(input, nullptr);
+    const int index = av_find_best_stream(input, AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0);
+    const AVCodec* codec =
+        index >= 0 ? avcodec_find_decoder(input->streams[index]->codecpar->codec_id) : nullptr;
+    AVCodecContext* decoder = avcodec_alloc_context3(codec);
+    AVPacket* packet = av_packet_alloc();
+    AVFrame* frame = av_frame_alloc();
+    double peak = 0, energy = 0;
+    qint64 count = 0;
+    auto drain = [&] {
+        while (avcodec_receive_frame(decoder, frame) >= 0) {
+            const auto format = static_cast<AVSampleFormat>(frame->format);
+            for (int c = 0; c < frame->ch_layout.nb_channels; ++c)
+                for (int i = 0; i < frame->nb_samples; ++i) {
+                    double v = 0;
+                    if (format == AV_SAMPLE_FMT_FLTP)
+                        v = reinterpret_cast<const float*>(frame->extended_data[c])[i];
+                    else if (format == AV_SAMPLE_FMT_S16)
+                        v = reinterpret_cast<const int16_t*>(
+                                frame->data[0])[i * frame->ch_layout.nb_channels + c] /
+                            32768.0;
+                    peak = std::max(peak, std::fabs(v));
+                    energy += v * v;
+                    ++count;
+                }
+            av_frame_unref(frame);
+        }
+    };
+    if (codec && avcodec_parameters_to_context(decoder, input->streams[index]->codecpar) >= 0 &&
+        avcodec_open2(decoder, codec, nullptr) >= 0) {
+        while (av_read_frame(input, packet) >= 0) {
+            if (packet->stream_index == index && avcodec_send_packet(decoder, packet) >= 0) drain();
+            av_packet_unref(packet);
+        }
+        avcodec_send_packet(decoder, nullptr);
+        drain();
+    }
+    av_frame_free(&frame);
+    av_packet_free(&packet);
+    avcodec_free_context(&decoder);
+    avformat_close_input(&input);
+    if (count) level = {peak, std::sqrt(energy / count)};
+    return level;
+}
+
+}  // namespace
+
+class EncoderSignalTest : public QObject {
+    Q_OBJECT
+    QTemporaryDir work;
+
+    QString convert(const QString& source, const QString& name, const QStringList& options) {
+        const QString output = work.filePath(name);
+        const EncoderResult run =
+            RunEncoderProgram("encx", QStringList{"-y", "-i", source} + options + QStringList{output});
+        if (run.exitCode != 0) qWarning() << run.err;
+        return run.exitCode == 0 ? output : QString();
+    }
+
+private Q_SLOTS:
+    void initTestCase() { QVERIFY(work.isValid()); }
+
+    void pictureFitsAndIsPadded_data() {
+        QTest::addColumn<QString>("sourceSize");
+        QTest::addColumn<QString>("size");
+        QTest::addColumn<QString>("aspect");
+        QTest::addColumn<int>("barWidth");  // black columns at each side, 0 for none
+        // A 4:3 picture shown 16:9: bars left and right (320x240 at 16:9 has
+        // 4:3 pixels, so the picture is 240 pixels wide).
+        QTest::newRow("4:3 in 16:9") << "320x240"
+                                     << "320x240"
+                                     << "16:9" << 40;
+        QTest::newRow("4:3 in 4:3") << "320x240"
+                                    << "176x144"
+                                    << "4:3" << 0;
+        // A 16:9 picture in a 4:3 frame: bars above and below, none at the sides.
+        QTest::newRow("16:9 in 4:3") << "320x180"
+                                     << "160x120"
+                                     << "4:3" << 0;
+    }
+
+    void pictureFitsAndIsPadded() {
+        QFETCH(QString, sourceSize);
+        QFETCH(QString, size);
+        QFETCH(QString, aspect);
+        QFETCH(int, barWidth);
+        // A white picture, so that the black bars stand out.
+        const QString source =
+            MediaFixture("signal-white-" + sourceSize + ".mp4",
+                         {"-f", "lavfi", "-i", "color=c=white:s=" + sourceSize + ":r=25:d=1", "-c:v",
+                          "libx264", "-pix_fmt", "yuv420p"});
+        QVERIFY(!source.isEmpty());
+        const QString output =
+            convert(source, "fit-" + size + "-" + QString(aspect).replace(':', '_') + ".mp4",
+                    {"-vcodec", "mpeg4", "-acodec", "aac", "-b", "512", "-s", size, "-r", "15", "-aspect",
+                     aspect, "-ab", "64", "-ac", "1", "-ar", "44100"});
+        QVERIFY(!output.isEmpty());
+        const FirstPicture picture = DecodeFirstPicture(output);
+        QCOMPARE(QString("%1x%2").arg(picture.width).arg(picture.height), size);
+        const auto& columns = picture.columnMeans;
+        const int middle = picture.width / 2;
+        QVERIFY(columns[middle] > 150);
+        if (barWidth == 0) {
+            QVERIFY2(columns.first() > 150 && columns.last() > 150, "no side bars");
+        } else {
+            QVERIFY(columns[barWidth / 2] < 30 && columns[picture.width - 1 - barWidth / 2] < 30);
+            QVERIFY(columns[barWidth + 3] > 150 && columns[picture.width - barWidth - 4] > 150);
+        }
+        QCOMPARE(ProbeMedia(output).video.first().displayAspect, aspect == "16:9" ? 16.0 / 9 : 4.0 / 3);
+    }
+
+    void volume() {
+        // A loud tone: at 500% it would clip many times over without the limiter.
+        const QString source = MediaFixture(
+            "signal-loud.mp4",
+            {"-f", "lavfi", "-i", "aevalsrc=0.6*sin(2*PI*440*t):s=44100:d=2", "-c:a", "aac", "-b:a", "192k"});
+        QVERIFY(!source.isEmpty());
+        const QStringList audio{"-vcodec", "mpeg4", "-acodec", "aac", "-b",  "128", "-s",  "160x120",
+                                "-r",      "15",    "-ab",     "192", "-ac", "1",   "-ar", "44100"};
+        const Level unchanged = SoundLevel(convert(source, "vol100.mp4", audio + QStringList{"-vol", "100"}));
+        const Level half = SoundLevel(convert(source, "vol50.mp4", audio + QStringList{"-vol", "50"}));
+        const Level silent = SoundLevel(convert(source, "vol0.mp4", audio + QStringList{"-vol", "0"}));
+        const Level loud = SoundLevel(convert(source, "vol500.mp4", audio + QStringList{"-vol", "500"}));
+        QVERIFY2(qAbs(unchanged.rms - 0.6 / std::sqrt(2.0)) < 0.03,
+                 qPrintable(QString::number(unchanged.rms)));
+        QVERIFY2(qAbs(half.rms / unchanged.rms - 0.5) < 0.03, qPrintable(QString::number(half.rms)));
+        QVERIFY(silent.peak >= 0 && silent.peak < 0.001);
+        // Louder, yet never past full scale.
+        QVERIFY2(loud.rms > unchanged.rms * 1.3, qPrintable(QString::number(loud.rms)));
+        QVERIFY2(loud.peak <= 1.0, qPrintable(QString::number(loud.peak)));
+    }
+};
+
+QTEST_GUILESS_MAIN(EncoderSignalTest)
+#include "tst_encoderSignal.moc"
