@@ -7,6 +7,7 @@
 #include "PacketQueue.h"
 #include "Progress.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 
@@ -60,15 +61,13 @@ VideoPipeline::VideoPipeline(AVStream* source, const VideoSettings& settings, Ou
     // a seventh.
     e->bit_rate_tolerance = static_cast<int>(std::min<int64_t>(e->bit_rate, INT32_MAX));
     if (output.needsGlobalHeader()) e->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
-    // Rate-distortion macroblock decisions and trellis quantisation buy back
-    // the quality of the tighter rate; up to CIF size they cost next to
-    // nothing beside decoding the source. MPEG-4 also gets four motion
-    // vectors per macroblock, which baseline H.263 lacks.
+    // Quality at that rate, for free: macroblock modes chosen by their bit
+    // cost, four motion vectors per macroblock in MPEG-4 (baseline H.263 has
+    // no such mode), and a key frame every two seconds rather than every
+    // twelve frames, which at these rates spent a large share of the bits.
+    e->gop_size = std::max(1, static_cast<int>(std::lround(2 * av_q2d(settings.rate))));
     AVDictionary* tuning = nullptr;
-    if (settings.width * settings.height <= 352 * 288) {
-        av_dict_set(&tuning, "mbd", "rd", 0);
-        av_dict_set(&tuning, "trellis", "1", 0);
-    }
+    av_dict_set(&tuning, "mbd", "bits", 0);
     if (!settings.h263) e->flags |= AV_CODEC_FLAG_4MV;
     const int opened = avcodec_open2(e, codec, &tuning);
     av_dict_free(&tuning);
