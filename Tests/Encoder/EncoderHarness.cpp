@@ -114,47 +114,57 @@ MediaFacts ProbeMedia(const QString& path) {
     return facts;
 }
 
-QList<NumberedFrame> FrameNumbers(const QString& path) {
-    QList<NumberedFrame> numbers;
+bool DecodeFrames(const QString& path, int type,
+                  const std::function<bool(const AVFrame*, const AVStream*)>& onFrame) {
     Input input = OpenMedia(path);
-    if (!input) return numbers;
-    const int index = av_find_best_stream(input.get(), AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
-    if (index < 0) return numbers;
+    if (!input) return false;
+    const int index = av_find_best_stream(input.get(), static_cast<AVMediaType>(type), -1, -1, nullptr, 0);
+    if (index < 0) return false;
     const AVStream* stream = input->streams[index];
     const AVCodec* codec = avcodec_find_decoder(stream->codecpar->codec_id);
     AVCodecContext* decoder = avcodec_alloc_context3(codec);
-    avcodec_parameters_to_context(decoder, stream->codecpar);
+    bool opened = codec && avcodec_parameters_to_context(decoder, stream->codecpar) >= 0;
     decoder->pkt_timebase = stream->time_base;
-    avcodec_open2(decoder, codec, nullptr);
+    opened = opened && avcodec_open2(decoder, codec, nullptr) >= 0;
     AVPacket* packet = av_packet_alloc();
     AVFrame* frame = av_frame_alloc();
+    bool more = opened;
     auto drain = [&] {
-        while (avcodec_receive_frame(decoder, frame) >= 0) {
-            const int w = frame->width, h = frame->height;
-            // The middle of each half, away from edges the scaler blurs.
-            const int left = Digit(MeanLuma(frame, w / 8, w * 3 / 8, h / 4, h * 3 / 4));
-            const int right = Digit(MeanLuma(frame, w * 5 / 8, w * 7 / 8, h / 4, h * 3 / 4));
-            const double start =
-                input->start_time == AV_NOPTS_VALUE ? 0.0 : input->start_time / double(AV_TIME_BASE);
-            // A picture without a time follows the one before it.
-            const double seconds =
-                frame->best_effort_timestamp != AV_NOPTS_VALUE
-                    ? frame->best_effort_timestamp * av_q2d(stream->time_base) - start
-                    : (numbers.isEmpty() ? 0.0 : numbers.last().seconds + 1 / av_q2d(stream->avg_frame_rate));
-            numbers << NumberedFrame{
-                seconds, left >= 0 && left < 20 && right >= 0 && right < 20 ? right * 20 + left : -1};
+        while (more && avcodec_receive_frame(decoder, frame) >= 0) {
+            more = onFrame(frame, stream);
             av_frame_unref(frame);
         }
     };
-    while (av_read_frame(input.get(), packet) >= 0) {
+    while (more && av_read_frame(input.get(), packet) >= 0) {
         if (packet->stream_index == index && avcodec_send_packet(decoder, packet) >= 0) drain();
         av_packet_unref(packet);
     }
-    avcodec_send_packet(decoder, nullptr);
-    drain();
+    if (more && avcodec_send_packet(decoder, nullptr) >= 0) drain();
     av_frame_free(&frame);
     av_packet_free(&packet);
     avcodec_free_context(&decoder);
+    return opened;
+}
+
+QList<NumberedFrame> FrameNumbers(const QString& path) {
+    QList<NumberedFrame> numbers;
+    double start = 0;
+    if (Input input = OpenMedia(path); input && input->start_time != AV_NOPTS_VALUE)
+        start = input->start_time / double(AV_TIME_BASE);
+    DecodeFrames(path, AVMEDIA_TYPE_VIDEO, [&](const AVFrame* frame, const AVStream* stream) {
+        const int w = frame->width, h = frame->height;
+        // The middle of each half, away from edges the scaler blurs.
+        const int left = Digit(MeanLuma(frame, w / 8, w * 3 / 8, h / 4, h * 3 / 4));
+        const int right = Digit(MeanLuma(frame, w * 5 / 8, w * 7 / 8, h / 4, h * 3 / 4));
+        // A picture without a time follows the one before it.
+        const double seconds =
+            frame->best_effort_timestamp != AV_NOPTS_VALUE
+                ? frame->best_effort_timestamp * av_q2d(stream->time_base) - start
+                : (numbers.isEmpty() ? 0.0 : numbers.last().seconds + 1 / av_q2d(stream->avg_frame_rate));
+        numbers << NumberedFrame{seconds,
+                                 left >= 0 && left < 20 && right >= 0 && right < 20 ? right * 20 + left : -1};
+        return true;
+    });
     return numbers;
 }
 

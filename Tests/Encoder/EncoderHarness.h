@@ -5,6 +5,11 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
+struct AVFrame;
+struct AVStream;
+
 struct EncoderResult {
     bool started = false;
     bool crashed = false;  // ended by a signal
@@ -38,6 +43,12 @@ struct MediaFacts {
 };
 
 MediaFacts ProbeMedia(const QString& path);
+
+// Decodes the best stream of `type` in `path` and hands every frame to
+// `onFrame` (with the stream it came from) until it returns false. Returns
+// false when the file or stream cannot be opened.
+bool DecodeFrames(const QString& path, int type,
+                  const std::function<bool(const AVFrame*, const AVStream*)>& onFrame);
 
 struct NumberedFrame {
     double seconds;  // presentation time, from the start of the file

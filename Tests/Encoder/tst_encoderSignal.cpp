@@ -24,40 +24,16 @@ struct FirstPicture {
 
 FirstPicture DecodeFirstPicture(const QString& path) {
     FirstPicture picture;
-    AVFormatContext* input = nullptr;
-    if (avformat_open_input(&input, QFile::encodeName(path).constData(), nullptr, nullptr) < 0)
-        return picture;
-    avformat_find_stream_info(input, nullptr);
-    const int index = av_find_best_stream(input, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
-    const AVCodec* codec =
-        index >= 0 ? avcodec_find_decoder(input->streams[index]->codecpar->codec_id) : nullptr;
-    AVCodecContext* decoder = avcodec_alloc_context3(codec);
-    AVPacket* packet = av_packet_alloc();
-    AVFrame* frame = av_frame_alloc();
-    if (codec && avcodec_parameters_to_context(decoder, input->streams[index]->codecpar) >= 0 &&
-        avcodec_open2(decoder, codec, nullptr) >= 0) {
-        bool got = false;
-        while (!got && av_read_frame(input, packet) >= 0) {
-            if (packet->stream_index == index && avcodec_send_packet(decoder, packet) >= 0)
-                got = avcodec_receive_frame(decoder, frame) >= 0;
-            av_packet_unref(packet);
+    DecodeFrames(path, AVMEDIA_TYPE_VIDEO, [&](const AVFrame* frame, const AVStream*) {
+        picture.width = frame->width;
+        picture.height = frame->height;
+        for (int x = 0; x < frame->width; ++x) {
+            double sum = 0;
+            for (int y = 0; y < frame->height; ++y) sum += frame->data[0][y * frame->linesize[0] + x];
+            picture.columnMeans << sum / frame->height;
         }
-        if (!got && avcodec_send_packet(decoder, nullptr) >= 0)
-            got = avcodec_receive_frame(decoder, frame) >= 0;
-        if (got) {
-            picture.width = frame->width;
-            picture.height = frame->height;
-            for (int x = 0; x < frame->width; ++x) {
-                double sum = 0;
-                for (int y = 0; y < frame->height; ++y) sum += frame->data[0][y * frame->linesize[0] + x];
-                picture.columnMeans << sum / frame->height;
-            }
-        }
-    }
-    av_frame_free(&frame);
-    av_packet_free(&packet);
-    avcodec_free_context(&decoder);
-    avformat_close_input(&input);
+        return false;
+    });
     return picture;
 }
 
@@ -67,52 +43,25 @@ struct Level {
 };
 
 Level SoundLevel(const QString& path) {
-    Level level;
-    AVFormatContext* input = nullptr;
-    if (avformat_open_input(&input, QFile::encodeName(path).constData(), nullptr, nullptr) < 0) return level;
-    avformat_find_stream_info(input, nullptr);
-    const int index = av_find_best_stream(input, AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0);
-    const AVCodec* codec =
-        index >= 0 ? avcodec_find_decoder(input->streams[index]->codecpar->codec_id) : nullptr;
-    AVCodecContext* decoder = avcodec_alloc_context3(codec);
-    AVPacket* packet = av_packet_alloc();
-    AVFrame* frame = av_frame_alloc();
     double peak = 0, energy = 0;
     qint64 count = 0;
-    auto drain = [&] {
-        while (avcodec_receive_frame(decoder, frame) >= 0) {
-            const auto format = static_cast<AVSampleFormat>(frame->format);
-            for (int c = 0; c < frame->ch_layout.nb_channels; ++c)
-                for (int i = 0; i < frame->nb_samples; ++i) {
-                    double v = 0;
-                    if (format == AV_SAMPLE_FMT_FLTP)
-                        v = reinterpret_cast<const float*>(frame->extended_data[c])[i];
-                    else if (format == AV_SAMPLE_FMT_S16)
-                        v = reinterpret_cast<const int16_t*>(
-                                frame->data[0])[i * frame->ch_layout.nb_channels + c] /
-                            32768.0;
-                    peak = std::max(peak, std::fabs(v));
-                    energy += v * v;
-                    ++count;
-                }
-            av_frame_unref(frame);
-        }
-    };
-    if (codec && avcodec_parameters_to_context(decoder, input->streams[index]->codecpar) >= 0 &&
-        avcodec_open2(decoder, codec, nullptr) >= 0) {
-        while (av_read_frame(input, packet) >= 0) {
-            if (packet->stream_index == index && avcodec_send_packet(decoder, packet) >= 0) drain();
-            av_packet_unref(packet);
-        }
-        avcodec_send_packet(decoder, nullptr);
-        drain();
-    }
-    av_frame_free(&frame);
-    av_packet_free(&packet);
-    avcodec_free_context(&decoder);
-    avformat_close_input(&input);
-    if (count) level = {peak, std::sqrt(energy / count)};
-    return level;
+    DecodeFrames(path, AVMEDIA_TYPE_AUDIO, [&](const AVFrame* frame, const AVStream*) {
+        const auto format = static_cast<AVSampleFormat>(frame->format);
+        const int channels = frame->ch_layout.nb_channels;
+        for (int c = 0; c < channels; ++c)
+            for (int i = 0; i < frame->nb_samples; ++i) {
+                double v = 0;
+                if (format == AV_SAMPLE_FMT_FLTP)
+                    v = reinterpret_cast<const float*>(frame->extended_data[c])[i];
+                else if (format == AV_SAMPLE_FMT_S16)
+                    v = reinterpret_cast<const int16_t*>(frame->data[0])[i * channels + c] / 32768.0;
+                peak = std::max(peak, std::fabs(v));
+                energy += v * v;
+                ++count;
+            }
+        return true;
+    });
+    return count ? Level{peak, std::sqrt(energy / count)} : Level{};
 }
 
 }  // namespace
