@@ -15,6 +15,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <csignal>
+#include <cstdio>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -45,7 +46,7 @@ void InstallSignalHandlers() {
 }
 
 // One write per text, so a reader never sees half a status line.
-void WriteError(const std::string& text) {
+void WriteStderr(const std::string& text) {
     size_t done = 0;
     while (done < text.size()) {
         const ssize_t n = ::write(STDERR_FILENO, text.data() + done, text.size() - done);
@@ -53,6 +54,12 @@ void WriteError(const std::string& text) {
         if (n <= 0) return;
         done += static_cast<size_t>(n);
     }
+}
+
+std::string Seconds(int64_t us) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", us / 1e6);
+    return text;
 }
 
 AVRational SourceRate(const AVStream* video) {
@@ -75,8 +82,8 @@ public:
           source_(sourcePath, abort_) {
         const int64_t stated = source_.statedDurationUs();
         if (stated >= 0 && options.startUs >= stated)
-            throw EncodeError("the start time lies beyond the end of the source (" +
-                              std::to_string(stated / 1000000.0).substr(0, 6) + " s long)");
+            throw EncodeError("the start time lies beyond the end of the source (" + Seconds(stated) +
+                              " s long)");
         // Positioning may reopen the source, so the streams are taken after it.
         source_.seekBefore(options.startUs);
         const int64_t offsetUs = source_.originUs() + options.startUs;
@@ -130,14 +137,14 @@ public:
             output_.discard();
             throw;
         }
-        WriteError(StatusLine(figures(), true));
+        WriteStderr(StatusLine(figures(), true));
     }
 
-    // Called from a signal-free context when a stop was asked for or the
-    // threads hang: remove the output and leave at once.
+    // For threads that neither wind down nor make progress: remove the output
+    // and leave at once, without waiting for them.
     [[noreturn]] void abandon(const std::string& reason) {
         ::unlink(options_.output.c_str());
-        WriteError(reason + "\n");
+        WriteStderr(reason + "\n");
         ::_exit(1);
     }
 
@@ -213,9 +220,8 @@ private:
             const int64_t wantedEnd =
                 options_.durationUs ? std::min(stated, options_.startUs + *options_.durationUs) : stated;
             if (reachedUs < wantedEnd - std::max<int64_t>(1000000, stated / 10))
-                throw EncodeError("the source ends after " + std::to_string(reachedUs / 1000000) +
-                                  " of its " + std::to_string(stated / 1000000) +
-                                  " seconds: it is truncated or damaged");
+                throw EncodeError("the source ends after " + Seconds(reachedUs) + " of its " +
+                                  Seconds(stated) + " seconds: it is truncated or damaged");
         }
     }
 
@@ -246,7 +252,7 @@ private:
             // A thread that ends wakes us early; the status keeps its pace.
             if (Clock::now() >= nextStatus) {
                 nextStatus = Clock::now() + StatusInterval;
-                if (!abort_) WriteError(StatusLine(figures(), false));
+                if (!abort_) WriteStderr(StatusLine(figures(), false));
             }
             lock.lock();
         }
@@ -332,7 +338,7 @@ int RunEncoder(const std::string& program, bool readsScript, const std::vector<s
     } catch (const std::exception& e) {
         reason = e.what();
     }
-    WriteError(program + ": " + reason + "\n");
+    WriteStderr(program + ": " + reason + "\n");
     return 1;
 }
 

@@ -25,10 +25,40 @@ uint32_t BigEndian32(const unsigned char* p) {
     return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | p[3];
 }
 
+uint64_t LittleEndian64(const unsigned char* p) {
+    uint64_t value = 0;
+    for (int i = 7; i >= 0; --i) value = (value << 8) | p[i];
+    return value;
+}
+
+// The file size an ASF (WMV) header states in its file properties, or 0.
+uint64_t AsfStatedSize(std::FILE* file) {
+    static const unsigned char Header[16] = {0x30, 0x26, 0xB2, 0x75, 0x8E, 0x66, 0xCF, 0x11,
+                                             0xA6, 0xD9, 0x00, 0xAA, 0x00, 0x62, 0xCE, 0x6C};
+    static const unsigned char FileProperties[16] = {0xA1, 0xDC, 0xAB, 0x8C, 0x47, 0xA9, 0xCF, 0x11,
+                                                     0x8E, 0xE4, 0x00, 0xC0, 0x0C, 0x20, 0x53, 0x65};
+    unsigned char head[30] = {};
+    if (fseeko(file, 0, SEEK_SET) != 0 || std::fread(head, 1, 30, file) != 30 ||
+        std::memcmp(head, Header, 16) != 0)
+        return 0;
+    const uint64_t headerEnd = LittleEndian64(head + 16);
+    uint64_t at = 30;
+    for (int objects = 0; objects < 1000 && at + 48 <= headerEnd; ++objects) {
+        unsigned char object[48] = {};
+        if (fseeko(file, static_cast<off_t>(at), SEEK_SET) != 0 || std::fread(object, 1, 48, file) != 48)
+            return 0;
+        const uint64_t size = LittleEndian64(object + 16);
+        if (std::memcmp(object, FileProperties, 16) == 0) return LittleEndian64(object + 40);
+        if (size < 24) return 0;
+        at += size;
+    }
+    return 0;
+}
+
 // Whether the container's own size fields promise more bytes than the file
-// holds: a RIFF (AVI) chunk or an ISO media (MP4, MOV, 3GP) top-level box that
-// runs past the end. Such a file was cut short, and converting it would
-// silently lose its end.
+// holds: a RIFF (AVI) chunk, an ISO media (MP4, MOV, 3GP) top-level box that
+// runs past the end, or an ASF (WMV) file size. Such a file was cut short, and
+// converting it would silently lose its end.
 bool DeclaresMoreThanItHolds(const std::string& path, int64_t fileSize) {
     std::FILE* file = std::fopen(path.c_str(), "rb");
     if (!file) return false;
@@ -52,6 +82,10 @@ bool DeclaresMoreThanItHolds(const std::string& path, int64_t fileSize) {
                 at += size;
             }
         }
+    }
+    if (!cut) {
+        const uint64_t asf = AsfStatedSize(file);
+        cut = asf > static_cast<uint64_t>(fileSize);
     }
     std::fclose(file);
     return cut;

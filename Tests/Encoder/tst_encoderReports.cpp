@@ -142,6 +142,12 @@ private Q_SLOTS:
         QTest::newRow("truncated avi") << "encx"
                                        << "@cut.avi" << QStringList() << "o6.mp4"
                                        << "truncated";
+        QTest::newRow("truncated wmv") << "encx"
+                                       << "@cut.wmv" << QStringList() << "o14.mp4"
+                                       << "truncated";
+        QTest::newRow("truncated flv") << "encx"
+                                       << "@cut.flv" << QStringList() << "o15.mp4"
+                                       << "truncated";
         QTest::newRow("unknown option") << "encx"
                                         << "@clip.avi" << QStringList{"-deinterlace"} << "o7.mp4"
                                         << "unknown option -deinterlace";
@@ -189,8 +195,10 @@ private Q_SLOTS:
         QDir(work.path()).mkpath("folder");
         const QByteArray mp4Bytes = ReadFileBytes(mp4);
         WriteFileBytes(work.filePath("cut.mp4"), mp4Bytes.left(mp4Bytes.size() / 2));
-        const QByteArray aviBytes = ReadFileBytes(clip);
-        WriteFileBytes(work.filePath("cut.avi"), aviBytes.left(aviBytes.size() / 2));
+        for (const char* type : {"avi", "wmv", "flv"}) {
+            const QByteArray bytes = ReadFileBytes(TestClip(QString("reports.") + type, 2.0));
+            WriteFileBytes(work.filePath(QString("cut.") + type), bytes.left(bytes.size() / 2));
+        }
         WriteFileBytes(work.filePath("existing.mp4"), "keep me");
         QFile::remove(work.filePath("missing.avs"));
         WriteAvsScript(work.path(), work.filePath("gone.rm"));
