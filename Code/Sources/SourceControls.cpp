@@ -73,17 +73,19 @@ Button* CommandButton(QWidget* parent, const QString& objectName, const QString&
 // window, handed to the window's handlers.
 class SourceGridEvents : public QObject {
 public:
-    explicit SourceGridEvents(TFrmMainForm* form) : QObject(form), form_(form) {
-        form_->dxTreeSourceFileInfo->installEventFilter(this);
-        form_->dxTreeSourceFileInfo->viewport()->installEventFilter(this);
+    explicit SourceGridEvents(TFrmMainForm* form)
+        : QObject(form), form_(form), grid_(form->dxTreeSourceFileInfo), viewport_(grid_->viewport()) {
+        grid_->installEventFilter(this);
+        viewport_->installEventFilter(this);
         form_->installEventFilter(this);
     }
 
 protected:
+    // Compares addresses only: while the window is being destroyed, events
+    // still pass through here and none of its parts may be touched.
     bool eventFilter(QObject* watched, QEvent* event) override {
-        QTreeWidget* grid = form_->dxTreeSourceFileInfo;
-        if (watched == grid) return GridEvent(event);
-        if (watched == grid->viewport()) return ViewportEvent(event);
+        if (watched == grid_) return GridEvent(event);
+        if (watched == viewport_) return ViewportEvent(event);
         if (watched == form_) return WindowEvent(event);
         return false;
     }
@@ -98,12 +100,11 @@ private:
     }
 
     bool ViewportEvent(QEvent* event) {
-        QTreeWidget* grid = form_->dxTreeSourceFileInfo;
         switch (event->type()) {
             case QEvent::MouseButtonPress: {
                 const auto* mouse = static_cast<QMouseEvent*>(event);
                 pressedOnRow_ =
-                    mouse->button() == Qt::LeftButton && grid->itemAt(mouse->position().toPoint());
+                    mouse->button() == Qt::LeftButton && grid_->itemAt(mouse->position().toPoint());
                 pressPosition_ = mouse->position().toPoint();
                 return false;
             }
@@ -155,20 +156,21 @@ private:
     }
 
     void DragRowsOut() {
-        QTreeWidget* grid = form_->dxTreeSourceFileInfo;
-        const QList<QTreeWidgetItem*> rows = SelectedRowsInListOrder(grid);
+        const QList<QTreeWidgetItem*> rows = SelectedRowsInListOrder(grid_);
         if (rows.isEmpty()) return;
         QStringList paths;
         for (const QTreeWidgetItem* row : rows) paths << row->text(TFrmMainForm::dxtrlSourceFileName);
         auto* data = new QMimeData;
         data->setData(RowsMimeType, paths.join(QLatin1Char('\n')).toUtf8());
-        QDrag drag(grid);
+        QDrag drag(grid_);
         drag.setMimeData(data);
         drag.exec(Qt::MoveAction);
         form_->dxTreeSourceFileInfoEndDrag(drag.target());
     }
 
     TFrmMainForm* form_;
+    QTreeWidget* grid_;
+    QWidget* viewport_;
     bool pressedOnRow_ = false;
     QPoint pressPosition_;
 };
@@ -292,7 +294,7 @@ void TFrmMainForm::PlaceSourceControls() {
     }
     const int gridAt = window->indexOf(dxTreeSourceFileInfo);
     if (gridAt < 0) return;
-    window->takeAt(gridAt);
+    delete window->takeAt(gridAt);  // the grid moves into the new row
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(dxTreeSourceFileInfo, 1);
     bottom->addLayout(commands);

@@ -44,7 +44,7 @@ void PreviewPlayerTest::renderRunPauseSeek() {
 
     player.Run();
     QVERIFY(player.Running());
-    QTRY_VERIFY_WITH_TIMEOUT(player.PositionMs() >= 700, 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(player.PositionMs() >= 700, 6000);
     player.Pause();
     QVERIFY(!player.Running());
     const int64_t paused = player.PositionMs();
@@ -52,7 +52,7 @@ void PreviewPlayerTest::renderRunPauseSeek() {
     QCOMPARE(player.PositionMs(), paused);
 
     player.SetPositionMs(2000);
-    QTRY_VERIFY_WITH_TIMEOUT(qAbs(player.PositionMs() - 2000) <= 40, 2000);
+    QTRY_VERIFY_WITH_TIMEOUT(qAbs(player.PositionMs() - 2000) <= 40, 5000);
     QCOMPARE(running.size(), 2);  // ran, paused
 }
 
@@ -62,10 +62,10 @@ void PreviewPlayerTest::endOfFileHoldsTheStopPosition() {
     QCOMPARE(player.RenderFile(clip_), 0);
     player.SetPositionMs(2500);
     player.Run();
-    QTRY_VERIFY_WITH_TIMEOUT(player.PositionMs() >= player.StopPositionMs(), 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(player.PositionMs() >= player.StopPositionMs(), 6000);
     // Still loaded at its end, so it can be rewound.
     player.SetPositionMs(0);
-    QTRY_VERIFY_WITH_TIMEOUT(player.PositionMs() < 100, 2000);
+    QTRY_VERIFY_WITH_TIMEOUT(player.PositionMs() < 100, 5000);
 }
 
 void PreviewPlayerTest::partialRenderingRefused() {

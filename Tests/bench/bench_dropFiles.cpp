@@ -1,0 +1,38 @@
+// Drops the files named on the command line onto a fresh main window, as a
+// file manager would, and reports how long adding them took and how many
+// rows the list holds afterwards. Runs on any Qt platform (offscreen too);
+// set MOVARIN_APP_FOLDER to a scratch folder so nothing lands beside the
+// executable.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMimeData>
+#include <QTextStream>
+#include <QTreeWidget>
+#include <QUrl>
+
+#include "Shell/ProgramStart.h"
+#include "Shell/UnitConvert.h"
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    const QStringList files = app.arguments().mid(1);
+    CreateProgramObjects();
+    FrmMainForm = new TFrmMainForm;
+    FrmMainForm->show();
+    QCoreApplication::processEvents();
+
+    QMimeData drop;
+    QList<QUrl> urls;
+    for (const QString& file : files) urls << QUrl::fromLocalFile(file);
+    drop.setUrls(urls);
+    QElapsedTimer clock;
+    clock.start();
+    FrmMainForm->HandleDroppedFiles(&drop);
+    QCoreApplication::processEvents();
+    const qint64 elapsed = clock.elapsed();
+
+    QTextStream(stdout) << "dropped " << files.size() << " files: " << FrmMainForm->dxTreeSourceFileInfo->topLevelItemCount()
+                        << " rows in " << elapsed / 1000.0 << " s\n";
+    delete FrmMainForm;
+    return 0;
+}
