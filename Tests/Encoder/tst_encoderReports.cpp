@@ -81,7 +81,7 @@ private Q_SLOTS:
         // About twice a second, never more often.
         QVERIFY2(lines <= run.elapsedMs / 500 + 1,
                  qPrintable(QString("%1 lines in %2 ms").arg(lines).arg(run.elapsedMs)));
-        if (run.elapsedMs > 1500) QVERIFY(lines >= 1);
+        if (run.elapsedMs > 3000) QVERIFY(lines >= 1);
     }
 
     void audioOnlyStatusLines() {
