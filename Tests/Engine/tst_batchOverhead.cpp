@@ -10,12 +10,12 @@
 
 #include "Common/UnitCommonLib.h"
 #include "Common/UnitCustomProc.h"
+#include "ConvertingProgram.h"
 #include "Engine/UnitConverting.h"
 #include "FileBytes.h"
 #include "MediaFixtures.h"
 #include "OwnProcessesTable.h"
 #include "ScriptedDialogs.h"
-#include "Shell/ProgramStart.h"
 #include "Shell/UnitConvert.h"
 #include "TempAppFolder.h"
 
@@ -43,12 +43,7 @@ private Q_SLOTS:
         qputenv("MOVARIN_SYSTEM_ACTIONS_LOG", app.filePath("actions.log").toUtf8());
         OwnProcessesTable guard;
         ScriptedDialogs answers;
-        CreateProgramObjects();
-        CreateProgramWindows();
-        frmConverting = new TfrmConverting;
-        FrmMainForm->edtOutputFolder->setText(app.filePath("Out"));
-        FrmMainForm->chkShowOutputDirectory->setChecked(false);
-        FrmMainForm->chkShutdown->setChecked(false);
+        ConvertingProgram program(app.filePath("Out"), false);
 
         // The stand-in times the encoder it runs, under the encoder's name.
         QVERIFY(QFile::copy(STANDIN_ENCODER, app.filePath("encx")));
@@ -79,8 +74,6 @@ private Q_SLOTS:
             Files, wall, encoders, (wall - encoders) / Files, excess);
         QVERIFY2(excess >= -0.01, "a pause was cut short");
         QVERIFY2(excess <= 0.3, qPrintable(QString::number(excess)));
-        delete frmConverting;
-        frmConverting = nullptr;
     }
 };
 

@@ -12,6 +12,7 @@
 
 #include "Common/UnitCommonLib.h"
 #include "Common/UnitCustomProc.h"
+#include "ConvertingProgram.h"
 #include "Engine/OutputCheck.h"
 #include "Engine/UnitConverting.h"
 #include "FileBytes.h"
@@ -19,7 +20,6 @@
 #include "Options/UnitOption.h"
 #include "OwnProcessesTable.h"
 #include "ScriptedDialogs.h"
-#include "Shell/ProgramStart.h"
 #include "Shell/UnitConvert.h"
 #include "TempAppFolder.h"
 
@@ -44,6 +44,7 @@ class JobLoopTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<TempAppFolder> app;
+    std::unique_ptr<ConvertingProgram> program;
     std::unique_ptr<OwnProcessesTable> guard;
     std::unique_ptr<ScriptedDialogs> answers;
 
@@ -89,12 +90,7 @@ private Q_SLOTS:
         app = std::make_unique<TempAppFolder>();
         QVERIFY(app->isValid());
         qputenv("MOVARIN_SYSTEM_ACTIONS_LOG", app->filePath("actions.log").toUtf8());
-        CreateProgramObjects();
-        CreateProgramWindows();
-        frmConverting = new TfrmConverting;
-        FrmMainForm->edtOutputFolder->setText(OutFolder());
-        FrmMainForm->chkShowOutputDirectory->setChecked(true);
-        FrmMainForm->chkShutdown->setChecked(false);
+        program = std::make_unique<ConvertingProgram>(OutFolder(), true);
         guard = std::make_unique<OwnProcessesTable>();
         answers = std::make_unique<ScriptedDialogs>();
     }
@@ -105,8 +101,7 @@ private Q_SLOTS:
         QCOMPARE(guard->refusedKills, 0);
         answers.reset();
         guard.reset();
-        delete frmConverting;
-        frmConverting = nullptr;
+        program.reset();
         app.reset();
     }
 
