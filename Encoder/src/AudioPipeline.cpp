@@ -67,7 +67,7 @@ AudioPipeline::AudioPipeline(AVStream* source, const AudioSettings& settings, Ou
     if (output.needsGlobalHeader()) e->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
     Check(avcodec_open2(e, codec, nullptr), "cannot open the audio encoder " + std::string(codec->name));
     stream_ = output.addStream(e);
-    offset_ = av_rescale_q(settings.offsetUs, AV_TIME_BASE_Q, source->time_base);
+    offset_ = av_rescale_q(settings.offsetUs, Microseconds, source->time_base);
 }
 
 void AudioPipeline::run(PacketQueue& queue) {

@@ -19,6 +19,9 @@ extern "C" {
 
 namespace enc {
 
+// AV_TIME_BASE_Q without its C compound literal.
+inline constexpr AVRational Microseconds{1, AV_TIME_BASE};
+
 struct InputCloser {
     void operator()(AVFormatContext* c) const { avformat_close_input(&c); }
 };

@@ -100,7 +100,7 @@ public:
                      IsH263Size(options.width, options.height);
             v.offsetUs = offsetUs;
             if (options.durationUs)
-                v.maxFrames = std::max<int64_t>(1, av_rescale_q_rnd(*options.durationUs, AV_TIME_BASE_Q,
+                v.maxFrames = std::max<int64_t>(1, av_rescale_q_rnd(*options.durationUs, Microseconds,
                                                                     av_inv_q(v.rate), AV_ROUND_NEAR_INF));
             frameRate_ = v.rate;
             video_ = std::make_unique<VideoPipeline>(video, v, output_, progress_);
@@ -201,7 +201,7 @@ private:
             const int64_t ts = packet->pts != AV_NOPTS_VALUE ? packet->pts : packet->dts;
             if (ts != AV_NOPTS_VALUE)
                 reachedUs = std::max(reachedUs, av_rescale_q(ts + std::max<int64_t>(packet->duration, 0),
-                                                             stream->time_base, AV_TIME_BASE_Q) -
+                                                             stream->time_base, Microseconds) -
                                                     source_.originUs());
             PacketQueue* queue = stream == video   ? videoQueue_.get()
                                  : stream == audio ? audioQueue_.get()

@@ -160,7 +160,7 @@ bool SourceFile::trySeek(int64_t targetUs, int64_t startUs) {
         av_packet_unref(packet.get());
         if (!wanted) continue;
         if (ts == AV_NOPTS_VALUE || !key) return false;
-        if (av_rescale_q(ts, tb, AV_TIME_BASE_Q) - originUs_ > startUs) return false;
+        if (av_rescale_q(ts, tb, Microseconds) - originUs_ > startUs) return false;
         return av_seek_frame(f, -1, originUs_ + targetUs, AVSEEK_FLAG_BACKWARD) >= 0;
     }
     return false;

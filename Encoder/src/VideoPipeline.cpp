@@ -71,12 +71,11 @@ VideoPipeline::VideoPipeline(AVStream* source, const VideoSettings& settings, Ou
     if (!settings.h263) e->flags |= AV_CODEC_FLAG_4MV;
     const int opened = avcodec_open2(e, codec, &tuning);
     av_dict_free(&tuning);
-    Check(opened, "cannot open the video encoder " + std::string(codec->name) +
-                                                " for " + std::to_string(settings.width) + "x" +
-                                                std::to_string(settings.height));
+    Check(opened, "cannot open the video encoder " + std::string(codec->name) + " for " +
+                      std::to_string(settings.width) + "x" + std::to_string(settings.height));
     stream_ = output.addStream(e);
 
-    offset_ = av_rescale_q(settings.offsetUs, AV_TIME_BASE_Q, source->time_base);
+    offset_ = av_rescale_q(settings.offsetUs, Microseconds, source->time_base);
     outputStage_ = std::make_unique<FrameRateStage>(
         settings.readRate ? av_inv_q(*settings.readRate) : source->time_base, settings.rate,
         settings.maxFrames,
