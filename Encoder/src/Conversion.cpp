@@ -36,13 +36,13 @@ extern "C" void OnStopSignal(int signal) {
     StopSignal = signal;
 }
 
-void InstallSignalHandlers() {
+// Until the output exists a stop signal may end us as it normally would;
+// from then on it is turned into a failure, which removes the output.
+void CatchStopSignals() {
     struct sigaction stop {};
     stop.sa_handler = OnStopSignal;
     sigemptyset(&stop.sa_mask);
     for (int signal : {SIGINT, SIGTERM, SIGHUP}) sigaction(signal, &stop, nullptr);
-    // A caller that stops reading must not kill us halfway through a file.
-    std::signal(SIGPIPE, SIG_IGN);
 }
 
 // One write per text, so a reader never sees half a status line.
@@ -121,6 +121,7 @@ public:
     }
 
     void convert() {
+        CatchStopSignals();
         output_.begin();
         std::vector<std::thread> threads;
         threads.emplace_back([this] { guarded([this] { demux(); }); });
@@ -317,7 +318,8 @@ private:
 }  // namespace
 
 int RunEncoder(const std::string& program, bool readsScript, const std::vector<std::string>& args) {
-    InstallSignalHandlers();
+    // A caller that stops reading must not kill us halfway through a file.
+    std::signal(SIGPIPE, SIG_IGN);
     std::string reason;
     try {
         const EncodeOptions options = ParseOptions(args);
