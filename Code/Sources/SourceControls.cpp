@@ -162,10 +162,12 @@ private:
         for (const QTreeWidgetItem* row : rows) paths << row->text(TFrmMainForm::dxtrlSourceFileName);
         auto* data = new QMimeData;
         data->setData(RowsMimeType, paths.join(QLatin1Char('\n')).toUtf8());
-        QDrag drag(grid_);
-        drag.setMimeData(data);
-        drag.exec(Qt::MoveAction);
-        form_->dxTreeSourceFileInfoEndDrag(drag.target());
+        // Qt deletes the drag itself once it is over.
+        auto* drag = new QDrag(grid_);
+        drag->setMimeData(data);
+        drag->exec(Qt::MoveAction);
+        const QObject* target = drag->target();
+        form_->dxTreeSourceFileInfoEndDrag(target);
     }
 
     TFrmMainForm* form_;

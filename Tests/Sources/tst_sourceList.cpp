@@ -67,6 +67,7 @@ private Q_SLOTS:
     void removingTheLastRowResetsTheTimeline_data();
     void removingTheLastRowResetsTheTimeline();
     void rowsDraggedOutOfTheGrid();
+    void dragStartedWithTheMouse();
     void commandsHaveAccessibleNames();
 
 private:
@@ -330,6 +331,18 @@ void SourceListTest::rowsDraggedOutOfTheGrid() {
     window_->Select({0});
     FrmMainForm->dxTreeSourceFileInfoEndDrag(nullptr);
     QCOMPARE(window_->RowCount(), 0);
+}
+
+void SourceListTest::dragStartedWithTheMouse() {
+    for (int i = 0; i < 3; ++i) window_->AddRow(QString("/%1").arg(i), "00:01:00", "00:00:00", "00:01:00");
+    QTreeWidget* grid = FrmMainForm->dxTreeSourceFileInfo;
+    const QPoint row = grid->visualItemRect(grid->topLevelItem(2)).center();
+    QTest::mousePress(grid->viewport(), Qt::LeftButton, {}, row);
+    // Released far outside the window, over nothing that takes a drop.
+    QTimer::singleShot(50, [] { QTest::mouseRelease(FrmMainForm, Qt::LeftButton, {}, QPoint(3000, 3000)); });
+    QTest::mouseMove(grid->viewport(), row + QPoint(0, 40));
+    QCOMPARE(window_->RowCount(), 2);
+    QCOMPARE(window_->Row(1).at(1), QString("/1"));
 }
 
 void SourceListTest::commandsHaveAccessibleNames() {
