@@ -16,6 +16,7 @@
 #include "Engine/OutputCheck.h"
 #include "Engine/UnitConverting.h"
 #include "FileBytes.h"
+#include "LogMessages.h"
 #include "MediaFixtures.h"
 #include "Options/UnitOption.h"
 #include "OwnProcessesTable.h"
@@ -60,17 +61,11 @@ class JobLoopTest : public QObject {
         qputenv("STANDIN_SCRIPT", script.toUtf8());
     }
 
-    // The log's messages, without their date and time.
-    QStringList LogMessages() const {
-        QStringList messages;
-        for (const QString& line : QString::fromUtf8(ReadFileBytes(app->filePath("log.txt"))).split("\r\n"))
-            if (!line.isEmpty()) messages << line.mid(line.indexOf('|') + 1);
-        return messages;
-    }
+    QStringList Messages() const { return LogMessages(app->path()); }
 
     QStringList MessagesStartingWith(const QString& start) const {
         QStringList matching;
-        for (const QString& message : LogMessages())
+        for (const QString& message : Messages())
             if (message.startsWith(start)) matching << message;
         return matching;
     }
@@ -112,18 +107,21 @@ private Q_SLOTS:
                  QString("Please add media files you want to convert into the list."));
         QCOMPARE(Warnings().first().kind, 1);
         QVERIFY(SystemActions().isEmpty());
-        QVERIFY(LogMessages().isEmpty());
+        QVERIFY(Messages().isEmpty());
     }
 
     void realEncoderConvertsTheCheckedRows() {
-        const QString a = TestClip("jobloop-a.avi", 20, "320x240");
-        const QString b = TestClip("jobloop-b.avi", 20, "320x240");
-        const QString c = TestClip("jobloop-c.avi", 20, "320x240");
-        QVERIFY(!a.isEmpty() && !b.isEmpty() && !c.isEmpty());
+        // Long enough for the encoder to report several times.
+        const QString clip = TestClip("jobloop-90s.avi", 90, "320x240");
+        QVERIFY(!clip.isEmpty());
+        const QString a = app->filePath("jobloop-a.avi");
+        const QString b = app->filePath("jobloop-b.avi");
+        const QString c = app->filePath("jobloop-c.avi");
+        for (const QString& source : {a, b, c}) QVERIFY(QFile::copy(clip, source));
         InstallEncoder(REAL_ENCODER);
-        AddRow(a, true, "00:00:20");
-        AddRow(b, false, "00:00:20");
-        AddRow(c, true, "00:00:20");
+        AddRow(a, true, "00:01:30");
+        AddRow(b, false, "00:01:30");
+        AddRow(c, true, "00:01:30");
         QVERIFY(QDir().mkpath(OutFolder()));
         QVERIFY(WriteFileBytes(OutFolder() + "jobloop-c.txt", "taken"));
         int perFileMost = 0;
@@ -140,11 +138,11 @@ private Q_SLOTS:
         const QString extension = CommonLib->ConvertParameter.OutputExt;
         const QString outA = OutFolder() + "jobloop-a" + extension;
         const QString outC = OutFolder() + "jobloop-c_1" + extension;
-        QCOMPARE(OutputFault(outA, "20"), QString());
-        QCOMPARE(OutputFault(outC, "20"), QString());
+        QCOMPARE(OutputFault(outA, "90"), QString());
+        QCOMPARE(OutputFault(outC, "90"), QString());
         QVERIFY(!QFile::exists(OutFolder() + "jobloop-b" + extension));
 
-        const QStringList log = LogMessages();
+        const QStringList log = Messages();
         QCOMPARE(log.size(), 4);
         QCOMPARE(log.at(0), "Output directory " + OutFolder());
         QVERIFY(log.at(1).startsWith("parameter: " + CommonLib->ExeFolder + "encx -y -i \"" + a + "\""));

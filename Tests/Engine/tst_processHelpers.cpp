@@ -11,7 +11,9 @@
 
 #include "Common/UnitCommonLib.h"
 #include "Common/UtilityObjects.h"
+#include "LogMessages.h"
 #include "OwnProcessesTable.h"
+#include "SleepingStandins.h"
 #include "TempAppFolder.h"
 
 class ProcessHelpersTest : public QObject {
@@ -19,24 +21,11 @@ class ProcessHelpersTest : public QObject {
 
     TempAppFolder app;
     QString encx;
-    QList<QProcess*> started;
+    SleepingStandins standins;
 
-    qint64 startEncx() {
-        auto* process = new QProcess(this);
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("STANDIN_SCRIPT", "sleep:30000");
-        process->setProcessEnvironment(environment);
-        process->start(encx, {});
-        if (!process->waitForStarted()) return 0;
-        started.append(process);
-        return process->processId();
-    }
+    qint64 startEncx() { return standins.startAs(encx); }
 
-    int logLines(const QString& text) const {
-        QFile log(app.filePath("log.txt"));
-        if (!log.open(QIODevice::ReadOnly)) return 0;
-        return QString::fromUtf8(log.readAll()).count(text);
-    }
+    int logLines(const QString& message) const { return LogMessages(app.path()).count(message); }
 
     static QStringList openDescriptors() {
         return QDir("/proc/self/fd").entryList(QDir::NoDotAndDotDot | QDir::System);
@@ -51,14 +40,7 @@ private Q_SLOTS:
         QVERIFY(QFile::copy(STANDIN_ENCODER, encx));
     }
 
-    void cleanup() {
-        for (QProcess* process : started) {
-            process->kill();
-            process->waitForFinished();
-            delete process;
-        }
-        started.clear();
-    }
+    void cleanup() { standins.endAll(); }
 
     void cleanupTestCase() { delete CommonLib; }
 
@@ -90,7 +72,7 @@ private Q_SLOTS:
         QVERIFY(first > 0 && second > 0);
         QCOMPARE(CommonLib->FindProcessId("encx"), std::max(first, second));
         QVERIFY(CommonLib->KillProcessByName("ENCX"));
-        for (QProcess* process : started) {
+        for (QProcess* process : standins.started) {
             QVERIFY(process->waitForFinished(5000));
             QCOMPARE(process->exitStatus(), QProcess::CrashExit);
         }
@@ -103,13 +85,13 @@ private Q_SLOTS:
         OwnProcessesTable guard;
         QFile::remove(app.filePath("log.txt"));
         QVERIFY(!CommonLib->KillProcessByName("encx"));
-        QCOMPARE(logLines("|Terminate process error."), 1);
+        QCOMPARE(logLines("Terminate process error."), 1);
         QCOMPARE(CommonLib->FindProcessId("encx"), 0);
-        QCOMPARE(logLines("|Get Process id error."), 1);
+        QCOMPARE(logLines("Get Process id error."), 1);
         QCOMPARE(SysFunc->LookupProcessId("encx"), 0);
         QVERIFY(!CommonLib->KillProcessByName(""));
-        QCOMPARE(logLines("|Get Process id error."), 1);
-        QCOMPARE(logLines("|Terminate process error."), 2);
+        QCOMPARE(logLines("Get Process id error."), 1);
+        QCOMPARE(logLines("Terminate process error."), 2);
         QVERIFY(guard.killed.isEmpty());
     }
 

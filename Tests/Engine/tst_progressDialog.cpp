@@ -9,7 +9,7 @@
 #include "Common/UnitCommonLib.h"
 #include "Common/UnitCustomProc.h"
 #include "Engine/UnitConverting.h"
-#include "FileBytes.h"
+#include "LogMessages.h"
 #include "OwnProcessesTable.h"
 #include "Platform/PictureButton.h"
 #include "ScriptedDialogs.h"
@@ -39,9 +39,7 @@ class ProgressDialogTest : public QObject {
         frmConverting->actRefreshProgress->trigger();
     }
 
-    int LogLines(const QString& message) const {
-        return QString::fromUtf8(ReadFileBytes(app.filePath("log.txt"))).count("|" + message + "\r\n");
-    }
+    int LogLines(const QString& message) const { return LogMessages(app.path()).count(message); }
 
 private Q_SLOTS:
     void initTestCase() {

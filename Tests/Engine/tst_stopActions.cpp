@@ -1,13 +1,14 @@
 // Stopping encoders by name, giving up on a process that will not end, and
 // the two after-batch actions as the system sees them.
-#include <QProcess>
 #include <QtTest>
 
 #include "Common/UnitCommonLib.h"
 #include "Common/UtilityObjects.h"
 #include "FileBytes.h"
+#include "LogMessages.h"
 #include "OwnProcessesTable.h"
 #include "ScriptedDialogs.h"
+#include "SleepingStandins.h"
 #include "TempAppFolder.h"
 
 namespace {
@@ -31,27 +32,11 @@ class StopActionsTest : public QObject {
     Q_OBJECT
 
     TempAppFolder app;
-    QList<QProcess*> started;
+    SleepingStandins standins;
 
-    qint64 StartAs(const QString& name) {
-        const QString path = app.filePath(name);
-        if (!QFile::exists(path) && !QFile::copy(STANDIN_ENCODER, path)) return 0;
-        auto* process = new QProcess(this);
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("STANDIN_SCRIPT", "sleep:30000");
-        process->setProcessEnvironment(environment);
-        process->start(path, {});
-        if (!process->waitForStarted()) return 0;
-        started << process;
-        return process->processId();
-    }
+    qint64 StartAs(const QString& name) { return standins.startAs(app.filePath(name)); }
 
-    QStringList LogMessages() const {
-        QStringList messages;
-        for (const QString& line : QString::fromUtf8(ReadFileBytes(app.filePath("log.txt"))).split("\r\n"))
-            if (!line.isEmpty()) messages << line.mid(line.indexOf('|') + 1);
-        return messages;
-    }
+    QStringList Messages() const { return LogMessages(app.path()); }
 
 private Q_SLOTS:
     void initTestCase() {
@@ -61,12 +46,7 @@ private Q_SLOTS:
     }
 
     void cleanup() {
-        for (QProcess* process : started) {
-            process->kill();
-            process->waitForFinished();
-            delete process;
-        }
-        started.clear();
+        standins.endAll();
         QFile::remove(app.filePath("log.txt"));
     }
 
@@ -80,7 +60,7 @@ private Q_SLOTS:
         QCOMPARE(guard.killed, QList<qint64>({mxenc, lvenc}));
         QCOMPARE(SysFunc->LookupProcessId("encx"), encx);  // another name is left alone
         // Each loop ends when its name is no longer found.
-        QCOMPARE(LogMessages().count("Get Process id error."), 2);
+        QCOMPARE(Messages().count("Get Process id error."), 2);
     }
 
     void nameWithoutProcessesReturnsAtOnce() {
@@ -89,7 +69,7 @@ private Q_SLOTS:
         took.start();
         CommonLib->StopEncoders("encx");
         QVERIFY(took.elapsed() < 400);
-        QCOMPARE(LogMessages(), QStringList({"Get Process id error.", "Get Process id error."}));
+        QCOMPARE(Messages(), QStringList({"Get Process id error.", "Get Process id error."}));
     }
 
     void givesUpOnAProcessThatWillNotEnd() {
@@ -100,7 +80,7 @@ private Q_SLOTS:
         QCOMPARE(answers.calls.size(), 1);
         QCOMPARE(answers.calls.first().kind, 1);
         QVERIFY(answers.calls.first().text.contains("\"encx\" (process id 4242) could not be stopped"));
-        QVERIFY(LogMessages().contains("Stop process error. -> encx (4242)"));
+        QVERIFY(Messages().contains("Stop process error. -> encx (4242)"));
     }
 
     void folderFirstThenPowerOff() {
