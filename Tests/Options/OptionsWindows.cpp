@@ -66,3 +66,9 @@ QByteArray ProfileFileBytes(const QList<QPair<QString, QString>>& profiles) {
         bytes += "\r\n[" + name.toUtf8() + "]\r\n" + name.toUtf8() + "=" + tuple.toUtf8() + "\r\n";
     return bytes;
 }
+
+QByteArray ThreeProfiles() {
+    return ProfileFileBytes({{"Phone", "0|0|0|0|0|0"}, {"Car", "2|0|1|3|0|3"}, {"Tablet", "8|0|5|8|0|3"}});
+}
+const QString CarTexts = "176x144|11|80|64|1 channel, Mono|48000";
+const QString TabletTexts = "640x480|11|1024|224|1 channel, Mono|48000";

@@ -40,3 +40,9 @@ void UserChoose(QComboBox* combo, int position);
 QString TupleTexts();
 // The profile file the system writes for these (name, tuple) pairs, in order.
 QByteArray ProfileFileBytes(const QList<QPair<QString, QString>>& profiles);
+
+// A profile file of three profiles, Phone, Car and Tablet, whose tuples no
+// preset has, and what Car and Tablet select in the tuple combos.
+QByteArray ThreeProfiles();
+extern const QString CarTexts;
+extern const QString TabletTexts;

@@ -15,19 +15,13 @@ namespace {
 
 const QString NormalStereo = "160x120|15|128|128|2 channels, Stereo|44100";
 
-// Three profiles; tuples that no preset has, so a load shows.
-QByteArray ThreeProfiles() {
-    return ProfileFileBytes({{"Phone", "0|0|0|0|0|0"}, {"Car", "2|0|1|3|0|3"}, {"Tablet", "8|0|5|8|0|3"}});
-}
-const QString CarTexts = "176x144|11|80|64|1 channel, Mono|48000";
-const QString TabletTexts = "640x480|11|1024|224|1 channel, Mono|48000";
-
-// Moves every tuple combo away from anything a preset selects.
+// Leaves every tuple combo without a selection, which no preset or profile
+// ever selects.
 void Scramble() {
     for (QComboBox* combo :
          {frmOption->cbbVideoSize, frmOption->cbbFramerate, frmOption->cbbVideoBitrate,
           frmOption->cbbAudioBitrate, frmOption->cbbAudioChannels, frmOption->cbbAudioSample})
-        combo->setCurrentIndex(combo->count() - 1 == 1 ? 0 : combo->count() - 1);
+        combo->setCurrentIndex(-1);
 }
 
 }  // namespace

@@ -16,11 +16,6 @@
 
 namespace {
 
-QByteArray ThreeProfiles() {
-    return ProfileFileBytes({{"Phone", "0|0|0|0|0|0"}, {"Car", "2|0|1|3|0|3"}, {"Tablet", "8|0|5|8|0|3"}});
-}
-const QString TabletTexts = "640x480|11|1024|224|1 channel, Mono|48000";
-
 QList<QComboBox*> NineCombos() {
     return {frmOption->cbbVideoSize,       frmOption->cbbVideoBitrate,  frmOption->cbbFramerate,
             frmOption->cbbAspectratio,     frmOption->cbbAudioBitrate,  frmOption->cbbAudioSample,
