@@ -182,6 +182,23 @@ private Q_SLOTS:
         QCOMPARE(SystemActions().size(), 1);
     }
 
+    void stopBeforeTheEncoderStartsStartsNone() {
+        // Handled when the pause before the first start ends: no encoder may
+        // start for a batch the user has stopped.
+        InstallStandin("args:" + app->filePath("started.txt"));
+        AddRow(app->filePath("one.avi"), true, "00:00:15");
+        answers->askYesNoAnswers = {true};
+        QTimer::singleShot(500, frmConverting, [] { frmConverting->btnStop1Click(); });
+        QElapsedTimer batch;
+        batch.start();
+        Convert();
+        QVERIFY(batch.elapsed() < 4000);
+        QVERIFY(!QFile::exists(app->filePath("started.txt")));
+        QCOMPARE(MessagesStartingWith("parameter: ").size(), 1);
+        QVERIFY(SystemActions().isEmpty());
+        QVERIFY(Warnings().isEmpty());
+    }
+
     void closeBoxStopStillRunsTheAfterBatchActions() {
         InstallStandin("progress:30:500");
         AddRow(app->filePath("one.avi"), true, "00:00:15");
