@@ -4,13 +4,13 @@
 #include <QEvent>
 #include <QLabel>
 
-#include "Common/UnitCommonLib.h"
 #include "Common/UnitCustomProc.h"
 #include "Common/UtilityObjects.h"
 #include "Engine/UnitConverting.h"
 #include "Options/UnitOption.h"
 #include "Shell/FlashForm.h"
 #include "Shell/ProductIdentity.h"
+#include "Shell/ProgramStart.h"
 #include "Shell/UnitConvert.h"
 #include "Sources/InitFileForm.h"
 
@@ -49,11 +49,9 @@ void RunMainWindowShowStepsOnFirstShow() {
 }
 
 void InitializeGlobals() {
-    CustomProc = new TCustomProc;
     // TCommonLib learns the program folder from TAppFunc when it is made, so
     // the utility objects come first.
-    CreateUtilityObjects();
-    CommonLib = new TCommonLib;
+    CreateProgramObjects();
     QCoreApplication::processEvents();  // the splash paints
     LoadProductIdentity();
     ProductIdentity.ProgramFolder = AppFunc->AppFolder();
