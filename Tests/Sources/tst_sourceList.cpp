@@ -69,6 +69,7 @@ private Q_SLOTS:
     void rowsDraggedOutOfTheGrid();
     void dragStartedWithTheMouse();
     void commandsHaveAccessibleNames();
+    void convertButtonStartsTheJobLoop();
 
 private:
     QString Media(const QString& name, double seconds = 3);
@@ -357,6 +358,15 @@ void SourceListTest::commandsHaveAccessibleNames() {
         QCOMPARE(button->accessibleName(), name);
         QCOMPARE(FrmMainForm->findChild<QAbstractButton*>(button->objectName()), button);
     }
+}
+
+void SourceListTest::convertButtonStartsTheJobLoop() {
+    CustomProc->FilesDone = 7;
+    FrmMainForm->btnConvert->click();  // an empty list: the job loop only warns
+    QCOMPARE(CustomProc->FilesDone, 0);
+    const auto boxes = dialogs_->callsOf(ScriptedDialogs::Kind::MessageBox);
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes[0].text, QString("Please add media files you want to convert into the list."));
 }
 
 QTEST_MAIN(SourceListTest)
