@@ -5,6 +5,7 @@
 #include <QDropEvent>
 #include <QFile>
 #include <QMimeData>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QUrl>
@@ -14,6 +15,7 @@
 #include "Common/IniFile32.h"
 #include "Common/UnitCommonLib.h"
 #include "Common/UnitCustomProc.h"
+#include "Engine/UnitConverting.h"
 #include "MediaFixtures.h"
 #include "ScriptedDialogs.h"
 #include "Shell/UnitConvert.h"
@@ -361,6 +363,15 @@ void SourceListTest::commandsHaveAccessibleNames() {
 }
 
 void SourceListTest::convertButtonStartsTheJobLoop() {
+    // The job loop hides its progress dialog at the end, even of an empty list.
+    std::unique_ptr<TfrmConverting> progress;
+    if (!frmConverting) {
+        progress = std::make_unique<TfrmConverting>();
+        frmConverting = progress.get();
+    }
+    const auto forget = qScopeGuard([&] {
+        if (progress) frmConverting = nullptr;
+    });
     CustomProc->FilesDone = 7;
     FrmMainForm->btnConvert->click();  // an empty list: the job loop only warns
     QCOMPARE(CustomProc->FilesDone, 0);
