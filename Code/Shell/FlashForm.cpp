@@ -40,6 +40,8 @@ TFrmFlashForm::TFrmFlashForm(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::F
     Timer2 = new QTimer(this);
     Timer2->setObjectName("Timer2");
     Timer2->setInterval(1000);
+    // A coarse timer may tick early; the splash is promised two full seconds.
+    Timer2->setTimerType(Qt::PreciseTimer);
     connect(Timer2, &QTimer::timeout, this, &TFrmFlashForm::Timer2Timer);
 }
 
