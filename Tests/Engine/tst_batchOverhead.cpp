@@ -29,8 +29,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("end");
         QTest::newRow("encoder that ends at once")
             << QString("/bin/true") << QString("clip.avi") << "00:00:10";
-        const QString clip = TestClip("overhead-180s.avi", 180, "640x480");
-        QTest::newRow("real encoder, longer than the pause") << QString(REAL_ENCODER) << clip << "00:03:00";
+        const QString clip = TestClip("overhead-360s.avi", 360, "640x480");
+        QTest::newRow("real encoder, longer than the pause") << QString(REAL_ENCODER) << clip << "00:06:00";
     }
 
     void overheadPerFile() {
