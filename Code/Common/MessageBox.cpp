@@ -4,7 +4,7 @@
 #include "Common/UnitCommonLib.h"
 #include "Platform/Dialogs.h"
 
-bool TCommonLib::ShowMessageBox(const QString& message, int kind) const {
+bool TCommonLib::ShowMessageBox(const QString& message, int kind) {
     if (kind < 0 || kind > 3) return false;
     return dialogs().messageBox(ApplicationTitle(), message, kind);
 }

@@ -52,7 +52,9 @@ public:
 
     // A message box captioned with the application title; kind 0 error,
     // 1 warning, 2 question, 3 information. False when nothing was shown.
-    bool ShowMessageBox(const QString& message, int kind) const;
+    // Static: the application's error handler shows errors with it also
+    // before the program-wide objects exist.
+    static bool ShowMessageBox(const QString& message, int kind);
 
     // Encoder option fragments from the combos and the output-type tables.
     QString VideoBitrateOption(const QComboBox* combo, int index) const;

@@ -13,9 +13,8 @@
 #include <QThread>
 #include <QTreeWidget>
 
-#include <unistd.h>
-
 #include "Common/EncoderNames.h"
+#include "Common/ProcessEnd.h"
 #include "Common/UnitCommonLib.h"
 #include "Common/UnitCustomProc.h"
 #include "Common/UtilityObjects.h"
@@ -155,8 +154,8 @@ void TCustomProc::ConvertAll(QTreeWidget* grid) {
                 CommonLib->OpenFolderInExplorer(CommonLib->ConvertParameter.OutputFolder);
             if (FrmMainForm->chkShutdown->isChecked()) {
                 CommonLib->ShutdownComputer();
-                // At once: no settings are saved, no window is closed.
-                ::_exit(0);
+                // No settings are saved after a shutdown request.
+                EndProcessAtOnce();
             }
         }
         StopRequested = false;

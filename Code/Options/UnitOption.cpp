@@ -4,10 +4,9 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QShowEvent>
-#include <functional>
 
-#include "Common/PlatformErrors.h"
 #include "Common/UnitCommonLib.h"
 #include "Common/UnitCustomProc.h"
 #include "Options/ConfigFiles.h"
@@ -55,19 +54,6 @@ QComboBox* OptionRow(QGroupBox* group, const QString& labelName, const QString& 
     QComboBox* combo = PlacedCombo(group, comboName, {comboLeft, top, OptionComboWidth, ComboHeight});
     PlacedLabel(group, labelName, caption, labelLeft, top)->setBuddy(combo);
     return combo;
-}
-
-// The profile operations raise the platform's errors (a missing Config
-// folder, a file that cannot be written). The user sees the message in the
-// error box, and the rest of the handler is skipped.
-bool RanWithoutError(const std::function<void()>& operation) {
-    try {
-        operation();
-        return true;
-    } catch (const EPlatformError& error) {
-        CommonLib->ShowMessageBox(error.Message, 0);
-        return false;
-    }
 }
 
 }  // namespace
@@ -173,37 +159,45 @@ void TfrmOption::SelectLastProfile() {
 }
 
 void TfrmOption::FormShow() {
-    RanWithoutError([this] { RefreshProfileList(); });
+    // Cancel restores what the user saw when the dialog came up, also when
+    // the profile list could not be read and the error box is shown instead.
+    const auto rememberPositions = qScopeGuard([this] {
+        const auto combos = RememberedCombos();
+        for (size_t i = 0; i < combos.size(); ++i) RememberedPositions[i] = combos[i]->currentIndex();
+    });
+    RefreshProfileList();
     // With no name shown, the profile chosen in the main window's quality
     // combo is selected (without loading it again); a quality level selects
     // nothing.
     if (cbbCustomProfile->currentText().isEmpty()) {
         cbbCustomProfile->setCurrentIndex(FrmMainForm->cbbProfile->currentIndex() - FirstProfilePosition());
     }
-    const auto combos = RememberedCombos();
-    for (size_t i = 0; i < combos.size(); ++i) RememberedPositions[i] = combos[i]->currentIndex();
 }
 
+// The profile operations raise the platform's errors (a missing Config
+// folder, a file that cannot be written). The dialog catches none of them:
+// the application's error box shows the message and the rest of the handler,
+// the refresh of the list, is skipped.
 void TfrmOption::cbbCustomProfileChange() {
-    RanWithoutError([] { CustomProc->LoadCustomProfile(); });
+    CustomProc->LoadCustomProfile();
 }
 
 void TfrmOption::btnAddClick() {
-    if (!RanWithoutError([] { CustomProc->AddCustomProfile(); })) return;
-    if (!RanWithoutError([this] { RefreshProfileList(); })) return;
+    CustomProc->AddCustomProfile();
+    RefreshProfileList();
     // The profile just added, when its name was new.
     SelectLastProfile();
 }
 
 void TfrmOption::btnSaveClick() {
-    if (!RanWithoutError([] { CustomProc->SaveCustomProfile(); })) return;
-    if (!RanWithoutError([this] { RefreshProfileList(); })) return;
+    CustomProc->SaveCustomProfile();
+    RefreshProfileList();
     SelectLastProfile();
 }
 
 void TfrmOption::btnDelClick() {
-    if (!RanWithoutError([] { CustomProc->DeleteCustomProfile(); })) return;
-    if (!RanWithoutError([this] { RefreshProfileList(); })) return;
+    CustomProc->DeleteCustomProfile();
+    RefreshProfileList();
     SelectLastProfile();
     if (cbbCustomProfile->count() == 0) cbbCustomProfile->setEditText(QString());
 }
@@ -212,7 +206,7 @@ void TfrmOption::btnApplyClick() {
     // The refilled quality combo shows "Normal Quality", but no preset is
     // applied: the options stay exactly as set here.
     FrmMainForm->cbbProfile->clear();
-    if (!RanWithoutError([] { CustomProc->FillQualityCombo(FrmMainForm->cbbProfile); })) return;
+    CustomProc->FillQualityCombo(FrmMainForm->cbbProfile);
     close();
 }
 

@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -28,6 +29,14 @@ template <typename Control>
 Control* Named(Control* control, const QString& objectName) {
     control->setObjectName(objectName);
     return control;
+}
+
+QPushButton* CommandButton(const QString& objectName, const QString& caption, const QString& accessibleName,
+                           const QString& hint) {
+    auto* button = Named(new QPushButton(caption), objectName);
+    button->setAccessibleName(accessibleName);
+    button->setToolTip(hint);
+    return button;
 }
 
 }  // namespace
@@ -66,18 +75,27 @@ TFrmMainForm::TFrmMainForm(QWidget* parent) : QWidget(parent) {
     chkShowOutputDirectory = Named(new QCheckBox, "chkShowOutputDirectory");
     chkShowOutputDirectory->setChecked(true);
 
+    btnOptions = CommandButton("btnOptions", "Options", "Options", "Ctrl + N");
+    RzBmpButton1 = CommandButton("RzBmpButton1", "Browse...", "Choose output folder", "Ctrl + N");
+    cbbOutputFiletype->setAccessibleName("Output file type");
+    cbbProfile->setAccessibleName("Conversion quality");
+    edtOutputFolder->setAccessibleName("Output folder");
+
     auto* settings = new QGridLayout;
     settings->addWidget(BuddyLabel("lblOutputFileTypeName", "Output FileType:", cbbOutputFiletype), 0, 0);
-    settings->addWidget(cbbOutputFiletype, 0, 1);
+    settings->addWidget(cbbOutputFiletype, 0, 1, 1, 2);
     settings->addWidget(BuddyLabel("lblProfileSettings", "Conversion Quality:", cbbProfile), 1, 0);
     settings->addWidget(cbbProfile, 1, 1);
+    settings->addWidget(btnOptions, 1, 2);
     settings->addWidget(BuddyLabel("lblOutputFolderInfo", "Output Folder:", edtOutputFolder), 2, 0);
     settings->addWidget(edtOutputFolder, 2, 1);
+    settings->addWidget(RzBmpButton1, 2, 2);
     settings->addWidget(chkShutdown, 3, 0, Qt::AlignRight);
-    settings->addWidget(BuddyLabel("Label1", "Shutdown computer when job is finished.", chkShutdown), 3, 1);
+    settings->addWidget(BuddyLabel("Label1", "Shutdown computer when job is finished.", chkShutdown), 3, 1, 1,
+                        2);
     settings->addWidget(chkShowOutputDirectory, 4, 0, Qt::AlignRight);
-    settings->addWidget(BuddyLabel("Label2", "Show output directory when done", chkShowOutputDirectory), 4,
-                        1);
+    settings->addWidget(BuddyLabel("Label2", "Show output directory when done", chkShowOutputDirectory), 4, 1,
+                        1, 2);
     // The small labels only carry the texts; the boxes speak them themselves.
     chkShutdown->setAccessibleName("Shutdown computer when job is finished.");
     chkShowOutputDirectory->setAccessibleName("Show output directory when done");
@@ -88,6 +106,12 @@ TFrmMainForm::TFrmMainForm(QWidget* parent) : QWidget(parent) {
     layout->addWidget(dxTreeSourceFileInfo, 1);
 
     CreateSourceControls();
+
+    // Only the user's own choice applies a preset; selecting from code does not.
+    connect(cbbOutputFiletype, &QComboBox::activated, this, &TFrmMainForm::cbbOutputFiletypeChange);
+    connect(cbbProfile, &QComboBox::activated, this, &TFrmMainForm::cbbProfileChange);
+    connect(btnOptions, &QAbstractButton::clicked, this, &TFrmMainForm::btnOptionsClick);
+    connect(RzBmpButton1, &QAbstractButton::clicked, this, &TFrmMainForm::btnSelectOutputFolderClick);
 }
 
 // The check column holds both a check box and the text "True" or "False"; the

@@ -1,6 +1,6 @@
 #pragma once
 // The main window. Its controls are public members named as the rest of the
-// program knows them; their final layout, art and commands come later.
+// program knows them; their final layout and art come later.
 #include <QWidget>
 
 class QCheckBox;
@@ -14,6 +14,8 @@ class QAbstractButton;
 class QFrame;
 class QMimeData;
 class QProgressBar;
+class QCloseEvent;
+class QShowEvent;
 class PreviewPlayer;
 class PreviewTrackBar;
 class TimelineBar;
@@ -44,6 +46,8 @@ public:
     QLineEdit* edtOutputFolder;
     QCheckBox* chkShutdown;
     QCheckBox* chkShowOutputDirectory;
+    QAbstractButton* btnOptions;
+    QAbstractButton* RzBmpButton1;  // browse for the output folder
 
     // Source list commands, trim timeline and preview player; built, wired
     // and handled in Code/Sources.
@@ -63,6 +67,25 @@ public:
     TimelineBar* Panel1 = nullptr;
     TOpenSourceDialog* dlgOpenSourceFile = nullptr;
     int32_t HandleStartSeconds = 0;  // the start second the start handle last produced
+
+    // The show handler, run when the window is first shown and before it
+    // appears: the splash, under which the program-wide objects are made,
+    // then the steps that need them.
+    void FormShow();
+    // The steps of the first showing that follow the splash: the option
+    // lists with the user settings, the window as a target for dropped
+    // files, the quality preset of the selected output type. Later showings
+    // (after a minimise, say) run none of this again.
+    void ShowStepsAfterSplash();
+    // The close sequence: the preview player shut down, the user settings
+    // saved, the process ended at once. Settings that cannot be saved are
+    // reported once; the program ends all the same.
+    void FormClose();
+
+    void cbbOutputFiletypeChange();
+    void cbbProfileChange();
+    void btnOptionsClick();
+    void btnSelectOutputFolderClick();
 
     void btnOpenFileClick();
     void btnRemoveFileClick();
@@ -87,7 +110,13 @@ public:
     void tmrPaintSPTimer();
     void dstrckbrMainformTimer(quint32 position, quint32 stop);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
 private:
+    bool ShowStepsDone = false;
+
     void CreateSourceControls();
     void PlaceSourceControls();
     void SyncCheckColumn(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>& roles);

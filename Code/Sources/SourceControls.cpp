@@ -254,7 +254,8 @@ void TFrmMainForm::CreateSourceControls() {
     for (const QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText})
         colours.setColor(QPalette::Inactive, role, colours.color(QPalette::Active, role));
     grid->setPalette(colours);
-    setAcceptDrops(true);
+    // The window itself takes dropped files once its first showing has
+    // registered it as a drop target.
     new SourceGridEvents(this);
 
     PlaceSourceControls();

@@ -15,8 +15,8 @@
 #include "Engine/CommandTemplate.h"
 #include "FileBytes.h"
 #include "Options/UnitOption.h"
-#include "Shell/ProgramStart.h"
 #include "Shell/UnitConvert.h"
+#include "StartedProgram.h"
 #include "TempAppFolder.h"
 
 namespace {
@@ -75,21 +75,13 @@ private Q_SLOTS:
     void init() {
         app = std::make_unique<TempAppFolder>();
         QVERIFY(app->isValid());
-        CreateProgramObjects();
-        CreateProgramWindows();
+        StartProgramWithoutSplash();
         SelectExampleItems();
         FrmMainForm->edtOutputFolder->setText(OutFolder());
     }
 
     void cleanup() {
-        delete frmOption;
-        frmOption = nullptr;
-        delete FrmMainForm;
-        FrmMainForm = nullptr;
-        delete CustomProc;
-        CustomProc = nullptr;
-        delete CommonLib;
-        CommonLib = nullptr;
+        FreeProgram();
         app.reset();
     }
 

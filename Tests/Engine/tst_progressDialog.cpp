@@ -13,8 +13,8 @@
 #include "OwnProcessesTable.h"
 #include "Platform/PictureButton.h"
 #include "ScriptedDialogs.h"
-#include "Shell/ProgramStart.h"
 #include "Shell/UnitConvert.h"
+#include "StartedProgram.h"
 #include "TempAppFolder.h"
 
 class ProgressDialogTest : public QObject {
@@ -44,14 +44,12 @@ class ProgressDialogTest : public QObject {
 private Q_SLOTS:
     void initTestCase() {
         QVERIFY(app.isValid());
-        CreateProgramObjects();
-        CreateProgramWindows();
-        frmConverting = new TfrmConverting;
+        StartProgramWithoutSplash();
         for (int i = 0; i < 3; ++i)
             FrmMainForm->dxTreeSourceFileInfo->addTopLevelItem(new QTreeWidgetItem(QStringList{"True", "x"}));
     }
 
-    void cleanupTestCase() { delete frmConverting; }
+    void cleanupTestCase() { FreeProgram(); }
 
     void firstBlockOnlyShowsInTheStatusBar() {
         MidBatch(30, 60);

@@ -2,32 +2,18 @@
 
 #include <QComboBox>
 
-#include "Common/UnitCommonLib.h"
-#include "Common/UnitCustomProc.h"
 #include "FileBytes.h"
 #include "Options/UnitOption.h"
-#include "Shell/ProgramStart.h"
 #include "Shell/UnitConvert.h"
+#include "StartedProgram.h"
 
 OptionsWindows::OptionsWindows(const QByteArray& profiles) {
     if (!profiles.isEmpty()) WriteFileBytes(ConfigFile("UserProfileInfo.ini"), profiles);
-    CreateProgramObjects();
-    FrmMainForm = new TFrmMainForm;
-    frmOption = new TfrmOption;
-    // As the main window's first showing does it.
-    CustomProc->FillOptionLists();
-    CustomProc->ApplyOutputTypeAndQuality();
+    StartProgramWithoutSplash();
 }
 
 OptionsWindows::~OptionsWindows() {
-    delete frmOption;
-    frmOption = nullptr;
-    delete FrmMainForm;
-    FrmMainForm = nullptr;
-    delete CustomProc;
-    CustomProc = nullptr;
-    delete CommonLib;
-    CommonLib = nullptr;
+    FreeProgram();
 }
 
 QString OptionsWindows::ConfigFile(const QString& name) const {
@@ -58,6 +44,13 @@ QString TupleTexts() {
                        SelectedText(frmOption->cbbVideoBitrate),  SelectedText(frmOption->cbbAudioBitrate),
                        SelectedText(frmOption->cbbAudioChannels), SelectedText(frmOption->cbbAudioSample)}
         .join(u'|');
+}
+
+void ScrambleTupleCombos() {
+    for (QComboBox* combo :
+         {frmOption->cbbVideoSize, frmOption->cbbFramerate, frmOption->cbbVideoBitrate,
+          frmOption->cbbAudioBitrate, frmOption->cbbAudioChannels, frmOption->cbbAudioSample})
+        combo->setCurrentIndex(-1);
 }
 
 QByteArray ProfileFileBytes(const QList<QPair<QString, QString>>& profiles) {

@@ -38,6 +38,9 @@ QString SelectedText(const QComboBox* combo);
 void UserChoose(QComboBox* combo, int position);
 // The texts selected in the six tuple combos, in tuple order, "|"-joined.
 QString TupleTexts();
+// Leaves every tuple combo without a selection, which no preset or profile
+// ever selects.
+void ScrambleTupleCombos();
 // The profile file the system writes for these (name, tuple) pairs, in order.
 QByteArray ProfileFileBytes(const QList<QPair<QString, QString>>& profiles);
 

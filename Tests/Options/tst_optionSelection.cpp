@@ -15,15 +15,6 @@ namespace {
 
 const QString NormalStereo = "160x120|15|128|128|2 channels, Stereo|44100";
 
-// Leaves every tuple combo without a selection, which no preset or profile
-// ever selects.
-void Scramble() {
-    for (QComboBox* combo :
-         {frmOption->cbbVideoSize, frmOption->cbbFramerate, frmOption->cbbVideoBitrate,
-          frmOption->cbbAudioBitrate, frmOption->cbbAudioChannels, frmOption->cbbAudioSample})
-        combo->setCurrentIndex(-1);
-}
-
 }  // namespace
 
 class OptionSelectionTest : public QObject {
@@ -74,7 +65,7 @@ private Q_SLOTS:
         QFETCH(int, outputType);
         QFETCH(int, quality);
         QFETCH(QString, texts);
-        Scramble();
+        ScrambleTupleCombos();
         FrmMainForm->cbbOutputFiletype->setCurrentIndex(outputType);
         FrmMainForm->cbbProfile->setCurrentIndex(quality);
         CustomProc->ApplyOutputTypeAndQuality();
@@ -120,7 +111,7 @@ private Q_SLOTS:
     }
 
     void noQualitySelectedChangesNothing() {
-        Scramble();
+        ScrambleTupleCombos();
         const QString before = TupleTexts();
         FrmMainForm->cbbProfile->setCurrentIndex(-1);
         CustomProc->ApplyOutputTypeAndQuality();
@@ -141,7 +132,7 @@ private Q_SLOTS:
             QStringList{"True", "/clips/a.avi", "1.00 MB", "00:01:00", "00:00:05", "00:01:00", "00:00:55"});
         FrmMainForm->dxTreeSourceFileInfo->addTopLevelItem(row);
 
-        Scramble();
+        ScrambleTupleCombos();
         const QString scrambled = TupleTexts();
         QCOMPARE(CustomProc->TrimStartOf("/clips/a.avi"), QString("00:00:05"));
         QCOMPARE(TupleTexts(), scrambled);

@@ -12,6 +12,7 @@
 #include "Common/UnitCustomProc.h"
 #include "Options/UnitOption.h"
 #include "OptionsWindows.h"
+#include "ProgramTestMain.h"
 #include "Shell/UnitConvert.h"
 
 namespace {
@@ -134,6 +135,26 @@ private Q_SLOTS:
         QVERIFY(!frmOption->isVisible());
     }
 
+    // A profile list that cannot be read shows the error box as the dialog
+    // comes up; Cancel still puts back what the dialog showed.
+    void unreadableProfileListStillLetsCancelRestore() {
+        // The kernel refuses to read this process's own memory at address 0.
+        QVERIFY(QFile::remove(windows->ConfigFile("UserProfileInfo.ini")));
+        QVERIFY(QFile::link("/proc/self/mem", windows->ConfigFile("UserProfileInfo.ini")));
+        frmOption->cbbVideoSize->setCurrentIndex(9);
+        frmOption->show();
+        const auto boxes = windows->dialogs.callsOf(ScriptedDialogs::Kind::MessageBox);
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes[0].kind, 0);
+        QVERIFY2(boxes[0].text.startsWith("Cannot open file"), qPrintable(boxes[0].text));
+        QVERIFY(frmOption->isVisible());
+        const QList<int> shown = Positions(NineCombos());
+        UserChoose(frmOption->cbbVideoSize, 0);
+        frmOption->btnCancel->click();
+        QCOMPARE(Positions(NineCombos()), shown);
+        QCOMPARE(SelectedText(frmOption->cbbVideoSize), QString("704x576"));
+    }
+
     // A name in the edit field keeps the main window's choice from being taken.
     void shownWithNameInEditField() {
         frmOption->show();
@@ -234,7 +255,7 @@ private Q_SLOTS:
         frmOption->show();
         QVERIFY(QDir(windows->app.filePath("Config")).removeRecursively());
         frmOption->cbbCustomProfile->setCurrentIndex(1);
-        frmOption->btnAdd->click();
+        QTest::mouseClick(frmOption->btnAdd, Qt::LeftButton);
         const auto boxes = windows->dialogs.callsOf(ScriptedDialogs::Kind::MessageBox);
         QCOMPARE(boxes.size(), 1);
         QCOMPARE(boxes[0].kind, 0);
@@ -248,5 +269,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(OptionsDialogTest)
+MOVARIN_TEST_MAIN(OptionsDialogTest)
 #include "tst_optionsDialog.moc"

@@ -3,22 +3,16 @@
 #include <QFile>
 #include <QTreeWidget>
 
-#include "Common/UnitCommonLib.h"
-#include "Common/UnitCustomProc.h"
-#include "Shell/ProgramStart.h"
 #include "Shell/UnitConvert.h"
+#include "StartedProgram.h"
 
 SourcesWindow::SourcesWindow() {
-    if (!CommonLib) CreateProgramObjects();
-    *CustomProc = TCustomProc();
-    CommonLib->LoadedFile.clear();
-    FrmMainForm = new TFrmMainForm;
+    StartProgramWithoutSplash();
     FrmMainForm->show();
 }
 
 SourcesWindow::~SourcesWindow() {
-    delete FrmMainForm;
-    FrmMainForm = nullptr;
+    FreeProgram();
 }
 
 QTreeWidgetItem* SourcesWindow::AddRow(const QString& path, const QString& duration, const QString& start,

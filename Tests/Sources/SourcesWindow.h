@@ -1,7 +1,7 @@
 #pragma once
-// A main window of its own for each test of the source list, timeline and
-// preview, over program-wide objects made once per test executable and a
-// temporary program folder.
+// The program as start-up leaves it, with its main window shown, for each
+// test of the source list, timeline and preview, in a temporary program
+// folder of its own.
 #include <QString>
 #include <QStringList>
 #include <memory>

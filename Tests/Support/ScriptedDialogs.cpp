@@ -1,11 +1,18 @@
 #include "ScriptedDialogs.h"
 
+#include <QThread>
+
 ScriptedDialogs::ScriptedDialogs() {
     setDialogs(this);
 }
 
 ScriptedDialogs::~ScriptedDialogs() {
     setDialogs(nullptr);
+}
+
+void ScriptedDialogs::Record(Call call) {
+    call.thread = QThread::currentThread();
+    calls.append(call);
 }
 
 QList<ScriptedDialogs::Call> ScriptedDialogs::callsOf(Kind dialog) const {
@@ -16,12 +23,12 @@ QList<ScriptedDialogs::Call> ScriptedDialogs::callsOf(Kind dialog) const {
 }
 
 bool ScriptedDialogs::messageBox(const QString& caption, const QString& text, int kind) {
-    calls.append({Kind::MessageBox, caption, text, kind, {}, {}, {}, {}});
+    Record({Kind::MessageBox, caption, text, kind, {}, {}, {}, {}});
     return messageBoxAnswers.isEmpty() ? true : messageBoxAnswers.takeFirst();
 }
 
 bool ScriptedDialogs::inputBox(const QString& caption, const QString& prompt, QString& value) {
-    calls.append({Kind::InputBox, caption, {}, -1, prompt, value, {}, {}});
+    Record({Kind::InputBox, caption, {}, -1, prompt, value, {}, {}});
     const std::optional<QString> answer =
         inputBoxAnswers.isEmpty() ? std::nullopt : inputBoxAnswers.takeFirst();
     if (answer) value = *answer;
@@ -30,16 +37,16 @@ bool ScriptedDialogs::inputBox(const QString& caption, const QString& prompt, QS
 
 QStringList ScriptedDialogs::openFiles(const QString& caption, const QString& startFolder,
                                        const QStringList& filters) {
-    calls.append({Kind::OpenFiles, caption, {}, -1, {}, {}, filters, startFolder});
+    Record({Kind::OpenFiles, caption, {}, -1, {}, {}, filters, startFolder});
     return openFilesAnswers.isEmpty() ? QStringList() : openFilesAnswers.takeFirst();
 }
 
 QString ScriptedDialogs::chooseFolder(const QString& caption, const QString& startFolder) {
-    calls.append({Kind::ChooseFolder, caption, {}, -1, {}, {}, {}, startFolder});
+    Record({Kind::ChooseFolder, caption, {}, -1, {}, {}, {}, startFolder});
     return chooseFolderAnswers.isEmpty() ? QString() : chooseFolderAnswers.takeFirst();
 }
 
 bool ScriptedDialogs::askYesNo(const QString& caption, const QString& question) {
-    calls.append({Kind::AskYesNo, caption, question, -1, {}, {}, {}, {}});
+    Record({Kind::AskYesNo, caption, question, -1, {}, {}, {}, {}});
     return askYesNoAnswers.isEmpty() ? false : askYesNoAnswers.takeFirst();
 }

@@ -10,6 +10,8 @@
 
 #include "Platform/Dialogs.h"
 
+class QThread;
+
 class ScriptedDialogs final : public Dialogs {
 public:
     enum class Kind { MessageBox, InputBox, OpenFiles, ChooseFolder, AskYesNo };
@@ -17,12 +19,13 @@ public:
     struct Call {
         Kind dialog;
         QString caption;
-        QString text;         // message boxes; the yes/no question
-        int kind = -1;        // message boxes: 0 error .. 3 information
-        QString prompt;       // input box
-        QString value;        // input box: the default offered
-        QStringList filters;  // open-files dialog
-        QString startFolder;  // open-files and folder dialogs
+        QString text;               // message boxes; the yes/no question
+        int kind = -1;              // message boxes: 0 error .. 3 information
+        QString prompt;             // input box
+        QString value;              // input box: the default offered
+        QStringList filters;        // open-files dialog
+        QString startFolder;        // open-files and folder dialogs
+        QThread* thread = nullptr;  // the thread that asked for the dialog
     };
 
     ScriptedDialogs();
@@ -50,4 +53,7 @@ public:
     QList<QStringList> openFilesAnswers;
     QList<QString> chooseFolderAnswers;
     QList<bool> askYesNoAnswers;
+
+private:
+    void Record(Call call);
 };

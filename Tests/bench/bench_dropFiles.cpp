@@ -3,21 +3,22 @@
 // rows the list holds afterwards. Runs on any Qt platform (offscreen too);
 // set MOVARIN_APP_FOLDER to a scratch folder so nothing lands beside the
 // executable.
-#include <QApplication>
 #include <QElapsedTimer>
 #include <QMimeData>
 #include <QTextStream>
 #include <QTreeWidget>
 #include <QUrl>
 
-#include "Shell/ProgramStart.h"
+#include "Shell/MovarinApplication.h"
+#include "Shell/StartUp.h"
 #include "Shell/UnitConvert.h"
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
+    MovarinApplication app(argc, argv);
     const QStringList files = app.arguments().mid(1);
-    CreateProgramObjects();
-    FrmMainForm = new TFrmMainForm;
+    // Started as the program starts, splash included; the clock runs from
+    // the drop on.
+    CreateStartWindows();
     FrmMainForm->show();
     QCoreApplication::processEvents();
 
@@ -31,8 +32,8 @@ int main(int argc, char* argv[]) {
     QCoreApplication::processEvents();
     const qint64 elapsed = clock.elapsed();
 
-    QTextStream(stdout) << "dropped " << files.size() << " files: " << FrmMainForm->dxTreeSourceFileInfo->topLevelItemCount()
-                        << " rows in " << elapsed / 1000.0 << " s\n";
-    delete FrmMainForm;
+    QTextStream(stdout) << "dropped " << files.size()
+                        << " files: " << FrmMainForm->dxTreeSourceFileInfo->topLevelItemCount() << " rows in "
+                        << elapsed / 1000.0 << " s\n";
     return 0;
 }
