@@ -199,6 +199,22 @@ private Q_SLOTS:
         QVERIFY(Warnings().isEmpty());
     }
 
+    // Each file waits 2 s before its encoder starts and 3 s after, also when
+    // the encoder has nothing to do.
+    void everyFileWaitsBothPauses() {
+        InstallStandin("args:" + app->filePath("started.txt"));
+        AddRow(app->filePath("one.avi"), true, "00:00:15");
+        bool startedInFirstPause = true;
+        QTimer::singleShot(1500, frmConverting,
+                           [&] { startedInFirstPause = QFile::exists(app->filePath("started.txt")); });
+        QElapsedTimer batch;
+        batch.start();
+        Convert();
+        QVERIFY2(batch.elapsed() >= 5000, qPrintable(QString::number(batch.elapsed())));
+        QVERIFY(!startedInFirstPause);
+        QVERIFY(QFile::exists(app->filePath("started.txt")));
+    }
+
     void closeBoxStopStillRunsTheAfterBatchActions() {
         InstallStandin("progress:30:500");
         AddRow(app->filePath("one.avi"), true, "00:00:15");
