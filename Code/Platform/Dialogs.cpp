@@ -27,8 +27,10 @@ public:
 
     QStringList openFiles(const QString& caption, const QString& startFolder,
                           const QStringList& filters) override {
+        // Qt reads the patterns from each filter's last "(...)"; the user
+        // reads the description alone.
         return QFileDialog::getOpenFileNames(QApplication::activeWindow(), caption, startFolder,
-                                             filters.join(";;"));
+                                             filters.join(";;"), nullptr, QFileDialog::HideNameFilterDetails);
     }
 
     QString chooseFolder(const QString& caption, const QString& startFolder) override {
@@ -51,4 +53,6 @@ Dialogs& dialogs() {
     return installed ? *installed : desktop;
 }
 
-void setDialogs(Dialogs* replacement) { installed = replacement; }
+void setDialogs(Dialogs* replacement) {
+    installed = replacement;
+}

@@ -12,7 +12,9 @@ public:
     virtual bool messageBox(const QString& caption, const QString& text, int kind) = 0;
     // Returns false when the user cancelled; value holds the default on entry.
     virtual bool inputBox(const QString& caption, const QString& prompt, QString& value) = 0;
-    // Full paths of the chosen files; empty when the user cancelled.
+    // Full paths of the chosen files; empty when the user cancelled. Each
+    // filter is "description (patterns)", the patterns separated by blanks;
+    // the dialog shows the description only.
     virtual QStringList openFiles(const QString& caption, const QString& startFolder,
                                   const QStringList& filters) = 0;
     // The chosen folder; empty when the user cancelled.

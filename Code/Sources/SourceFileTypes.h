@@ -9,5 +9,6 @@
 bool IsAcceptedSourceFile(const QString& path);
 
 // The open dialog's filters, in order, each as "description (patterns)"
-// with the patterns separated by blanks.
+// with the patterns separated by blanks, as the dialog seam takes them. The
+// user sees the description alone, which names the patterns itself.
 QStringList SourceFileFilters();
