@@ -1,21 +1,12 @@
 #include "Engine/OutputCheck.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
-#include <memory>
 
-extern "C" {
-#include <libavformat/avformat.h>
-}
+#include "Platform/MediaFile.h"
 
 namespace {
-
-struct FormatCloser {
-    void operator()(AVFormatContext* c) const { avformat_close_input(&c); }
-};
-using FormatInput = std::unique_ptr<AVFormatContext, FormatCloser>;
 
 constexpr double LengthTolerance = 0.5;
 
@@ -39,12 +30,8 @@ QString OutputFault(const QString& outputPath, const QString& askedSeconds) {
     if (!info.exists()) return QStringLiteral("no output file was written");
     if (info.size() == 0) return QStringLiteral("the output file is empty");
 
-    AVFormatContext* opened = nullptr;
-    if (avformat_open_input(&opened, QFile::encodeName(outputPath).constData(), nullptr, nullptr) < 0)
-        return QStringLiteral("the output file cannot be read");
-    const FormatInput format(opened);
-    if (avformat_find_stream_info(format.get(), nullptr) < 0 || format->nb_streams == 0)
-        return QStringLiteral("the output file cannot be read");
+    const FormatInput format = OpenMediaFile(outputPath);
+    if (!format || format->nb_streams == 0) return QStringLiteral("the output file cannot be read");
 
     bool asked = false;
     const int askedLength = askedSeconds.toInt(&asked);

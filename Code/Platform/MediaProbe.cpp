@@ -1,5 +1,7 @@
 #include "Platform/MediaProbe.h"
 
+#include "Platform/MediaFile.h"
+
 #include <algorithm>
 #include <limits>
 #include <memory>
@@ -12,27 +14,10 @@ extern "C" {
 
 namespace {
 
-struct FormatCloser {
-    void operator()(AVFormatContext* c) const { avformat_close_input(&c); }
-};
-using FormatInput = std::unique_ptr<AVFormatContext, FormatCloser>;
-
 struct CodecCloser {
     void operator()(AVCodecContext* c) const { avcodec_free_context(&c); }
 };
 using CodecContext = std::unique_ptr<AVCodecContext, CodecCloser>;
-
-// Opens the file and reads its stream information; empty on any failure.
-// The "file:" prefix keeps a name like "rtp:clip.mp4" or "pipe:1" a file name.
-FormatInput OpenMedia(const QString& path) {
-    if (path.isEmpty()) return nullptr;
-    const QByteArray url = QByteArray("file:") + path.toUtf8();
-    AVFormatContext* raw = nullptr;
-    if (avformat_open_input(&raw, url.constData(), nullptr, nullptr) < 0) return nullptr;
-    FormatInput input(raw);
-    if (avformat_find_stream_info(input.get(), nullptr) < 0) return nullptr;
-    return input;
-}
 
 int32_t WholeSeconds(int64_t microseconds) {
     if (microseconds <= 0) return 0;
@@ -78,14 +63,14 @@ MediaProbe::~MediaProbe() {
 
 int32_t MediaProbe::DurationSeconds(const QString& path) {
     if (!packet_) return 0;
-    FormatInput input = OpenMedia(path);
+    FormatInput input = OpenMediaFile(path);
     if (!input) return 0;
     if (input->duration != AV_NOPTS_VALUE && input->duration > 0) return WholeSeconds(input->duration);
     return WholeSeconds(LastPacketEnd(input.get(), packet_));
 }
 
 bool HasDecoderForEveryStream(const QString& path) {
-    FormatInput input = OpenMedia(path);
+    FormatInput input = OpenMediaFile(path);
     if (!input) return false;
     bool anyMedia = false;
     for (unsigned i = 0; i < input->nb_streams; ++i) {

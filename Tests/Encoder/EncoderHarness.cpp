@@ -1,6 +1,7 @@
 #include "EncoderHarness.h"
 
 #include "MediaFixtures.h"
+#include "Platform/MediaFile.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -17,19 +18,6 @@ extern "C" {
 }
 
 namespace {
-
-struct InputCloser {
-    void operator()(AVFormatContext* c) const { avformat_close_input(&c); }
-};
-using Input = std::unique_ptr<AVFormatContext, InputCloser>;
-
-Input OpenMedia(const QString& path) {
-    AVFormatContext* raw = nullptr;
-    if (avformat_open_input(&raw, QFile::encodeName(path).constData(), nullptr, nullptr) < 0) return nullptr;
-    Input input(raw);
-    if (avformat_find_stream_info(raw, nullptr) < 0) return nullptr;
-    return input;
-}
 
 // Grey level to digit: NumberedClip draws 16 + 11 * digit.
 int Digit(double level) {
@@ -73,7 +61,7 @@ EncoderResult RunEncoderProgram(const QString& name, const QStringList& args, in
 
 MediaFacts ProbeMedia(const QString& path) {
     MediaFacts facts;
-    Input input = OpenMedia(path);
+    FormatInput input = OpenMediaFile(path);
     if (!input) return facts;
     facts.readable = true;
     facts.format = QString::fromLatin1(input->iformat->name);
@@ -116,7 +104,7 @@ MediaFacts ProbeMedia(const QString& path) {
 
 bool DecodeFrames(const QString& path, int type,
                   const std::function<bool(const AVFrame*, const AVStream*)>& onFrame) {
-    Input input = OpenMedia(path);
+    FormatInput input = OpenMediaFile(path);
     if (!input) return false;
     const int index = av_find_best_stream(input.get(), static_cast<AVMediaType>(type), -1, -1, nullptr, 0);
     if (index < 0) return false;
@@ -149,7 +137,7 @@ bool DecodeFrames(const QString& path, int type,
 QList<NumberedFrame> FrameNumbers(const QString& path) {
     QList<NumberedFrame> numbers;
     double start = 0;
-    if (Input input = OpenMedia(path); input && input->start_time != AV_NOPTS_VALUE)
+    if (FormatInput input = OpenMediaFile(path); input && input->start_time != AV_NOPTS_VALUE)
         start = input->start_time / double(AV_TIME_BASE);
     DecodeFrames(path, AVMEDIA_TYPE_VIDEO, [&](const AVFrame* frame, const AVStream* stream) {
         const int w = frame->width, h = frame->height;

@@ -1,0 +1,11 @@
+#include "Platform/MediaFile.h"
+
+FormatInput OpenMediaFile(const QString& path) {
+    if (path.isEmpty()) return nullptr;
+    const QByteArray url = QByteArray("file:") + path.toUtf8();
+    AVFormatContext* raw = nullptr;
+    if (avformat_open_input(&raw, url.constData(), nullptr, nullptr) < 0) return nullptr;
+    FormatInput input(raw);
+    if (avformat_find_stream_info(input.get(), nullptr) < 0) return nullptr;
+    return input;
+}
