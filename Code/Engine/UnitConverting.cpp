@@ -231,10 +231,7 @@ void TfrmConverting::actRefreshProgressExecute() {
 void TfrmConverting::btnStop1Click() {
     if (!dialogs().askYesNo(ApplicationTitle(), "Are you sure you want to stop the work ? ")) return;
     CustomProc->StopRequested = true;
-    hide();
-    EnableMainWindow();
-    CustomProc->RowIndex = SourceRowCount() + 10;
-    CommonLib->StopEncoders(CommonLib->ConvertParameter.EncoderFile);
+    EndBatch();
     CommonLib->StopEncoders(EncoderImageName(EncoderImage::Encx));
     if (EncoderThread) EncoderThread->Terminate();
     ProgressBar1->setValue(0);
@@ -246,6 +243,10 @@ void TfrmConverting::btnStop1Click() {
 
 void TfrmConverting::FormClose() {
     if (!dialogs().askYesNo(ApplicationTitle(), "Are you sure to stop processing ?")) return;
+    EndBatch();
+}
+
+void TfrmConverting::EndBatch() {
     hide();
     EnableMainWindow();
     CustomProc->RowIndex = SourceRowCount() + 10;

@@ -52,6 +52,11 @@ protected:
 private:
     QLabel* statStatePanel;
     QString statusText;
+
+    // What both ways of stopping do: the dialog goes, the main window comes
+    // back, the job loop's row index moves past the last row, and the
+    // encoder of the file being converted is ended.
+    void EndBatch();
 };
 
 extern TfrmConverting* frmConverting;
