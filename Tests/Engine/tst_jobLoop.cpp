@@ -3,13 +3,13 @@
 // report, and the shutdown that ends the program.
 #include <QCheckBox>
 #include <QLineEdit>
-#include <QProcess>
 #include <QProgressBar>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QtTest>
 #include <memory>
 
+#include "ChildTestRun.h"
 #include "Common/UnitCommonLib.h"
 #include "Common/UnitCustomProc.h"
 #include "ConvertingProgram.h"
@@ -286,15 +286,13 @@ private Q_SLOTS:
             QFAIL("the program went on after the power-off request");
         }
         const QString actions = app->filePath("child-actions.log");
-        QProcess child;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        QProcessEnvironment environment;
         environment.insert(ShutdownChild, actions);
-        child.setProcessEnvironment(environment);
-        child.start(QCoreApplication::applicationFilePath(), {"shutdownEndsTheProgramAtOnce"});
-        QVERIFY(child.waitForFinished(30000));
-        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(child.exitCode(), 0);
-        QVERIFY(!child.readAllStandardOutput().contains("Totals:"));
+        const ChildTestRun child = RunCurrentTestInChild(environment, 30000);
+        QVERIFY(child.finished);
+        QVERIFY(!child.crashed);
+        QCOMPARE(child.exitCode, 0);
+        QVERIFY(!child.reportedResults());
         // Nothing was built: the folder of the last command line is empty.
         QCOMPARE(QString::fromUtf8(ReadFileBytes(actions)).split('\n', Qt::SkipEmptyParts),
                  QStringList({"openFolder\t", "powerOff"}));

@@ -6,11 +6,11 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
 #include <QTreeWidget>
 #include <QtTest>
 #include <memory>
 
+#include "ChildTestRun.h"
 #include "Common/IniFile32.h"
 #include "Common/UnitCustomProc.h"
 #include "FileBytes.h"
@@ -219,19 +219,15 @@ private Q_SLOTS:
             QVERIFY(WriteFileBytes(app.filePath("Config"), "not a folder"));
         }
         const QString boxes = app.filePath("boxes.txt");
-        QProcess child;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        QProcessEnvironment environment;
         environment.insert(CloseChild, boxes);
         environment.insert("MOVARIN_APP_FOLDER", app.path());
-        child.setProcessEnvironment(environment);
-        child.start(QCoreApplication::applicationFilePath(),
-                    {QString("closeSavesTheSettingsAndEnds:") + QTest::currentDataTag()});
-        QVERIFY(child.waitForFinished(60000));
-        const QByteArray output = child.readAllStandardOutput();
-        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
-        QVERIFY2(child.exitCode() == 0, output.constData());
+        const ChildTestRun child = RunCurrentTestInChild(environment);
+        QVERIFY(child.finished);
+        QVERIFY(!child.crashed);
+        QVERIFY2(child.exitCode == 0, child.output.constData());
         // A child that ended in its close never got to report a result.
-        QCOMPARE(output.contains("Totals:"), batchRunning);
+        QCOMPARE(child.reportedResults(), batchRunning);
 
         const QStringList shown = QString::fromUtf8(ReadFileBytes(boxes)).split('\n', Qt::SkipEmptyParts);
         if (configIsFile) {
