@@ -1,6 +1,7 @@
 #include "OptionsWindows.h"
 
 #include <QComboBox>
+#include <QTest>
 
 #include "FileBytes.h"
 #include "Options/UnitOption.h"
@@ -14,6 +15,15 @@ OptionsWindows::OptionsWindows(const QByteArray& profiles) {
 
 OptionsWindows::~OptionsWindows() {
     FreeProgram();
+}
+
+void OptionsWindowsTest::init() {
+    windows = std::make_unique<OptionsWindows>(profiles_);
+    QVERIFY(windows->app.isValid());
+}
+
+void OptionsWindowsTest::cleanup() {
+    windows.reset();
 }
 
 QString OptionsWindows::ConfigFile(const QString& name) const {

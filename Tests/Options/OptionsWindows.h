@@ -4,6 +4,7 @@
 // set as at start-up, with scripted dialogs in place of the real ones. Removed
 // again when the object goes out of scope.
 #include <QByteArray>
+#include <QObject>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -27,6 +28,25 @@ public:
 
     TempAppFolder app;
     ScriptedDialogs dialogs;
+};
+
+// A test class each of whose test functions runs with windows of its own,
+// started with the given profile file.
+class OptionsWindowsTest : public QObject {
+    Q_OBJECT
+
+public:
+    explicit OptionsWindowsTest(const QByteArray& profiles = QByteArray()) : profiles_(profiles) {}
+
+protected:
+    std::unique_ptr<OptionsWindows> windows;
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+private:
+    QByteArray profiles_;
 };
 
 // The item texts of a combo, in order.

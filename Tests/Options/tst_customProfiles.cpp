@@ -39,10 +39,8 @@ void SelectProfile(int position) {
 
 }  // namespace
 
-class CustomProfilesTest : public QObject {
+class CustomProfilesTest : public OptionsWindowsTest {
     Q_OBJECT
-
-    std::unique_ptr<OptionsWindows> windows;
 
     void Add(const std::optional<QString>& answer) {
         windows->dialogs.inputBoxAnswers << answer;
@@ -51,12 +49,6 @@ class CustomProfilesTest : public QObject {
     QByteArray Profiles() const { return windows->ConfigBytes(ProfileFile); }
 
 private Q_SLOTS:
-    void init() {
-        windows = std::make_unique<OptionsWindows>();
-        QVERIFY(windows->app.isValid());
-    }
-    void cleanup() { windows.reset(); }
-
     // The counter file is written first, also for an add the user cancels;
     // the next add proposes the next number.
     void addCountsEveryStartedAdd() {

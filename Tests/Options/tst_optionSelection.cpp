@@ -17,18 +17,13 @@ const QString NormalStereo = "160x120|15|128|128|2 channels, Stereo|44100";
 
 }  // namespace
 
-class OptionSelectionTest : public QObject {
+class OptionSelectionTest : public OptionsWindowsTest {
     Q_OBJECT
 
-    std::unique_ptr<OptionsWindows> windows;
+public:
+    OptionSelectionTest() : OptionsWindowsTest(ThreeProfiles()) {}
 
 private Q_SLOTS:
-    void init() {
-        windows = std::make_unique<OptionsWindows>(ThreeProfiles());
-        QVERIFY(windows->app.isValid());
-    }
-    void cleanup() { windows.reset(); }
-
     void startUpState() {
         QCOMPARE(ItemsOf(FrmMainForm->cbbOutputFiletype),
                  (QStringList{"MPEG4 Video Files (*.mp4)", "3GPP - MP4 Codec (*.3gp)",

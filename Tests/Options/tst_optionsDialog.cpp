@@ -34,18 +34,13 @@ const QStringList QualityItems{"Low Quality", "Acceptable Quality", "Normal Qual
 
 }  // namespace
 
-class OptionsDialogTest : public QObject {
+class OptionsDialogTest : public OptionsWindowsTest {
     Q_OBJECT
 
-    std::unique_ptr<OptionsWindows> windows;
+public:
+    OptionsDialogTest() : OptionsWindowsTest(ThreeProfiles()) {}
 
 private Q_SLOTS:
-    void init() {
-        windows = std::make_unique<OptionsWindows>(ThreeProfiles());
-        QVERIFY(windows->app.isValid());
-    }
-    void cleanup() { windows.reset(); }
-
     void layout_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("caption");

@@ -21,10 +21,8 @@ const QString SettingsFile = "UserSettings.ini";
 
 }  // namespace
 
-class UserSettingsTest : public QObject {
+class UserSettingsTest : public OptionsWindowsTest {
     Q_OBJECT
-
-    std::unique_ptr<OptionsWindows> windows;
 
     QByteArray Settings() const { return windows->ConfigBytes(SettingsFile); }
     // Closes and starts again in the same program folder: the windows read
@@ -38,12 +36,6 @@ class UserSettingsTest : public QObject {
     }
 
 private Q_SLOTS:
-    void init() {
-        windows = std::make_unique<OptionsWindows>();
-        QVERIFY(windows->app.isValid());
-    }
-    void cleanup() { windows.reset(); }
-
     // Without a file both boxes are off, although the window's own layout
     // checks one of them.
     void firstRun() {
@@ -121,10 +113,8 @@ private Q_SLOTS:
 
 // The folder chooser: the dialog's text, the three outcomes, and the write
 // test folder.
-class OutputFolderTest : public QObject {
+class OutputFolderTest : public OptionsWindowsTest {
     Q_OBJECT
-
-    std::unique_ptr<OptionsWindows> windows;
 
     QString Current() const { return windows->app.filePath("Current Out"); }
     QString Choose(const QString& answer) {
@@ -140,12 +130,6 @@ class OutputFolderTest : public QObject {
     }
 
 private Q_SLOTS:
-    void init() {
-        windows = std::make_unique<OptionsWindows>();
-        QVERIFY(windows->app.isValid());
-    }
-    void cleanup() { windows.reset(); }
-
     // Cancelling keeps the current folder and makes it on disk.
     void cancelled() {
         QCOMPARE(Choose(QString()), Current());
