@@ -16,6 +16,7 @@
 
 #include "Common/ApplicationTitle.h"
 #include "Common/EncoderNames.h"
+#include "Common/ErrorBox.h"
 #include "Common/UnitCommonLib.h"
 #include "Common/UnitCustomProc.h"
 #include "Engine/AdvanceSystem.h"
@@ -139,7 +140,7 @@ TfrmConverting::TfrmConverting(QWidget* parent)
     btnStop = new PictureButton("Stop", "Stop", QSize(100, 25), this);
     btnStop->setObjectName("btnStop");
     btnStop->move(294, 126);
-    connect(btnStop, &QAbstractButton::clicked, this, &TfrmConverting::btnStop1Click);
+    ConnectCommand(btnStop, &QAbstractButton::clicked, this, &TfrmConverting::btnStop1Click);
 
     edt1 = MakeHiddenEdit(this, "edt1", 24);
     edt2 = MakeHiddenEdit(this, "edt2", 144);
@@ -158,13 +159,13 @@ TfrmConverting::TfrmConverting(QWidget* parent)
     tmrChanging = new QTimer(this);
     tmrChanging->setObjectName("tmrChanging");
     tmrChanging->setInterval(500);
-    connect(tmrChanging, &QTimer::timeout, this, &TfrmConverting::tmrChangingTimer);
+    ConnectCommand(tmrChanging, &QTimer::timeout, this, &TfrmConverting::tmrChangingTimer);
     tmrChanging->start();
 
     actRefreshProgress = new QAction("Refresh progress", this);
     actRefreshProgress->setObjectName("actRefreshProgress");
     addAction(actRefreshProgress);
-    connect(actRefreshProgress, &QAction::triggered, this, &TfrmConverting::actRefreshProgressExecute);
+    ConnectCommand(actRefreshProgress, &QAction::triggered, this, &TfrmConverting::actRefreshProgressExecute);
 }
 
 void TfrmConverting::SetStatusText(const QString& text) {

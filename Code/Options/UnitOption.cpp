@@ -7,6 +7,7 @@
 #include <QScopeGuard>
 #include <QShowEvent>
 
+#include "Common/ErrorBox.h"
 #include "Common/UnitCommonLib.h"
 #include "Common/UnitCustomProc.h"
 #include "Options/ConfigFiles.h"
@@ -125,12 +126,12 @@ TfrmOption::TfrmOption(QWidget* parent)
     setTabOrder(btnApply, btnCancel);
 
     // Only the user's own choice loads a profile; selecting from code does not.
-    connect(cbbCustomProfile, &QComboBox::activated, this, &TfrmOption::cbbCustomProfileChange);
-    connect(btnAdd, &QPushButton::clicked, this, &TfrmOption::btnAddClick);
-    connect(btnSave, &QPushButton::clicked, this, &TfrmOption::btnSaveClick);
-    connect(btnDel, &QPushButton::clicked, this, &TfrmOption::btnDelClick);
-    connect(btnApply, &QPushButton::clicked, this, &TfrmOption::btnApplyClick);
-    connect(btnCancel, &QPushButton::clicked, this, &TfrmOption::btnCancelClick);
+    ConnectCommand(cbbCustomProfile, &QComboBox::activated, this, &TfrmOption::cbbCustomProfileChange);
+    ConnectCommand(btnAdd, &QPushButton::clicked, this, &TfrmOption::btnAddClick);
+    ConnectCommand(btnSave, &QPushButton::clicked, this, &TfrmOption::btnSaveClick);
+    ConnectCommand(btnDel, &QPushButton::clicked, this, &TfrmOption::btnDelClick);
+    ConnectCommand(btnApply, &QPushButton::clicked, this, &TfrmOption::btnApplyClick);
+    ConnectCommand(btnCancel, &QPushButton::clicked, this, &TfrmOption::btnCancelClick);
 }
 
 std::array<QComboBox*, 9> TfrmOption::RememberedCombos() const {

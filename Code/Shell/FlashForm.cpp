@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include "Common/ErrorBox.h"
 #include "Platform/ArtPictures.h"
 #include "Shell/StartUp.h"
 
@@ -36,13 +37,13 @@ TFrmFlashForm::TFrmFlashForm(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::F
     Timer1 = new QTimer(this);
     Timer1->setObjectName("Timer1");
     Timer1->setInterval(250);
-    connect(Timer1, &QTimer::timeout, this, &TFrmFlashForm::Timer1Timer);
+    ConnectCommand(Timer1, &QTimer::timeout, this, &TFrmFlashForm::Timer1Timer);
     Timer2 = new QTimer(this);
     Timer2->setObjectName("Timer2");
     Timer2->setInterval(1000);
     // A coarse timer may tick early; the splash is promised two full seconds.
     Timer2->setTimerType(Qt::PreciseTimer);
-    connect(Timer2, &QTimer::timeout, this, &TFrmFlashForm::Timer2Timer);
+    ConnectCommand(Timer2, &QTimer::timeout, this, &TFrmFlashForm::Timer2Timer);
 }
 
 void TFrmFlashForm::showEvent(QShowEvent* event) {

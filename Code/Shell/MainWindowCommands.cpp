@@ -4,13 +4,13 @@
 #include <QLineEdit>
 #include <QShowEvent>
 
+#include "Common/ErrorBox.h"
 #include "Common/ProcessEnd.h"
 #include "Common/UnitCommonLib.h"
 #include "Common/UnitCustomProc.h"
 #include "Options/UnitOption.h"
 #include "Platform/PreviewPlayer.h"
 #include "Shell/FlashForm.h"
-#include "Shell/MovarinApplication.h"
 #include "Shell/UnitConvert.h"
 
 void TFrmMainForm::showEvent(QShowEvent* event) {
@@ -50,13 +50,9 @@ void TFrmMainForm::FormClose() {
     // while its render context and event thread can still go cleanly.
     FilterGraph->SetActive(false);
     FilterGraph->Shutdown();
-    try {
-        CustomProc->SaveUserSettings();
-    } catch (const std::exception& error) {
-        // Settings that cannot be written must not keep the user from
-        // closing the program: the error is shown once, then it ends.
-        ShowErrorBox(error);
-    }
+    // Settings that cannot be written must not keep the user from closing
+    // the program: the error is shown once, then it ends.
+    RunCommand([] { CustomProc->SaveUserSettings(); });
     EndProcessAtOnce();
 }
 

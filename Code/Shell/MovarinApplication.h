@@ -1,9 +1,11 @@
 #pragma once
 // The application object. Its notify override is the program's default error
 // handler: an error that leaves an event handler uncaught is shown to the user
-// in an error box and the program goes on with the next event.
+// in the error box (ShowErrorBox) and the program goes on with the next
+// event. Handlers connected to signals are wired with ConnectCommand, which
+// shows their errors the same way before they could reach Qt's signal
+// delivery.
 #include <QApplication>
-#include <exception>
 
 class MovarinApplication final : public QApplication {
 public:
@@ -13,10 +15,3 @@ public:
 
     bool notify(QObject* receiver, QEvent* event) override;
 };
-
-// The one way errors reach the user: the message of a platform error as it
-// stands, of any other error what it says, in a message box of kind 0. Only
-// the text leaves the thread the error was raised on: raised on another
-// thread, it is shown by the user-interface thread when that next processes
-// events.
-void ShowErrorBox(const std::exception& error);

@@ -11,6 +11,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "Common/ErrorBox.h"
+
 TFrmMainForm* FrmMainForm = nullptr;
 
 namespace {
@@ -108,10 +110,10 @@ TFrmMainForm::TFrmMainForm(QWidget* parent) : QWidget(parent) {
     CreateSourceControls();
 
     // Only the user's own choice applies a preset; selecting from code does not.
-    connect(cbbOutputFiletype, &QComboBox::activated, this, &TFrmMainForm::cbbOutputFiletypeChange);
-    connect(cbbProfile, &QComboBox::activated, this, &TFrmMainForm::cbbProfileChange);
-    connect(btnOptions, &QAbstractButton::clicked, this, &TFrmMainForm::btnOptionsClick);
-    connect(RzBmpButton1, &QAbstractButton::clicked, this, &TFrmMainForm::btnSelectOutputFolderClick);
+    ConnectCommand(cbbOutputFiletype, &QComboBox::activated, this, &TFrmMainForm::cbbOutputFiletypeChange);
+    ConnectCommand(cbbProfile, &QComboBox::activated, this, &TFrmMainForm::cbbProfileChange);
+    ConnectCommand(btnOptions, &QAbstractButton::clicked, this, &TFrmMainForm::btnOptionsClick);
+    ConnectCommand(RzBmpButton1, &QAbstractButton::clicked, this, &TFrmMainForm::btnSelectOutputFolderClick);
 }
 
 // The check column holds both a check box and the text "True" or "False"; the

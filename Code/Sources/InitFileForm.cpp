@@ -1,5 +1,6 @@
 #include "Sources/InitFileForm.h"
 
+#include "Common/ErrorBox.h"
 #include "Common/UnitCommonLib.h"
 #include "Common/UnitCustomProc.h"
 #include "Shell/UnitConvert.h"
@@ -42,7 +43,7 @@ TFrmInitFileForm::TFrmInitFileForm(QWidget* parent) : QDialog(parent, Qt::Dialog
         auto* made = new QTimer(this);
         made->setObjectName(name);
         made->setInterval(interval);
-        connect(made, &QTimer::timeout, this, tick);
+        ConnectCommand(made, &QTimer::timeout, this, tick);
         return made;
     };
     Timer1 = timer("Timer1", 1000, &TFrmInitFileForm::Timer1Timer);

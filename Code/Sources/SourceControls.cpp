@@ -1,5 +1,6 @@
 // Builds the main window's source list commands, preview and timeline, and
 // wires them and the grid's keys, clicks, drags and drops to their handlers.
+#include "Common/ErrorBox.h"
 #include "Platform/PreviewPlayer.h"
 #include "Shell/UnitConvert.h"
 #include "Sources/OpenSourceDialog.h"
@@ -223,28 +224,28 @@ void TFrmMainForm::CreateSourceControls() {
     btnConvert = CommandButton<QPushButton>(this, "btnConvert", "Convert", "Ctrl + S", {100, 35});
     btnConvert->setText("Convert");
 
-    connect(btnOpenFile, &QAbstractButton::clicked, this, &TFrmMainForm::btnOpenFileClick);
-    connect(btnRemoveFile, &QAbstractButton::clicked, this, &TFrmMainForm::btnRemoveFileClick);
-    connect(btnClearFile, &QAbstractButton::clicked, this, &TFrmMainForm::btnClearFileClick);
-    connect(btnConvert, &QAbstractButton::clicked, this, &TFrmMainForm::btnConvertClick);
-    connect(btnPlay, &QAbstractButton::clicked, this, &TFrmMainForm::btnPlayClick);
-    connect(btnPause, &QAbstractButton::clicked, this, &TFrmMainForm::btnPauseClick);
-    connect(btnStop, &QAbstractButton::clicked, this, &TFrmMainForm::btnStopClick);
-    connect(dstrckbrMainform, &PreviewTrackBar::Tick, this, &TFrmMainForm::dstrckbrMainformTimer);
-    connect(Panel1->Splitter1, &TimelineHandle::Moved, this, &TFrmMainForm::SetStartTimeAndPlay);
-    connect(Panel1->Splitter2, &TimelineHandle::Moved, this, &TFrmMainForm::Splitter2Moved);
-    connect(Panel1->Panel2, &TimelineImage::Pressed, this, &TFrmMainForm::Panel2MouseDown);
-    connect(Panel1->Panel3, &TimelineImage::Pressed, this, &TFrmMainForm::Panel3MouseDown);
-    connect(Panel1->Panel4, &TimelineImage::Pressed, this, &TFrmMainForm::Panel4MouseDown);
-    connect(Panel1->tmrPaintSP, &QTimer::timeout, this, &TFrmMainForm::tmrPaintSPTimer);
+    ConnectCommand(btnOpenFile, &QAbstractButton::clicked, this, &TFrmMainForm::btnOpenFileClick);
+    ConnectCommand(btnRemoveFile, &QAbstractButton::clicked, this, &TFrmMainForm::btnRemoveFileClick);
+    ConnectCommand(btnClearFile, &QAbstractButton::clicked, this, &TFrmMainForm::btnClearFileClick);
+    ConnectCommand(btnConvert, &QAbstractButton::clicked, this, &TFrmMainForm::btnConvertClick);
+    ConnectCommand(btnPlay, &QAbstractButton::clicked, this, &TFrmMainForm::btnPlayClick);
+    ConnectCommand(btnPause, &QAbstractButton::clicked, this, &TFrmMainForm::btnPauseClick);
+    ConnectCommand(btnStop, &QAbstractButton::clicked, this, &TFrmMainForm::btnStopClick);
+    ConnectCommand(dstrckbrMainform, &PreviewTrackBar::Tick, this, &TFrmMainForm::dstrckbrMainformTimer);
+    ConnectCommand(Panel1->Splitter1, &TimelineHandle::Moved, this, &TFrmMainForm::SetStartTimeAndPlay);
+    ConnectCommand(Panel1->Splitter2, &TimelineHandle::Moved, this, &TFrmMainForm::Splitter2Moved);
+    ConnectCommand(Panel1->Panel2, &TimelineImage::Pressed, this, &TFrmMainForm::Panel2MouseDown);
+    ConnectCommand(Panel1->Panel3, &TimelineImage::Pressed, this, &TFrmMainForm::Panel3MouseDown);
+    ConnectCommand(Panel1->Panel4, &TimelineImage::Pressed, this, &TFrmMainForm::Panel4MouseDown);
+    ConnectCommand(Panel1->tmrPaintSP, &QTimer::timeout, this, &TFrmMainForm::tmrPaintSPTimer);
 
     QTreeWidget* grid = dxTreeSourceFileInfo;
     auto* cells =
         new SourceGridDelegate(dxtrlchkCheckStatus, dxtrlSourceFileStartTime, dxtrlSourceFileEndTime, grid);
     grid->setItemDelegate(cells);
     // Typed times are checked once the editor has closed.
-    connect(cells, &SourceGridDelegate::Edited, this, &TFrmMainForm::dxTreeSourceFileInfoEdited,
-            Qt::QueuedConnection);
+    ConnectCommand(cells, &SourceGridDelegate::Edited, this, &TFrmMainForm::dxTreeSourceFileInfoEdited,
+                   Qt::QueuedConnection);
     grid->setEditTriggers(QAbstractItemView::CurrentChanged | QAbstractItemView::SelectedClicked |
                           QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
     // Pressing on a selected row keeps the selection, so several rows can be dragged.

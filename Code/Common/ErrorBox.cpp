@@ -1,0 +1,19 @@
+#include "Common/ErrorBox.h"
+
+#include <QCoreApplication>
+#include <QThread>
+
+#include "Common/PlatformErrors.h"
+#include "Common/UnitCommonLib.h"
+
+void ShowErrorBox(const std::exception& error) {
+    const auto* platformError = dynamic_cast<const EPlatformError*>(&error);
+    const QString message = platformError ? platformError->Message : QString::fromLocal8Bit(error.what());
+    QCoreApplication* application = QCoreApplication::instance();
+    if (application && QThread::currentThread() != application->thread()) {
+        QMetaObject::invokeMethod(
+            application, [message] { TCommonLib::ShowMessageBox(message, 0); }, Qt::QueuedConnection);
+        return;
+    }
+    TCommonLib::ShowMessageBox(message, 0);
+}
