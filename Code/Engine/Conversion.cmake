@@ -11,9 +11,3 @@ target_sources(movarin_gui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/StopActions.cpp
   ${CMAKE_CURRENT_LIST_DIR}/UnitConverting.cpp
 )
-qt_add_resources(movarin_gui "converting_art" PREFIX "/" BASE ${PROJECT_SOURCE_DIR} FILES
-  ${PROJECT_SOURCE_DIR}/Art/ConvertingBackground.svg
-  ${PROJECT_SOURCE_DIR}/Art/StopNormal.svg
-  ${PROJECT_SOURCE_DIR}/Art/StopHover.svg
-  ${PROJECT_SOURCE_DIR}/Art/StopPressed.svg
-)

@@ -150,7 +150,6 @@ TfrmConverting::TfrmConverting(QWidget* parent)
     statState->setAccessibleName("Encoder status");
     statState->setSizeGripEnabled(false);
     statState->setGeometry(0, 205, 435, 17);
-    statState->setStyleSheet("QStatusBar { background: #e3eaf1; border-top: 1px solid #b9c8d6; }");
     statStatePanel = new QLabel(statState);
     statStatePanel->setObjectName("statStatePanel");
     statStatePanel->setMinimumWidth(50);

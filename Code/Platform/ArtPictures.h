@@ -1,13 +1,21 @@
 #pragma once
 // The product art: SVG pictures compiled into the program under ":/Art/",
-// drawn at the size a window or button asks for.
+// drawn at the size a window or button asks for, sharp on every screen.
 #include <QBitmap>
 #include <QPixmap>
 #include <QString>
 
-// The picture `name` (for example "Splash") drawn at `size`, transparent
-// where the art is; a null pixmap when there is no such picture.
-QPixmap ArtPixmap(const QString& name, const QSize& size);
+// The device pixel ratio art is drawn for: the highest of the screens (2 on
+// a screen scaled to 200 %), 1 without a screen.
+qreal ArtPixelRatio();
 
-// The outline a window takes from its picture: its non-transparent pixels.
+// The picture `name` (for example "Splash") for `size` logical pixels, drawn
+// at `ratio` device pixels to each and marked with that ratio, so Qt paints
+// it at `size`; transparent where the art is. A null pixmap when there is no
+// such picture.
+QPixmap ArtPixmap(const QString& name, const QSize& size, qreal ratio = ArtPixelRatio());
+
+// The outline a window takes from its picture: its non-transparent pixels,
+// in logical pixels whatever ratio the picture was drawn at; a pixel the
+// art covers at least half of is inside.
 QBitmap ArtOutline(const QPixmap& picture);

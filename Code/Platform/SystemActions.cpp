@@ -16,6 +16,11 @@ public:
         QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
     }
 
+    void open(const QString& address) override {
+        const QUrl url = address.startsWith(u'/') ? QUrl::fromLocalFile(address) : QUrl(address);
+        QDesktopServices::openUrl(url);
+    }
+
     // polkit decides whether this user may; the request is not interactive.
     bool powerOff() override {
         QDBusMessage call =
@@ -29,6 +34,7 @@ public:
 class RecordedActions final : public SystemActions {
 public:
     void openFolder(const QString& folder) override { record("openFolder\t" + folder); }
+    void open(const QString& address) override { record("open\t" + address); }
     bool powerOff() override { return record("powerOff"); }
 
 private:

@@ -4,12 +4,14 @@
 
 #include "Common/ApplicationTitle.h"
 #include "Common/ErrorBox.h"
+#include "Shell/ProductSkin.h"
 
 MovarinApplication::MovarinApplication(int& argc, char** argv) : QApplication(argc, argv) {
     // The application title names the program to the desktop (its windows'
     // class, the taskbar's grouping). It is not made the display name, which
     // Qt would append to every window caption.
     setApplicationName(ApplicationTitle());
+    ApplyProductSkin(*this);
     // Numbers handed to and read from the encoders and the player use ".",
     // whatever the user's locale says.
     std::setlocale(LC_NUMERIC, "C");

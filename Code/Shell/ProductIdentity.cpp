@@ -9,10 +9,11 @@ TProductIdentity ProductIdentity;
 
 namespace {
 
-// The product data: kept here and nowhere else.
+// The product data. The two addresses are chosen when the build is
+// configured (MOVARIN_HOME_PAGE, MOVARIN_SUPPORT_ADDRESS).
 const QString ProductName = QStringLiteral("Movarin");
-const QString HomePageAddress = QStringLiteral("https://movarin.example.org/");
-const QString SupportAddress = QStringLiteral("support@movarin.example.org");
+const QString HomePageAddress = QStringLiteral(MOVARIN_HOME_PAGE);
+const QString SupportAddress = QStringLiteral(MOVARIN_SUPPORT_ADDRESS);
 
 // The section the build writes the FileVersion into (FileVersion.cpp.in).
 const QByteArray FileVersionSection = QByteArrayLiteral(".fileversion");

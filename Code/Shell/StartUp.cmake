@@ -6,6 +6,7 @@ target_sources(movarin_gui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/FlashForm.cpp
   ${CMAKE_CURRENT_LIST_DIR}/StartUp.cpp
 )
-qt_add_resources(movarin_gui "splash_art" PREFIX "/" BASE ${PROJECT_SOURCE_DIR} FILES
-  ${PROJECT_SOURCE_DIR}/Art/Splash.svg
-)
+# The product data, chosen when the build is configured.
+set_source_files_properties(${CMAKE_CURRENT_LIST_DIR}/ProductIdentity.cpp TARGET_DIRECTORY movarin_core
+  PROPERTIES COMPILE_DEFINITIONS
+  "MOVARIN_HOME_PAGE=\"${MOVARIN_HOME_PAGE}\";MOVARIN_SUPPORT_ADDRESS=\"${MOVARIN_SUPPORT_ADDRESS}\"")

@@ -4,9 +4,11 @@
 #include "Shell/MovarinApplication.h"
 #include "Shell/StartUp.h"
 #include "Shell/UnitConvert.h"
+#include "Shell/UserProgramFolder.h"
 
 int main(int argc, char* argv[]) {
     MovarinApplication app(argc, argv);
+    UseWritableProgramFolder();
     CreateStartWindows();
     FrmMainForm->show();
     return app.exec();

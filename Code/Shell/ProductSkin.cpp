@@ -1,0 +1,99 @@
+#include "Shell/ProductSkin.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QIcon>
+#include <QPalette>
+#include <QStyleFactory>
+
+#include "Platform/ArtPictures.h"
+
+namespace {
+
+// The art's colours (Art/make-art.py): the window ground RGB 61, 65, 77 and
+// the labels' green RGB 109, 177, 42.
+const QColor Ground(61, 65, 77);
+const QColor GroundLight(74, 79, 92);
+const QColor GroundDark(43, 46, 54);
+const QColor Well(34, 37, 43);
+const QColor Edge(18, 19, 23);
+const QColor Green(109, 177, 42);
+const QColor GreenLight(143, 209, 74);
+const QColor Lettering(232, 235, 240);
+const QColor Muted(124, 131, 145);
+
+// Metric-compatible with Arial, which the windows' layouts were drawn for.
+const char* const FontFamily = "Liberation Sans";
+constexpr int FontPixelSize = 12;
+
+const char* const StyleSheet = R"(
+QToolTip { color: #e8ebf0; background: #22252b; border: 1px solid #6db12a; padding: 2px 4px; }
+QProgressBar { border: 1px solid #121317; border-radius: 3px; background: #22252b; }
+QProgressBar::chunk {
+    border-radius: 2px;
+    background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #8fd14a, stop:1 #4f8a1a);
+}
+QHeaderView::section {
+    color: #e8ebf0; padding: 2px 4px; border: none;
+    border-right: 1px solid #1e2026; border-bottom: 1px solid #6db12a;
+    background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #4a4f5c, stop:1 #2b2e36);
+}
+QStatusBar { color: #aeb6c3; background: #2b2e36; border-top: 1px solid #121317; }
+QStatusBar::item { border: none; }
+)";
+
+// Drawn from the art at the sizes desktops ask for, so no icon plugin is needed.
+QIcon ProductIcon() {
+    QIcon icon;
+    for (const int side : {16, 24, 32, 48, 64, 128, 256})
+        icon.addPixmap(ArtPixmap(QStringLiteral("Movarin"), QSize(side, side), 1.0));
+    return icon;
+}
+
+}  // namespace
+
+QPalette ProductPalette() {
+    QPalette palette;
+    const auto set = [&palette](QPalette::ColorRole role, const QColor& colour) {
+        palette.setColor(role, colour);
+    };
+    set(QPalette::Window, Ground);
+    set(QPalette::WindowText, Lettering);
+    set(QPalette::Base, Well);
+    set(QPalette::AlternateBase, GroundDark);
+    set(QPalette::ToolTipBase, Well);
+    set(QPalette::ToolTipText, Lettering);
+    set(QPalette::PlaceholderText, Muted);
+    set(QPalette::Text, Lettering);
+    set(QPalette::Button, GroundLight);
+    set(QPalette::ButtonText, Lettering);
+    set(QPalette::BrightText, Qt::white);
+    set(QPalette::Light, QColor(91, 97, 112));
+    set(QPalette::Midlight, QColor(79, 84, 98));
+    set(QPalette::Mid, QColor(47, 50, 58));
+    set(QPalette::Dark, QColor(30, 32, 38));
+    set(QPalette::Shadow, Edge);
+    // Dark lettering on the green: white on it would be too faint to read.
+    set(QPalette::Highlight, Green);
+    set(QPalette::HighlightedText, QColor(16, 20, 8));
+    set(QPalette::Link, GreenLight);
+    set(QPalette::LinkVisited, Green);
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        palette.setColor(QPalette::Disabled, role, Muted);
+    palette.setColor(QPalette::Disabled, QPalette::Base, GroundDark);
+    palette.setColor(QPalette::Disabled, QPalette::Highlight, QColor(79, 84, 98));
+    return palette;
+}
+
+void ApplyProductSkin(QApplication& app) {
+    app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    app.setPalette(ProductPalette());
+    QFont font(QString::fromLatin1(FontFamily));
+    font.setPixelSize(FontPixelSize);
+    app.setFont(font);
+    app.setStyleSheet(QString::fromLatin1(StyleSheet));
+    app.setWindowIcon(ProductIcon());
+    // Wayland and the docks find the desktop entry, and with it the icon and
+    // name, by this id.
+    QGuiApplication::setDesktopFileName(QStringLiteral(MOVARIN_APP_ID));
+}

@@ -1,0 +1,122 @@
+// The product art as the windows ask for it: every picture they name is
+// there and draws something, pictures are drawn for the screen's pixel ratio,
+// and a window's outline does not depend on that ratio.
+#include <QApplication>
+#include <QtTest>
+
+#include "Platform/ArtPictures.h"
+
+namespace {
+
+const QSize BackgroundSize(686, 486);
+
+// Share of pixels that are not fully transparent.
+double CoveredShare(const QPixmap& picture) {
+    const QImage image = picture.toImage().convertToFormat(QImage::Format_ARGB32);
+    qint64 covered = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) covered += qAlpha(image.pixel(x, y)) != 0;
+    return double(covered) / (qint64(image.width()) * image.height());
+}
+
+}  // namespace
+
+class ArtPicturesTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void everyPictureIsThere_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QSize>("size");
+        const auto buttons = {std::pair{"WindowMinimize", QSize(26, 25)},
+                              {"WindowClose", QSize(30, 30)},
+                              {"HomePage", QSize(48, 48)},
+                              {"EMail", QSize(48, 48)},
+                              {"About", QSize(48, 48)},
+                              {"Help", QSize(48, 48)},
+                              {"Update", QSize(48, 48)},
+                              {"PlayerPlay", QSize(20, 20)},
+                              {"PlayerPause", QSize(20, 20)},
+                              {"PlayerStop", QSize(20, 20)},
+                              {"Options", QSize(70, 20)},
+                              {"Browse", QSize(70, 20)},
+                              {"SelectOutputFolder", QSize(29, 26)},
+                              {"OpenFile", QSize(100, 25)},
+                              {"RemoveFile", QSize(100, 25)},
+                              {"ClearFile", QSize(100, 25)},
+                              {"Convert", QSize(100, 35)},
+                              {"Stop", QSize(100, 25)}};
+        for (const auto& [button, size] : buttons)
+            for (const char* state : {"Normal", "Pressed", "Hover"}) {
+                const QString name = QString::fromLatin1(button) + QLatin1String(state);
+                QTest::newRow(qPrintable(name)) << name << size;
+            }
+        const auto pictures = {std::pair{"Background", BackgroundSize},
+                               {"Splash", QSize(442, 265)},
+                               {"ConvertingBackground", QSize(435, 205)},
+                               {"Logo", QSize(257, 155)},
+                               {"ClockBackground", QSize(80, 20)},
+                               {"Separator", QSize(372, 1)},
+                               {"Movarin", QSize(256, 256)},
+                               {"HeaderCheck", QSize(16, 16)},
+                               {"HeaderFileName", QSize(16, 16)},
+                               {"HeaderFileSize", QSize(16, 16)},
+                               {"HeaderDuration", QSize(16, 16)},
+                               {"HeaderStartTime", QSize(16, 16)},
+                               {"HeaderEndTime", QSize(16, 16)},
+                               {"HeaderCutTime", QSize(16, 16)}};
+        for (const auto& [name, size] : pictures) QTest::newRow(name) << QString::fromLatin1(name) << size;
+    }
+
+    void everyPictureIsThere() {
+        QFETCH(QString, name);
+        QFETCH(QSize, size);
+        const QPixmap picture = ArtPixmap(name, size, 1.0);
+        QVERIFY2(!picture.isNull(), qPrintable(name));
+        QCOMPARE(picture.size(), size);
+        QVERIFY2(CoveredShare(picture) > 0.01, qPrintable(name));
+    }
+
+    void unknownPictureIsNull() { QVERIFY(ArtPixmap("NoSuchPicture", QSize(10, 10)).isNull()); }
+
+    void pictureIsDrawnForTheRatio_data() {
+        QTest::addColumn<qreal>("ratio");
+        QTest::newRow("100 %") << 1.0;
+        QTest::newRow("150 %") << 1.5;
+        QTest::newRow("200 %") << 2.0;
+    }
+
+    void pictureIsDrawnForTheRatio() {
+        QFETCH(qreal, ratio);
+        const QPixmap picture = ArtPixmap("OpenFileNormal", QSize(100, 25), ratio);
+        QCOMPARE(picture.size(), (QSizeF(100, 25) * ratio).toSize());
+        QCOMPARE(picture.devicePixelRatio(), ratio);
+        // A fractional ratio rounds to whole device pixels: within one logical pixel.
+        const QSizeF painted = picture.deviceIndependentSize();
+        QVERIFY(qAbs(painted.width() - 100) < 1 && qAbs(painted.height() - 25) < 1);
+    }
+
+    void outlineIsTheSameAtEveryRatio() {
+        const QImage at1 = ArtOutline(ArtPixmap("Background", BackgroundSize, 1.0)).toImage();
+        const QImage at2 = ArtOutline(ArtPixmap("Background", BackgroundSize, 2.0)).toImage();
+        QCOMPARE(at1.size(), BackgroundSize);
+        QCOMPARE(at2.size(), BackgroundSize);
+        qint64 differing = 0, inside = 0;
+        for (int y = 0; y < BackgroundSize.height(); ++y)
+            for (int x = 0; x < BackgroundSize.width(); ++x) {
+                const bool in1 = at1.pixelIndex(x, y) != at1.pixelIndex(0, 0);
+                differing += in1 != (at2.pixelIndex(x, y) != at2.pixelIndex(0, 0));
+                inside += in1;
+            }
+        // Only antialiased edge pixels may fall either way.
+        QVERIFY2(differing < 200, qPrintable(QString::number(differing)));
+        // The window's body is in, the corners and the strip below it are out.
+        QVERIFY(inside > qint64(BackgroundSize.width()) * 400);
+        QVERIFY(at1.pixelIndex(343, 240) != at1.pixelIndex(0, 0));
+        QCOMPARE(at1.pixelIndex(5, 25), at1.pixelIndex(0, 0));
+        QCOMPARE(at1.pixelIndex(343, 470), at1.pixelIndex(0, 0));
+    }
+};
+
+QTEST_MAIN(ArtPicturesTest)
+#include "tst_artPictures.moc"
