@@ -1,7 +1,6 @@
 #include "Shell/ProductSkin.h"
 
 #include <QApplication>
-#include <QFont>
 #include <QIcon>
 #include <QPalette>
 #include <QStyleFactory>
@@ -22,26 +21,6 @@ const QColor GreenLight(143, 209, 74);
 const QColor Lettering(232, 235, 240);
 const QColor Muted(124, 131, 145);
 
-// Metric-compatible with Arial, which the windows' layouts were drawn for.
-const char* const FontFamily = "Liberation Sans";
-constexpr int FontPixelSize = 12;
-
-const char* const StyleSheet = R"(
-QToolTip { color: #e8ebf0; background: #22252b; border: 1px solid #6db12a; padding: 2px 4px; }
-QProgressBar { border: 1px solid #121317; border-radius: 3px; background: #22252b; }
-QProgressBar::chunk {
-    border-radius: 2px;
-    background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #8fd14a, stop:1 #4f8a1a);
-}
-QHeaderView::section {
-    color: #e8ebf0; padding: 2px 4px; border: none;
-    border-right: 1px solid #1e2026; border-bottom: 1px solid #6db12a;
-    background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #4a4f5c, stop:1 #2b2e36);
-}
-QStatusBar { color: #aeb6c3; background: #2b2e36; border-top: 1px solid #121317; }
-QStatusBar::item { border: none; }
-)";
-
 // Drawn from the art at the sizes desktops ask for, so no icon plugin is needed.
 QIcon ProductIcon() {
     QIcon icon;
@@ -49,8 +28,6 @@ QIcon ProductIcon() {
         icon.addPixmap(ArtPixmap(QStringLiteral("Movarin"), QSize(side, side), 1.0));
     return icon;
 }
-
-}  // namespace
 
 QPalette ProductPalette() {
     QPalette palette;
@@ -85,13 +62,11 @@ QPalette ProductPalette() {
     return palette;
 }
 
+}  // namespace
+
 void ApplyProductSkin(QApplication& app) {
     app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     app.setPalette(ProductPalette());
-    QFont font(QString::fromLatin1(FontFamily));
-    font.setPixelSize(FontPixelSize);
-    app.setFont(font);
-    app.setStyleSheet(QString::fromLatin1(StyleSheet));
     app.setWindowIcon(ProductIcon());
     // Wayland and the docks find the desktop entry, and with it the icon and
     // name, by this id.
