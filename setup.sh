@@ -13,7 +13,8 @@ PACKAGES=(
   libavformat-dev libavcodec-dev libavutil-dev libswscale-dev libswresample-dev libavfilter-dev
   libavcodec-extra libmpv-dev
   ffmpeg xvfb xauth xdotool imagemagick
-  dbus-x11 fonts-dejavu-core
+  dbus-x11 fonts-dejavu-core fonts-liberation2
+  desktop-file-utils appstream debootstrap gir1.2-atspi-2.0
 )
 
 install_packages() {
