@@ -33,7 +33,12 @@ for fs in proc sys dev dev/pts; do
   mount --bind "/$fs" "$root/$fs"
   mounted=("$root/$fs" "${mounted[@]}")
 done
-cleanup() { for m in "${mounted[@]}"; do umount "$m" || true; done; }
+# What ran inside may take a moment to let go of /dev.
+cleanup() {
+  for m in "${mounted[@]}"; do
+    for _ in 1 2 3 4 5; do umount "$m" 2>/dev/null && break; sleep 1; done
+  done
+}
 trap cleanup EXIT
 in_root() { chroot "$root" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 "$@"; }
 
@@ -72,5 +77,5 @@ cp "$root/tmp/movarin.out" "$work/movarin.out"
 convert "xwd:$root/tmp/screenshot.xwd" "$work/screenshot.png"
 echo "check-deb: Movarin was $(cat "$root/tmp/movarin.state") 10 s after its start; screenshot $work/screenshot.png"
 echo "check-deb: the user's program folder:"
-ls -l "$root/home/tester/.local/share/Movarin"
+in_root ls -l /home/tester/.local/share/Movarin
 [ "$(cat "$root/tmp/movarin.state")" = running ]
