@@ -15,16 +15,13 @@
 #include <algorithm>
 
 #include "Common/ApplicationTitle.h"
-#include "Common/EncoderNames.h"
 #include "Common/ErrorBox.h"
 #include "Common/UnitCommonLib.h"
 #include "Common/UnitCustomProc.h"
-#include "Engine/AdvanceSystem.h"
 #include "Engine/ProgressReading.h"
 #include "Platform/ArtPictures.h"
 #include "Platform/Dialogs.h"
 #include "Platform/PictureButton.h"
-#include "Shell/UnitConvert.h"
 
 TfrmConverting* frmConverting = nullptr;
 int SpinnerStep = 0;
@@ -83,14 +80,6 @@ QLineEdit* MakeHiddenEdit(QWidget* parent, const char* name, int left) {
     edit->setGeometry(left, 176, 121, 21);
     edit->hide();
     return edit;
-}
-
-int SourceRowCount() {
-    return FrmMainForm ? FrmMainForm->dxTreeSourceFileInfo->topLevelItemCount() : 0;
-}
-
-void EnableMainWindow() {
-    if (FrmMainForm) FrmMainForm->setEnabled(true);
 }
 
 }  // namespace
@@ -173,13 +162,32 @@ void TfrmConverting::SetStatusText(const QString& text) {
     statStatePanel->setText(LatestLine(text));
 }
 
+void TfrmConverting::SetOwnerWindow(QWidget* owner) {
+    ownerWindow = owner;
+}
+
+void TfrmConverting::ShowForFile() {
+    ProgressBar1->setValue(0);
+    show();
+    Q_EMIT BatchRunning(true);
+}
+
+void TfrmConverting::HideAfterBatch() {
+    hide();
+    Q_EMIT BatchRunning(false);
+}
+
+void TfrmConverting::ShowEncoderBlock(const QString& text, const QString& file) {
+    SetStatusText(text);
+    lblCurFileName->setText(file);
+    actRefreshProgress->trigger();
+}
+
 void TfrmConverting::showEvent(QShowEvent* event) {
-    // Centred on the main window; the dialog is no child of it, so that
-    // disabling the main window during a batch leaves the dialog usable.
-    if (FrmMainForm) {
-        if (windowHandle() && FrmMainForm->windowHandle())
-            windowHandle()->setTransientParent(FrmMainForm->windowHandle());
-        move(FrmMainForm->frameGeometry().center() - rect().center());
+    if (ownerWindow) {
+        if (windowHandle() && ownerWindow->windowHandle())
+            windowHandle()->setTransientParent(ownerWindow->windowHandle());
+        move(ownerWindow->frameGeometry().center() - rect().center());
     }
     QWidget::showEvent(event);
     FormShow();
@@ -231,10 +239,7 @@ void TfrmConverting::actRefreshProgressExecute() {
 
 void TfrmConverting::btnStop1Click() {
     if (!dialogs().askYesNo(ApplicationTitle(), "Are you sure you want to stop the work ? ")) return;
-    CustomProc->StopRequested = true;
-    EndBatch();
-    CommonLib->StopEncoders(EncoderImageName(EncoderImage::Encx));
-    if (EncoderThread) EncoderThread->Terminate();
+    EndBatch(true);
     ProgressBar1->setValue(0);
     pbTotal->setRange(0, 0);
     pbTotal->setValue(0);
@@ -244,12 +249,10 @@ void TfrmConverting::btnStop1Click() {
 
 void TfrmConverting::FormClose() {
     if (!dialogs().askYesNo(ApplicationTitle(), "Are you sure to stop processing ?")) return;
-    EndBatch();
+    EndBatch(false);
 }
 
-void TfrmConverting::EndBatch() {
+void TfrmConverting::EndBatch(bool byStopButton) {
     hide();
-    EnableMainWindow();
-    CustomProc->RowIndex = SourceRowCount() + 10;
-    CommonLib->StopEncoders(CommonLib->ConvertParameter.EncoderFile);
+    Q_EMIT StopAsked(byStopButton);
 }

@@ -1,9 +1,8 @@
 #include "Sources/InitFileForm.h"
 
 #include "Common/ErrorBox.h"
-#include "Common/UnitCommonLib.h"
 #include "Common/UnitCustomProc.h"
-#include "Shell/UnitConvert.h"
+#include "Sources/SourceListPanel.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -84,6 +83,6 @@ void TFrmInitFileForm::Timer2Timer() {
     // The window goes away whatever happens; an error still reaches the
     // application's error report afterwards.
     const auto closeWindow = qScopeGuard([this] { close(); });
-    CommonLib->AddSourceFiles(FrmMainForm->dxTreeSourceFileInfo, fileList_);
+    CustomProc->SourceList->AddFiles(fileList_);
     CustomProc->SaveInitDir();
 }
