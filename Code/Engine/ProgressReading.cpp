@@ -90,3 +90,14 @@ std::optional<qint64> EncodedSeconds(const ProgressField& field) {
     constexpr double Largest = static_cast<double>(std::numeric_limits<int>::max());
     return static_cast<qint64>(std::trunc(std::clamp(value, -Largest, Largest)));
 }
+
+ProgressAfter ReadProgress(const ProgressBefore& before, const QString& statusText) {
+    ProgressAfter after;
+    after.TotalMaximum = before.CheckedCount * 100;
+    after.TotalPosition = TotalBarPosition(before.PerFilePosition, before.PerFileMaximum, before.FilesDone);
+    after.CounterText = RunningCounterText(before.FilesDone, before.CheckedCount);
+    after.PerFileMaximum = PerFileMaximum(before.Duration).value_or(before.PerFileMaximum);
+    after.Field = ProgressFieldOf(statusText);
+    after.PerFilePosition = EncodedSeconds(after.Field);
+    return after;
+}

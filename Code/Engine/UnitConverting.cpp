@@ -220,21 +220,20 @@ void TfrmConverting::actRefreshProgressExecute() {
     // The first block after a file's start only shows in the status bar.
     if (++CustomProc->RefreshCount <= 1) return;
 
-    // The batch bar follows the per-file bar as the previous refresh left it.
-    pbTotal->setRange(0, CustomProc->CheckedCount * 100);
-    SetBarPosition(pbTotal,
-                   TotalBarPosition(ProgressBar1->value(), ProgressBar1->maximum(), CustomProc->FilesDone));
-    lblPersent->setText(RunningCounterText(CustomProc->FilesDone, CustomProc->CheckedCount));
+    const ProgressAfter after =
+        ReadProgress({CustomProc->CheckedCount, CustomProc->FilesDone, ProgressBar1->value(),
+                      ProgressBar1->maximum(), CustomProc->Duration},
+                     StatusText());
+    pbTotal->setRange(0, after.TotalMaximum);
+    SetBarPosition(pbTotal, after.TotalPosition);
+    lblPersent->setText(after.CounterText);
     lblPersent->adjustSize();
+    SetBarRange(ProgressBar1, 0, after.PerFileMaximum);
 
-    // A trim length that is no whole number of seconds keeps the range as it was.
-    if (const auto maximum = PerFileMaximum(CustomProc->Duration)) SetBarRange(ProgressBar1, 0, *maximum);
-
-    const ProgressField field = ProgressFieldOf(StatusText());
-    if (!field.Found) return;
-    edt1->setText(field.Field);
-    edt2->setText(field.WholePart);
-    if (const auto seconds = EncodedSeconds(field)) SetBarPosition(ProgressBar1, *seconds);
+    if (!after.Field.Found) return;
+    edt1->setText(after.Field.Field);
+    edt2->setText(after.Field.WholePart);
+    if (after.PerFilePosition) SetBarPosition(ProgressBar1, *after.PerFilePosition);
 }
 
 void TfrmConverting::btnStop1Click() {

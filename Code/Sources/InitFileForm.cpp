@@ -54,13 +54,13 @@ TFrmInitFileForm::~TFrmInitFileForm() {
 }
 
 void TFrmInitFileForm::SetFileList(const QStringList& paths) {
-    fileList_ = paths;
+    fileList = paths;
 }
 
 void TFrmInitFileForm::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (parentWidget()) move(parentWidget()->window()->geometry().center() - rect().center());
-    step_ = 1;
+    step = 1;
     Timer1->start();
     Timer2->start();
 }
@@ -72,9 +72,9 @@ void TFrmInitFileForm::hideEvent(QHideEvent* event) {
 
 void TFrmInitFileForm::Timer1Timer() {
     QCoreApplication::processEvents();
-    if (++step_ > 4) step_ = 1;
+    if (++step > 4) step = 1;
     static const char* const signs[] = {"|", "/", "-", "\\"};
-    lblInfo->setText(QStringLiteral("Installing File...  ") + QLatin1String(signs[step_ - 1]));
+    lblInfo->setText(QStringLiteral("Installing File...  ") + QLatin1String(signs[step - 1]));
 }
 
 void TFrmInitFileForm::Timer2Timer() {
@@ -83,6 +83,6 @@ void TFrmInitFileForm::Timer2Timer() {
     // The window goes away whatever happens; an error still reaches the
     // application's error report afterwards.
     const auto closeWindow = qScopeGuard([this] { close(); });
-    CustomProc->SourceList->AddFiles(fileList_);
+    CustomProc->SourceList->AddFiles(fileList);
     CustomProc->SaveInitDir();
 }
