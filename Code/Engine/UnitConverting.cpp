@@ -15,6 +15,7 @@
 #include <algorithm>
 
 #include "Common/ApplicationTitle.h"
+#include "Common/Controls.h"
 #include "Common/ErrorBox.h"
 #include "Common/UnitCommonLib.h"
 #include "Common/UnitCustomProc.h"
@@ -42,8 +43,7 @@ void SetBarRange(QProgressBar* bar, int minimum, int maximum) {
 }
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int left, int top) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
+    QLabel* label = CaptionLabel(parent, name, text);
     label->move(left, top);
     label->adjustSize();
     return label;

@@ -1,5 +1,6 @@
 #include "Sources/InitFileForm.h"
 
+#include "Common/Controls.h"
 #include "Common/ErrorBox.h"
 #include "Common/UnitCustomProc.h"
 #include "Sources/SourceListPanel.h"
@@ -24,8 +25,7 @@ TFrmInitFileForm::TFrmInitFileForm(QWidget* parent) : QDialog(parent, Qt::Dialog
         "#pnlSkin { border: 1px solid rgb(109, 177, 42);"
         " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 rgb(74, 78, 90), stop:1 rgb(36, 38, "
         "46)); }");
-    lblInfo = new QLabel("Reading file information...", pnlSkin);
-    lblInfo->setObjectName("lblInfo");
+    lblInfo = CaptionLabel(pnlSkin, "lblInfo", "Reading file information...");
     lblInfo->setAlignment(Qt::AlignCenter);
     lblInfo->setAttribute(Qt::WA_TranslucentBackground);
     QFont font = lblInfo->font();

@@ -98,8 +98,7 @@ TPreviewPanel::TPreviewPanel(QWidget* parent) : QWidget(parent) {
     pbPlayState->setTextVisible(false);
     pbPlayState->hide();
 
-    pnlCurTime = new QLabel("00:00:00", this);
-    pnlCurTime->setObjectName("pnlCurTime");
+    pnlCurTime = CaptionLabel(this, "pnlCurTime", "00:00:00");
     pnlCurTime->setAccessibleName("Playing position");
     pnlCurTime->setFixedSize(72, 17);
     pnlCurTime->setAlignment(Qt::AlignCenter);
