@@ -3,6 +3,7 @@
 #include <QFileInfo>
 
 #include "Common/FileNames.h"
+#include "Common/TextRules.h"
 #include "Common/UtilityObjects.h"
 
 namespace {
@@ -17,7 +18,7 @@ bool IsPlainFolder(const QFileInfo& entry) {
 
 QString TFileFunc::FileBaseName(const QString& path) const {
     const QString name = FileNamePart(path);
-    const QString extension = StrFunc->TextAfterLast(name, ".");
+    const QString extension = Text::TextAfterLast(name, ".");
     const qsizetype count = name.size() - extension.size() - 1;
     return count > 0 ? name.left(count) : QString();
 }
@@ -55,7 +56,7 @@ QString TFileFunc::UniqueOutputName(const QString& candidate) {
             baseName += "_1";
         } else {
             // The name ends in the "_<n>" an earlier pass appended.
-            const QString number = StrFunc->TextAfterLast(baseName, "_");
+            const QString number = Text::TextAfterLast(baseName, "_");
             baseName =
                 baseName.left(baseName.size() - number.size()) + QString::number(number.toLongLong() + 1);
         }

@@ -7,7 +7,6 @@
 #include <QStringList>
 #include <cstdint>
 
-class QComboBox;
 class QTreeWidget;
 class MediaProbe;
 class PreviewPlayer;
@@ -56,15 +55,16 @@ public:
     // before the program-wide objects exist.
     static bool ShowMessageBox(const QString& message, int kind);
 
-    // Encoder option fragments from the combos and the output-type tables.
-    QString VideoBitrateOption(const QComboBox* combo, int index) const;
-    QString VideoSizeOption(const QComboBox* combo, int index) const;
-    QString FrameRateOption(const QComboBox* combo, int index) const;
-    QString AspectOption(const QComboBox* combo, int index) const;
-    QString AudioBitrateOption(const QComboBox* combo, int index) const;
-    QString VolumeOption(const QComboBox* combo, int index) const;
-    QString AudioChannelsOption(const QComboBox* combo, int index) const;
-    QString SampleRateOption(const QComboBox* combo, int index) const;
+    // Encoder option fragments from an option text (empty for no selection)
+    // and the output-type tables.
+    QString VideoBitrateOption(const QString& item) const;
+    QString VideoSizeOption(const QString& item) const;
+    QString FrameRateOption(const QString& item) const;
+    QString AspectOption(const QString& item) const;
+    QString AudioBitrateOption(const QString& item) const;
+    QString VolumeOption(const QString& item) const;
+    QString AudioChannelsOption(const QString& item) const;
+    QString SampleRateOption(const QString& item) const;
     QString OutputTypeOption(int outputTypeIndex) const;
     QString FormatOption(int outputTypeIndex) const;
     QString OutputExtension(int outputTypeIndex) const;

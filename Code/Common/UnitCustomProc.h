@@ -7,6 +7,9 @@
 
 class QComboBox;
 class QTreeWidget;
+class TConversionChoices;
+class TPreviewPanel;
+class TSourceListPanel;
 
 class TCustomProc {
 public:
@@ -20,7 +23,15 @@ public:
     QString CommandLine;
     bool StopRequested = false;
 
-    // The encoder command line for one source row.
+    // The windows the operations below work with, handed over by the main
+    // window once the program-wide objects exist: what the user chose there,
+    // and the two panels of the source list and the preview.
+    TConversionChoices* Choices = nullptr;
+    TSourceListPanel* SourceList = nullptr;
+    TPreviewPanel* Preview = nullptr;
+
+    // The encoder command line for one source row, from the choices as they
+    // stand when it is built.
     QString BuildCommandLine(const QString& path);
     QString TrimStartOf(const QString& path);
     QString TrimDurationOf(const QString& path) const;
@@ -28,7 +39,9 @@ public:
 
     // Option selection (Code/Options): the option combos are the only copy
     // of the chosen output type, quality and encoding options.
-    void FillOptionLists();
+    // Fills the main window's output-type and quality combos and the Options
+    // dialog's option combos, then loads the user settings.
+    void FillOptionLists(QComboBox* outputTypeCombo, QComboBox* qualityCombo);
     void FillComboFromList(QComboBox* combo, const QStringList& optionList) const;
     void FillQualityCombo(QComboBox* combo) const;
     void ApplyOutputTypeAndQuality() const;
@@ -48,6 +61,13 @@ public:
 
     // Converts every checked row of the list, one after the other.
     void ConvertAll(QTreeWidget* grid);
+    // A stop asked for in the progress dialog: the row index moves past the
+    // last of `rowCount` rows and the encoder of the file being converted is
+    // ended. The Stop button also skips the after-batch actions.
+    void StopBatch(int rowCount, bool skipAfterBatchActions);
+    // Whether the row index has passed the last of `rowCount` rows: the
+    // batch was stopped, or (after its last file) is done.
+    bool BatchStopped(int rowCount) const;
 
     // Source list, trim timeline and preview (Code/Sources). The timeline
     // fields hold what the handles last placed or produced, for any row.

@@ -31,23 +31,23 @@ constexpr unsigned long DeliveryPauseMs = 500;
 class Descriptor {
 public:
     Descriptor() = default;
-    explicit Descriptor(int fd) : fd_(fd) {}
+    explicit Descriptor(int fd) : fd(fd) {}
     ~Descriptor() { close(); }
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
-    int get() const { return fd_; }
-    bool valid() const { return fd_ >= 0; }
+    int get() const { return fd; }
+    bool valid() const { return fd >= 0; }
     void reset(int fd) {
         close();
-        fd_ = fd;
+        this->fd = fd;
     }
     void close() {
-        if (fd_ >= 0) ::close(fd_);
-        fd_ = -1;
+        if (fd >= 0) ::close(fd);
+        fd = -1;
     }
 
 private:
-    int fd_ = -1;
+    int fd = -1;
 };
 
 // A pipe end must not land on 0, 1 or 2 (possible when the program was started

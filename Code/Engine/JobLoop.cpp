@@ -3,18 +3,16 @@
 // actions and the report of the files that did not convert.
 #include "Engine/JobLoop.h"
 
-#include <QAction>
-#include <QCheckBox>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFileInfo>
-#include <QLabel>
-#include <QProgressBar>
 #include <QThread>
 #include <QTreeWidget>
 
+#include "Common/ConversionChoices.h"
 #include "Common/EncoderNames.h"
 #include "Common/ProcessEnd.h"
+#include "Common/SourceGrid.h"
 #include "Common/UnitCommonLib.h"
 #include "Common/UnitCustomProc.h"
 #include "Common/UtilityObjects.h"
@@ -23,7 +21,6 @@
 #include "Engine/OutputCheck.h"
 #include "Engine/ProgressReading.h"
 #include "Engine/UnitConverting.h"
-#include "Shell/UnitConvert.h"
 
 namespace {
 
@@ -36,7 +33,7 @@ constexpr int WorkerWaitSliceMs = 20;
 QString LastBlockOfFile;
 
 bool IsChecked(const QTreeWidgetItem* row) {
-    return row->text(TFrmMainForm::dxtrlchkCheckStatus) == QStringLiteral("True");
+    return row->text(SourceGrid::dxtrlchkCheckStatus) == SourceGrid::CheckedText;
 }
 
 // Any process of either encoder name keeps the loop waiting, also one that
@@ -79,9 +76,7 @@ void RelayEncoderOutput(const QString& text) {
         frmConverting,
         [text] {
             LastBlockOfFile = text;
-            frmConverting->SetStatusText(text);
-            frmConverting->lblCurFileName->setText(CommonLib->ConvertParameter.InputFile);
-            frmConverting->actRefreshProgress->trigger();
+            frmConverting->ShowEncoderBlock(text, CommonLib->ConvertParameter.InputFile);
         },
         Qt::QueuedConnection);
 }
@@ -102,19 +97,17 @@ void TCustomProc::ConvertAll(QTreeWidget* grid) {
     } else {
         FilesDone = 0;
         RowIndex = 0;
-        while (RowIndex <= grid->topLevelItemCount() - 1) {
+        while (!BatchStopped(grid->topLevelItemCount())) {
             const QTreeWidgetItem* row = grid->topLevelItem(RowIndex);
             if (!IsChecked(row)) {
                 ++RowIndex;
                 continue;
             }
-            const QString source = row->text(TFrmMainForm::dxtrlSourceFileName);
+            const QString source = row->text(SourceGrid::dxtrlSourceFileName);
             CommandLine = BuildCommandLine(source);
             AppFunc->WriteLog("parameter: " + CommandLine);
             RefreshCount = 0;
-            frmConverting->ProgressBar1->setValue(0);
-            frmConverting->show();
-            FrmMainForm->setEnabled(false);
+            frmConverting->ShowForFile();
 
             QCoreApplication::processEvents();
             QThread::msleep(PauseBeforeStartMs);
@@ -122,7 +115,7 @@ void TCustomProc::ConvertAll(QTreeWidget* grid) {
 
             // A stop that came during the pause must not start the encoder:
             // the user would see a stopped batch convert one more file.
-            const bool stoppedBeforeStart = RowIndex > grid->topLevelItemCount() - 1;
+            const bool stoppedBeforeStart = BatchStopped(grid->topLevelItemCount());
             if (!stoppedBeforeStart) {
                 LastBlockOfFile.clear();
                 EncoderThread = new TAdvanceSystem(CommandLine, RelayEncoderOutput);
@@ -137,7 +130,7 @@ void TCustomProc::ConvertAll(QTreeWidget* grid) {
                 const EncoderExit exit = ReleaseWorker();
 
                 // A file ended by a stop is the user's choice, not a failure.
-                const bool stopped = RowIndex > grid->topLevelItemCount() - 1;
+                const bool stopped = BatchStopped(grid->topLevelItemCount());
                 const QString fault = stopped ? QString() : FileFault(exit, CommandLine, Duration);
                 if (!fault.isEmpty()) {
                     AppFunc->WriteLog("Conversion failed: " + source + " -> " + fault +
@@ -150,9 +143,9 @@ void TCustomProc::ConvertAll(QTreeWidget* grid) {
         }
 
         if (!StopRequested) {
-            if (FrmMainForm->chkShowOutputDirectory->isChecked())
+            if (Choices->ShowOutputFolderWhenDone())
                 CommonLib->OpenFolderInExplorer(CommonLib->ConvertParameter.OutputFolder);
-            if (FrmMainForm->chkShutdown->isChecked()) {
+            if (Choices->ShutdownWhenDone()) {
                 CommonLib->ShutdownComputer();
                 // No settings are saved after a shutdown request.
                 EndProcessAtOnce();
@@ -160,7 +153,6 @@ void TCustomProc::ConvertAll(QTreeWidget* grid) {
         }
         StopRequested = false;
     }
-    frmConverting->hide();
-    FrmMainForm->setEnabled(true);
+    frmConverting->HideAfterBatch();
     ReportFailures(failures);
 }

@@ -1,7 +1,7 @@
 #include "Engine/ProgressReading.h"
 
 #include "Common/PlatformErrors.h"
-#include "Common/UnitCommonLib.h"
+#include "Common/TextRules.h"
 
 #include <QRegularExpression>
 #include <QStringList>
@@ -65,13 +65,13 @@ QString LatestLine(const QString& block) {
 ProgressField ProgressFieldOf(const QString& statusText) {
     ProgressField result;
     if (statusText.isEmpty()) return result;
-    const QStringList fields = CommonLib->SplitText(statusText, u'=');
+    const QStringList fields = Text::SplitText(statusText, u'=');
     const bool videoLayout = !fields.isEmpty() && fields.first().trimmed() == QStringLiteral("frame");
     const int taken = videoLayout ? VideoLayoutField : AudioLayoutField;
     if (fields.size() < (videoLayout ? VideoLayoutFields : AudioLayoutFields)) return result;
     result.Found = true;
     result.Field = fields.at(taken);
-    const QStringList pieces = CommonLib->SplitText(result.Field, u'.');
+    const QStringList pieces = Text::SplitText(result.Field, u'.');
     result.HasWholePart = !pieces.isEmpty();
     if (result.HasWholePart) result.WholePart = pieces.first();
     return result;
@@ -82,11 +82,22 @@ std::optional<qint64> EncodedSeconds(const ProgressField& field) {
     if (field.WholePart.trimmed() == UnknownTimeSentinel) return std::nullopt;
     double value = 0;
     try {
-        value = CommonLib->ParseNumber(field.WholePart);
+        value = Text::ParseNumber(field.WholePart);
     } catch (const EPlatformError&) {
         return std::nullopt;
     }
     if (!std::isfinite(value)) return std::nullopt;
     constexpr double Largest = static_cast<double>(std::numeric_limits<int>::max());
     return static_cast<qint64>(std::trunc(std::clamp(value, -Largest, Largest)));
+}
+
+ProgressAfter ReadProgress(const ProgressBefore& before, const QString& statusText) {
+    ProgressAfter after;
+    after.TotalMaximum = before.CheckedCount * 100;
+    after.TotalPosition = TotalBarPosition(before.PerFilePosition, before.PerFileMaximum, before.FilesDone);
+    after.CounterText = RunningCounterText(before.FilesDone, before.CheckedCount);
+    after.PerFileMaximum = PerFileMaximum(before.Duration).value_or(before.PerFileMaximum);
+    after.Field = ProgressFieldOf(statusText);
+    after.PerFilePosition = EncodedSeconds(after.Field);
+    return after;
 }

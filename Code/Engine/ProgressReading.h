@@ -37,3 +37,24 @@ ProgressField ProgressFieldOf(const QString& statusText);
 // per-file bar must stay where it is (no whole part, the unknown-time
 // sentinel, or a text that is no number).
 std::optional<qint64> EncodedSeconds(const ProgressField& field);
+
+// What one refresh of the progress dialog reads, and what it makes of it.
+struct ProgressBefore {
+    int CheckedCount = 0;
+    int FilesDone = 0;
+    int PerFilePosition = 0;  // the per-file bar as the previous refresh left it
+    int PerFileMaximum = 0;
+    QString Duration;  // the trim length of the file, in whole seconds
+};
+struct ProgressAfter {
+    int TotalMaximum = 0;
+    int TotalPosition = 0;
+    QString CounterText;
+    int PerFileMaximum = 0;                 // the previous one when Duration is no whole number
+    ProgressField Field;                    // the status text's time field
+    std::optional<qint64> PerFilePosition;  // nothing when the per-file bar stays
+};
+// The batch bar follows the per-file bar as the previous refresh left it;
+// then the per-file bar takes the trim length as its range and the encoded
+// seconds as its position. Positions are not yet clamped to the ranges.
+ProgressAfter ReadProgress(const ProgressBefore& before, const QString& statusText);

@@ -1,12 +1,14 @@
-// Stopping encoders by image name, and the two after-batch actions: showing
-// the output folder and switching the computer off.
+// Stopping a batch and its encoders by image name, and the two after-batch
+// actions: showing the output folder and switching the computer off.
 #include <QCoreApplication>
 #include <QThread>
 
 #include "Common/EncoderNames.h"
 #include "Common/FileNames.h"
 #include "Common/UnitCommonLib.h"
+#include "Common/UnitCustomProc.h"
 #include "Common/UtilityObjects.h"
+#include "Engine/AdvanceSystem.h"
 #include "Platform/ProcessTable.h"
 #include "Platform/SystemActions.h"
 
@@ -37,6 +39,20 @@ void StopAllNamed(TCommonLib& lib, const QString& name) {
 }
 
 }  // namespace
+
+void TCustomProc::StopBatch(int rowCount, bool skipAfterBatchActions) {
+    if (skipAfterBatchActions) StopRequested = true;
+    // Well past the last row, so that the loop ends whatever it does next.
+    RowIndex = rowCount + 10;
+    CommonLib->StopEncoders(CommonLib->ConvertParameter.EncoderFile);
+    if (!skipAfterBatchActions) return;
+    CommonLib->StopEncoders(EncoderImageName(EncoderImage::Encx));
+    if (EncoderThread) EncoderThread->Terminate();
+}
+
+bool TCustomProc::BatchStopped(int rowCount) const {
+    return RowIndex > rowCount - 1;
+}
 
 void TCommonLib::StopEncoders(const QString& encoderPath) {
     StopAllNamed(*this, FileNamePart(encoderPath));

@@ -15,16 +15,14 @@
 #include <algorithm>
 
 #include "Common/ApplicationTitle.h"
-#include "Common/EncoderNames.h"
+#include "Common/Controls.h"
 #include "Common/ErrorBox.h"
 #include "Common/UnitCommonLib.h"
 #include "Common/UnitCustomProc.h"
-#include "Engine/AdvanceSystem.h"
 #include "Engine/ProgressReading.h"
 #include "Platform/ArtPictures.h"
 #include "Platform/Dialogs.h"
 #include "Platform/PictureButton.h"
-#include "Shell/UnitConvert.h"
 
 TfrmConverting* frmConverting = nullptr;
 int SpinnerStep = 0;
@@ -45,8 +43,7 @@ void SetBarRange(QProgressBar* bar, int minimum, int maximum) {
 }
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int left, int top) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
+    QLabel* label = CaptionLabel(parent, name, text);
     label->move(left, top);
     label->adjustSize();
     return label;
@@ -83,14 +80,6 @@ QLineEdit* MakeHiddenEdit(QWidget* parent, const char* name, int left) {
     edit->setGeometry(left, 176, 121, 21);
     edit->hide();
     return edit;
-}
-
-int SourceRowCount() {
-    return FrmMainForm ? FrmMainForm->dxTreeSourceFileInfo->topLevelItemCount() : 0;
-}
-
-void EnableMainWindow() {
-    if (FrmMainForm) FrmMainForm->setEnabled(true);
 }
 
 }  // namespace
@@ -172,13 +161,32 @@ void TfrmConverting::SetStatusText(const QString& text) {
     statStatePanel->setText(LatestLine(text));
 }
 
+void TfrmConverting::SetOwnerWindow(QWidget* owner) {
+    ownerWindow = owner;
+}
+
+void TfrmConverting::ShowForFile() {
+    ProgressBar1->setValue(0);
+    show();
+    Q_EMIT BatchRunning(true);
+}
+
+void TfrmConverting::HideAfterBatch() {
+    hide();
+    Q_EMIT BatchRunning(false);
+}
+
+void TfrmConverting::ShowEncoderBlock(const QString& text, const QString& file) {
+    SetStatusText(text);
+    lblCurFileName->setText(file);
+    actRefreshProgress->trigger();
+}
+
 void TfrmConverting::showEvent(QShowEvent* event) {
-    // Centred on the main window; the dialog is no child of it, so that
-    // disabling the main window during a batch leaves the dialog usable.
-    if (FrmMainForm) {
-        if (windowHandle() && FrmMainForm->windowHandle())
-            windowHandle()->setTransientParent(FrmMainForm->windowHandle());
-        move(FrmMainForm->frameGeometry().center() - rect().center());
+    if (ownerWindow) {
+        if (windowHandle() && ownerWindow->windowHandle())
+            windowHandle()->setTransientParent(ownerWindow->windowHandle());
+        move(ownerWindow->frameGeometry().center() - rect().center());
     }
     QWidget::showEvent(event);
     FormShow();
@@ -211,29 +219,25 @@ void TfrmConverting::actRefreshProgressExecute() {
     // The first block after a file's start only shows in the status bar.
     if (++CustomProc->RefreshCount <= 1) return;
 
-    // The batch bar follows the per-file bar as the previous refresh left it.
-    pbTotal->setRange(0, CustomProc->CheckedCount * 100);
-    SetBarPosition(pbTotal,
-                   TotalBarPosition(ProgressBar1->value(), ProgressBar1->maximum(), CustomProc->FilesDone));
-    lblPersent->setText(RunningCounterText(CustomProc->FilesDone, CustomProc->CheckedCount));
+    const ProgressAfter after =
+        ReadProgress({CustomProc->CheckedCount, CustomProc->FilesDone, ProgressBar1->value(),
+                      ProgressBar1->maximum(), CustomProc->Duration},
+                     StatusText());
+    pbTotal->setRange(0, after.TotalMaximum);
+    SetBarPosition(pbTotal, after.TotalPosition);
+    lblPersent->setText(after.CounterText);
     lblPersent->adjustSize();
+    SetBarRange(ProgressBar1, 0, after.PerFileMaximum);
 
-    // A trim length that is no whole number of seconds keeps the range as it was.
-    if (const auto maximum = PerFileMaximum(CustomProc->Duration)) SetBarRange(ProgressBar1, 0, *maximum);
-
-    const ProgressField field = ProgressFieldOf(StatusText());
-    if (!field.Found) return;
-    edt1->setText(field.Field);
-    edt2->setText(field.WholePart);
-    if (const auto seconds = EncodedSeconds(field)) SetBarPosition(ProgressBar1, *seconds);
+    if (!after.Field.Found) return;
+    edt1->setText(after.Field.Field);
+    edt2->setText(after.Field.WholePart);
+    if (after.PerFilePosition) SetBarPosition(ProgressBar1, *after.PerFilePosition);
 }
 
 void TfrmConverting::btnStop1Click() {
     if (!dialogs().askYesNo(ApplicationTitle(), "Are you sure you want to stop the work ? ")) return;
-    CustomProc->StopRequested = true;
-    EndBatch();
-    CommonLib->StopEncoders(EncoderImageName(EncoderImage::Encx));
-    if (EncoderThread) EncoderThread->Terminate();
+    EndBatch(true);
     ProgressBar1->setValue(0);
     pbTotal->setRange(0, 0);
     pbTotal->setValue(0);
@@ -243,12 +247,10 @@ void TfrmConverting::btnStop1Click() {
 
 void TfrmConverting::FormClose() {
     if (!dialogs().askYesNo(ApplicationTitle(), "Are you sure to stop processing ?")) return;
-    EndBatch();
+    EndBatch(false);
 }
 
-void TfrmConverting::EndBatch() {
+void TfrmConverting::EndBatch(bool byStopButton) {
     hide();
-    EnableMainWindow();
-    CustomProc->RowIndex = SourceRowCount() + 10;
-    CommonLib->StopEncoders(CommonLib->ConvertParameter.EncoderFile);
+    Q_EMIT StopAsked(byStopButton);
 }

@@ -2,6 +2,7 @@
 // The progress dialog: which file is being converted, a per-file and a batch
 // bar, the counter, a busy text and the encoder's latest text, and the two
 // ways of stopping a batch (the Stop button and the close box).
+#include <QPointer>
 #include <QWidget>
 
 class PictureButton;
@@ -18,6 +19,41 @@ class TfrmConverting : public QWidget {
 public:
     explicit TfrmConverting(QWidget* parent = nullptr);
 
+    // The window the dialog is centred on and stays above; it is no child of
+    // it, so that disabling that window during a batch leaves the dialog usable.
+    void SetOwnerWindow(QWidget* owner);
+
+    // Panel 0 of statState: the block of encoder output relayed last, as it
+    // came; the panel shows its latest line.
+    QString StatusText() const { return statusText; }
+    void SetStatusText(const QString& text);
+
+    // A file of the batch begins: the per-file bar empties and the dialog
+    // shows, and the batch counts as running.
+    void ShowForFile();
+    // The batch is over: the dialog goes and the batch counts as ended.
+    void HideAfterBatch();
+    // A block of encoder output for `file`: shown, then the bars refreshed.
+    void ShowEncoderBlock(const QString& text, const QString& file);
+
+    void FormShow();
+    void tmrChangingTimer();
+    void actRefreshProgressExecute();
+    void btnStop1Click();
+    void FormClose();
+
+Q_SIGNALS:
+    // While a batch runs the window it was started from is disabled.
+    void BatchRunning(bool running);
+    // The user confirmed a stop, with the Stop button (which also skips the
+    // after-batch actions) or the close box. The dialog is hidden already.
+    void StopAsked(bool byStopButton);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
     QLabel* rzfrmshpConvertting;
     QLabel* lblInfo;
     QLabel* lblCurConvertFileL;
@@ -33,30 +69,12 @@ public:
     QStatusBar* statState;
     QTimer* tmrChanging;
     QAction* actRefreshProgress;
-
-    // Panel 0 of statState: the block of encoder output relayed last, as it
-    // came; the panel shows its latest line.
-    QString StatusText() const { return statusText; }
-    void SetStatusText(const QString& text);
-
-    void FormShow();
-    void tmrChangingTimer();
-    void actRefreshProgressExecute();
-    void btnStop1Click();
-    void FormClose();
-
-protected:
-    void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-
-private:
     QLabel* statStatePanel;
     QString statusText;
+    QPointer<QWidget> ownerWindow;
 
-    // What both ways of stopping do: the dialog goes, the main window comes
-    // back, the job loop's row index moves past the last row, and the
-    // encoder of the file being converted is ended.
-    void EndBatch();
+    // What both ways of stopping do: the dialog goes and the stop is announced.
+    void EndBatch(bool byStopButton);
 };
 
 extern TfrmConverting* frmConverting;

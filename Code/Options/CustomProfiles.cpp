@@ -3,10 +3,9 @@
 // the six selected positions of the tuple combos. The counter in
 // UserProfileCount.ini only proposes names: it counts every add that was
 // started, and neither deleting nor saving under a typed name changes it.
-#include <QComboBox>
-
 #include "Common/ApplicationTitle.h"
 #include "Common/IniFile32.h"
+#include "Common/TextRules.h"
 #include "Common/UnitCommonLib.h"
 #include "Common/UnitCustomProc.h"
 #include "Options/ConfigFiles.h"
@@ -23,19 +22,16 @@ const QString ProposedNamePrefix = QStringLiteral("UserProfileInfo");
 }  // namespace
 
 QString TCustomProc::SelectedProfileValue() const {
-    const QComboBox* combo = frmOption->cbbCustomProfile;
-    const int index = combo->currentIndex();
-    const QString name = index >= 0 ? combo->itemText(index) : QString();
-    return CommonLib->ReadProfileValue(ProfileFileName, name);
+    return CommonLib->ReadProfileValue(ProfileFileName, frmOption->SelectedProfileName());
 }
 
 void TCustomProc::LoadCustomProfile() const {
     const QString value = SelectedProfileValue();
     if (value.isEmpty()) return;
     // Only a whole tuple is applied; an empty field leaves its combo alone.
-    const QStringList fields = CommonLib->SplitText(value, OptionTupleSeparator);
+    const QStringList fields = Text::SplitText(value, OptionTupleSeparator);
     if (fields.size() != OptionTupleFieldCount) return;
-    SelectTuplePositions(fields, QString());
+    frmOption->SelectTuplePositions(fields, QString());
 }
 
 void TCustomProc::AddCustomProfile() const {
@@ -53,17 +49,16 @@ void TCustomProc::AddCustomProfile() const {
     QString name = ProposedNamePrefix + QString::number(count);
     if (!dialogs().inputBox(ApplicationTitle(), QStringLiteral("Plese input a name"), name)) return;
     // The name exactly as typed, outer blanks included.
-    profiles.WriteString(name, name, CurrentOptionTuple());
+    profiles.WriteString(name, name, frmOption->CurrentOptionTuple());
 }
 
 void TCustomProc::SaveCustomProfile() const {
-    const QString name = frmOption->cbbCustomProfile->currentText();
+    const QString name = frmOption->ProfileText();
     if (name.isEmpty()) return;
-    TIniFile32(ConfigFilePath(ProfileFileName)).WriteString(name, name, CurrentOptionTuple());
+    TIniFile32(ConfigFilePath(ProfileFileName)).WriteString(name, name, frmOption->CurrentOptionTuple());
 }
 
 void TCustomProc::DeleteCustomProfile() const {
-    const QComboBox* combo = frmOption->cbbCustomProfile;
-    if (combo->count() == 0) return;
-    TIniFile32(ConfigFilePath(ProfileFileName)).EraseSection(combo->currentText());
+    if (frmOption->ProfileCount() == 0) return;
+    TIniFile32(ConfigFilePath(ProfileFileName)).EraseSection(frmOption->ProfileText());
 }

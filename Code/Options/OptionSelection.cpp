@@ -5,13 +5,14 @@
 // through the combos.
 #include <QComboBox>
 
+#include "Common/ConversionChoices.h"
+#include "Common/TextRules.h"
 #include "Common/UnitCommonLib.h"
 #include "Common/UnitCustomProc.h"
 #include "Options/ConfigFiles.h"
 #include "Options/FormatTables.h"
 #include "Options/OptionPositions.h"
 #include "Options/UnitOption.h"
-#include "Shell/UnitConvert.h"
 
 namespace {
 
@@ -37,37 +38,26 @@ void TCustomProc::FillQualityCombo(QComboBox* combo) const {
     combo->setCurrentIndex(quality.DefaultPosition);
 }
 
-void TCustomProc::FillOptionLists() {
+void TCustomProc::FillOptionLists(QComboBox* outputTypeCombo, QComboBox* qualityCombo) {
     // Every fill appends, so the combos must be empty when this runs.
-    FillComboFromList(FrmMainForm->cbbOutputFiletype, OutputTypeList());
-    FillQualityCombo(FrmMainForm->cbbProfile);
-    // The dialog's profile list must hold the same names from the start: a
-    // profile chosen in the quality combo is found there by its position,
-    // also before the dialog was ever shown.
-    frmOption->RefreshProfileList();
-    FillComboFromList(frmOption->cbbAspectratio, AspectRatioList());
-    FillComboFromList(frmOption->cbbVideoBitrate, VideoBitrateList());
-    FillComboFromList(frmOption->cbbAudioBitrate, AudioBitrateList());
-    FillComboFromList(frmOption->cbbAudioChannels, ChannelList());
-    FillComboFromList(frmOption->cbbFramerate, FrameRateList());
-    FillComboFromList(frmOption->cbbAudioSample, SampleRateList());
-    FillComboFromList(frmOption->cbbAudioVolumeGain, VolumeList());
-    FillComboFromList(frmOption->cbbVideoSize, VideoSizeList());
+    FillComboFromList(outputTypeCombo, OutputTypeList());
+    FillQualityCombo(qualityCombo);
+    frmOption->FillOptionCombos();
     LoadUserSettings();
 }
 
 void TCustomProc::ApplyOutputTypeAndQuality() const {
-    const int quality = FrmMainForm->cbbProfile->currentIndex();
+    const int quality = Choices->QualityPosition();
     const int firstProfile = FirstProfilePosition();
     QString tuple = UnchangedTuple;
     if (quality >= firstProfile) {
         // A custom profile: its own positions, and no preset on top of them.
-        frmOption->cbbCustomProfile->setCurrentIndex(quality - firstProfile);
+        frmOption->SelectProfile(quality - firstProfile);
         LoadCustomProfile();
     } else if (quality >= 0) {
-        const int row = EncodingRowOf(FrmMainForm->cbbOutputFiletype->currentIndex());
+        const int row = EncodingRowOf(Choices->OutputTypePosition());
         const QStringList presets = PresetTable(row);
         if (quality < presets.size()) tuple = presets[quality];
     }
-    SelectTuplePositions(CommonLib->SplitText(tuple, OptionTupleSeparator), UnchangedField);
+    frmOption->SelectTuplePositions(Text::SplitText(tuple, OptionTupleSeparator), UnchangedField);
 }

@@ -7,12 +7,14 @@
 #include <QScopeGuard>
 #include <QShowEvent>
 
+#include "Common/Controls.h"
 #include "Common/ErrorBox.h"
+#include "Common/TextRules.h"
 #include "Common/UnitCommonLib.h"
 #include "Common/UnitCustomProc.h"
 #include "Options/ConfigFiles.h"
+#include "Options/FormatTables.h"
 #include "Options/OptionPositions.h"
-#include "Shell/UnitConvert.h"
 
 TfrmOption* frmOption = nullptr;
 
@@ -24,8 +26,7 @@ constexpr int OptionComboWidth = 117;
 // A label standing left of a control of combo height whose top is `top`,
 // its text centred on the control's middle.
 QLabel* PlacedLabel(QWidget* parent, const QString& objectName, const QString& caption, int left, int top) {
-    auto* label = new QLabel(caption, parent);
-    label->setObjectName(objectName);
+    QLabel* label = CaptionLabel(parent, objectName, caption);
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     label->adjustSize();
     label->setGeometry(left, top, label->width(), ComboHeight);
@@ -40,8 +41,7 @@ QComboBox* PlacedCombo(QWidget* parent, const QString& objectName, QRect place) 
 }
 
 QPushButton* PlacedButton(QWidget* parent, const QString& objectName, const QString& caption, QRect place) {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(objectName);
+    auto* button = CommandButton(parent, objectName, caption, caption);
     button->setGeometry(place);
     // Return in the dialog presses nothing, as no button is the default.
     button->setAutoDefault(false);
@@ -155,6 +155,72 @@ void TfrmOption::RefreshProfileList() {
     cbbCustomProfile->setEditText(text);
 }
 
+void TfrmOption::FillOptionCombos() {
+    // The profile list must hold the names from the start: a profile chosen
+    // in the quality combo is found there by its position, also before the
+    // dialog was ever shown.
+    RefreshProfileList();
+    CustomProc->FillComboFromList(cbbAspectratio, AspectRatioList());
+    CustomProc->FillComboFromList(cbbVideoBitrate, VideoBitrateList());
+    CustomProc->FillComboFromList(cbbAudioBitrate, AudioBitrateList());
+    CustomProc->FillComboFromList(cbbAudioChannels, ChannelList());
+    CustomProc->FillComboFromList(cbbFramerate, FrameRateList());
+    CustomProc->FillComboFromList(cbbAudioSample, SampleRateList());
+    CustomProc->FillComboFromList(cbbAudioVolumeGain, VolumeList());
+    CustomProc->FillComboFromList(cbbVideoSize, VideoSizeList());
+}
+
+void TfrmOption::SetQualityPosition(int position) {
+    qualityPosition = position;
+}
+
+TOptionTexts TfrmOption::OptionTexts() const {
+    // currentText() is empty exactly when nothing is selected.
+    return {.VideoBitrate = cbbVideoBitrate->currentText(),
+            .VideoSize = cbbVideoSize->currentText(),
+            .FrameRate = cbbFramerate->currentText(),
+            .AspectRatio = cbbAspectratio->currentText(),
+            .AudioBitrate = cbbAudioBitrate->currentText(),
+            .AudioVolume = cbbAudioVolumeGain->currentText(),
+            .AudioChannels = cbbAudioChannels->currentText(),
+            .AudioSampleRate = cbbAudioSample->currentText()};
+}
+
+QString TfrmOption::SelectedProfileName() const {
+    const int index = cbbCustomProfile->currentIndex();
+    return index >= 0 ? cbbCustomProfile->itemText(index) : QString();
+}
+
+QString TfrmOption::ProfileText() const {
+    return cbbCustomProfile->currentText();
+}
+
+int TfrmOption::ProfileCount() const {
+    return cbbCustomProfile->count();
+}
+
+void TfrmOption::SelectProfile(int position) {
+    cbbCustomProfile->setCurrentIndex(position);
+}
+
+std::array<QComboBox*, OptionTupleFieldCount> TfrmOption::TupleCombos() const {
+    return {cbbVideoSize, cbbFramerate, cbbVideoBitrate, cbbAudioBitrate, cbbAudioChannels, cbbAudioSample};
+}
+
+void TfrmOption::SelectTuplePositions(const QStringList& fields, const QString& unchanged) {
+    const auto combos = TupleCombos();
+    for (int field = 0; field < OptionTupleFieldCount && field < fields.size(); ++field) {
+        if (fields[field] == unchanged) continue;
+        combos[field]->setCurrentIndex(Text::StrictInteger(fields[field]));
+    }
+}
+
+QString TfrmOption::CurrentOptionTuple() const {
+    QStringList positions;
+    for (const QComboBox* combo : TupleCombos()) positions << QString::number(combo->currentIndex());
+    return positions.join(OptionTupleSeparator);
+}
+
 void TfrmOption::SelectLastProfile() {
     cbbCustomProfile->setCurrentIndex(cbbCustomProfile->count() - 1);
 }
@@ -164,14 +230,14 @@ void TfrmOption::FormShow() {
     // the profile list could not be read and the error box is shown instead.
     const auto rememberPositions = qScopeGuard([this] {
         const auto combos = RememberedCombos();
-        for (size_t i = 0; i < combos.size(); ++i) RememberedPositions[i] = combos[i]->currentIndex();
+        for (size_t i = 0; i < combos.size(); ++i) rememberedPositions[i] = combos[i]->currentIndex();
     });
     RefreshProfileList();
     // With no name shown, the profile chosen in the main window's quality
     // combo is selected (without loading it again); a quality level selects
     // nothing.
     if (cbbCustomProfile->currentText().isEmpty()) {
-        cbbCustomProfile->setCurrentIndex(FrmMainForm->cbbProfile->currentIndex() - FirstProfilePosition());
+        cbbCustomProfile->setCurrentIndex(qualityPosition - FirstProfilePosition());
     }
 }
 
@@ -206,14 +272,13 @@ void TfrmOption::btnDelClick() {
 void TfrmOption::btnApplyClick() {
     // The refilled quality combo shows "Normal Quality", but no preset is
     // applied: the options stay exactly as set here.
-    FrmMainForm->cbbProfile->clear();
-    CustomProc->FillQualityCombo(FrmMainForm->cbbProfile);
+    Q_EMIT ProfilesChanged();
     close();
 }
 
 void TfrmOption::btnCancelClick() {
     // Selections only: profiles added, saved or deleted meanwhile stay so.
     const auto combos = RememberedCombos();
-    for (size_t i = 0; i < combos.size(); ++i) combos[i]->setCurrentIndex(RememberedPositions[i]);
+    for (size_t i = 0; i < combos.size(); ++i) combos[i]->setCurrentIndex(rememberedPositions[i]);
     close();
 }

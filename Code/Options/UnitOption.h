@@ -6,6 +6,9 @@
 #include <QDialog>
 #include <array>
 
+#include "Common/ConversionChoices.h"
+#include "Options/OptionPositions.h"
+
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -18,6 +21,53 @@ class TfrmOption : public QDialog {
 public:
     explicit TfrmOption(QWidget* parent = nullptr);
 
+    void FormShow();
+    void cbbCustomProfileChange();
+    void btnAddClick();
+    void btnSaveClick();
+    void btnDelClick();
+    void btnApplyClick();
+    void btnCancelClick();
+
+    // Lists the names in the profile file, keeping the text of the edit
+    // field; no item is selected afterwards.
+    void RefreshProfileList();
+    // Fills the eight option combos from their lists and the profile list
+    // from the profile file.
+    void FillOptionCombos();
+    // The position of the main window's quality combo, which decides the
+    // profile selected when the dialog comes up with no name shown.
+    void SetQualityPosition(int position);
+
+    // The eight option texts the command line is built from.
+    TOptionTexts OptionTexts() const;
+    // The profile list: the name of the selected item (empty for none), the
+    // text of the edit field, the number of names, and selecting one by
+    // position (none when outside the list).
+    QString SelectedProfileName() const;
+    QString ProfileText() const;
+    int ProfileCount() const;
+    void SelectProfile(int position);
+
+    // Selects in each tuple combo the position its field names. A field equal
+    // to `unchanged` leaves its combo alone; a position outside the combo's
+    // items leaves it with no selection. A field that is not a whole number
+    // raises the integer conversion error, after the combos of the fields
+    // before it have taken their new positions. `fields` holds exactly six.
+    void SelectTuplePositions(const QStringList& fields, const QString& unchanged);
+    // The selected positions of the six tuple combos, "|"-joined; a combo
+    // with no selection gives -1.
+    QString CurrentOptionTuple() const;
+
+Q_SIGNALS:
+    // OK was pressed: the profiles may have changed, and the main window
+    // refills its quality combo.
+    void ProfilesChanged();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
     QLabel* lblCustomProfile;
     QComboBox* cbbCustomProfile;
     QPushButton* btnAdd;
@@ -34,27 +84,14 @@ public:
     QComboBox* cbbAudioChannels;
     QPushButton* btnApply;
     QPushButton* btnCancel;
+    int qualityPosition = -1;
 
-    void FormShow();
-    void cbbCustomProfileChange();
-    void btnAddClick();
-    void btnSaveClick();
-    void btnDelClick();
-    void btnApplyClick();
-    void btnCancelClick();
-
-    // Lists the names in the profile file, keeping the text of the edit
-    // field; no item is selected afterwards.
-    void RefreshProfileList();
-
-protected:
-    void showEvent(QShowEvent* event) override;
-
-private:
+    // The six combos an OptionTuple drives, in its field order.
+    std::array<QComboBox*, OptionTupleFieldCount> TupleCombos() const;
     // The eight option combos and cbbCustomProfile, in the order their
     // positions are recorded when the dialog is shown.
     std::array<QComboBox*, 9> RememberedCombos() const;
-    std::array<int, 9> RememberedPositions{-1, -1, -1, -1, -1, -1, -1, -1, -1};
+    std::array<int, 9> rememberedPositions{-1, -1, -1, -1, -1, -1, -1, -1, -1};
 
     void SelectLastProfile();
 };

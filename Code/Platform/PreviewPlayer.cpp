@@ -27,11 +27,15 @@ constexpr int64_t UnknownStopMs = 0xFFFFFFFF;
 
 }  // namespace
 
+void MpvHandleCloser::operator()(mpv_handle* handle) const {
+    mpv_terminate_destroy(handle);
+}
+
 PreviewPlayer::PreviewPlayer(QObject* parent) : QObject(parent) {
     // libmpv refuses to start where numbers are written with a decimal comma.
     std::setlocale(LC_NUMERIC, "C");
-    mpv_ = mpv_create();
-    if (!mpv_) return;
+    mpv.reset(mpv_create());
+    if (!mpv) return;
     const bool video = CanShowVideo();
     const std::pair<const char*, const char*> options[] = {
         {"config", "no"},  // no user configuration changes what the preview does
@@ -45,15 +49,14 @@ PreviewPlayer::PreviewPlayer(QObject* parent) : QObject(parent) {
         {"input-default-bindings", "no"},
         {"ytdl", "no"},
     };
-    for (const auto& [name, value] : options) mpv_set_option_string(mpv_, name, value);
+    for (const auto& [name, value] : options) mpv_set_option_string(mpv.get(), name, value);
     // Tests run on the offscreen platform and must not make a sound.
-    if (!video) mpv_set_option_string(mpv_, "ao", "null");
-    if (mpv_initialize(mpv_) < 0) {
-        mpv_terminate_destroy(mpv_);
-        mpv_ = nullptr;
+    if (!video) mpv_set_option_string(mpv.get(), "ao", "null");
+    if (mpv_initialize(mpv.get()) < 0) {
+        mpv.reset();
         return;
     }
-    mpv_set_wakeup_callback(mpv_, &WakeUp, this);
+    mpv_set_wakeup_callback(mpv.get(), &WakeUp, this);
 }
 
 PreviewPlayer::~PreviewPlayer() {
@@ -66,22 +69,22 @@ bool PreviewPlayer::CanShowVideo() {
 }
 
 void PreviewPlayer::AttachView(PreviewView* view) {
-    view_ = view;
+    this->view = view;
 }
 
 void PreviewPlayer::SetActive(bool active) {
     if (!active) Clear();
-    active_ = active;
+    this->active = active;
 }
 
 void PreviewPlayer::Clear() {
     SetRunning(false);
-    if (mpv_ && loaded_) Command({"stop"});
-    loaded_ = false;
+    if (mpv && loaded) Command({"stop"});
+    loaded = false;
 }
 
 int PreviewPlayer::RenderFile(const QString& path) {
-    if (!mpv_ || !active_) return -1;
+    if (!mpv || !active) return -1;
     // A file one of whose streams cannot be decoded would play in part only;
     // that is a failure, not a success with something missing.
     const QString absolute = QFileInfo(path).absoluteFilePath();
@@ -89,13 +92,13 @@ int PreviewPlayer::RenderFile(const QString& path) {
     SetPause(true);
     const QByteArray file = absolute.toUtf8();
     const char* load[] = {"loadfile", file.constData(), "replace", nullptr};
-    if (mpv_command(mpv_, load) < 0) return 2;
+    if (mpv_command(mpv.get(), load) < 0) return 2;
     if (!WaitForLoad(LoadTimeoutMs)) {
-        loaded_ = true;  // so that Clear unloads whatever got half loaded
+        loaded = true;  // so that Clear unloads whatever got half loaded
         Clear();
         return 3;
     }
-    loaded_ = true;
+    loaded = true;
     return 0;
 }
 
@@ -104,7 +107,7 @@ bool PreviewPlayer::WaitForLoad(int timeoutMs) {
     clock.start();
     bool started = false;  // events of an earlier file may still be queued
     while (clock.elapsed() < timeoutMs) {
-        const mpv_event* event = mpv_wait_event(mpv_, double(timeoutMs - clock.elapsed()) / 1000.0);
+        const mpv_event* event = mpv_wait_event(mpv.get(), double(timeoutMs - clock.elapsed()) / 1000.0);
         switch (event->event_id) {
             case MPV_EVENT_START_FILE:
                 started = true;
@@ -125,8 +128,8 @@ bool PreviewPlayer::WaitForLoad(int timeoutMs) {
 }
 
 void PreviewPlayer::DrainEvents() {
-    while (mpv_) {
-        const mpv_event* event = mpv_wait_event(mpv_, 0);
+    while (mpv) {
+        const mpv_event* event = mpv_wait_event(mpv.get(), 0);
         if (event->event_id == MPV_EVENT_NONE) break;
     }
 }
@@ -147,46 +150,46 @@ void PreviewPlayer::Stop() {
 }
 
 void PreviewPlayer::SetPause(bool pause) {
-    if (!mpv_) throw EPlatformError("The preview player is not available.");
-    const int status = mpv_set_property_string(mpv_, "pause", pause ? "yes" : "no");
+    if (!mpv) throw EPlatformError("The preview player is not available.");
+    const int status = mpv_set_property_string(mpv.get(), "pause", pause ? "yes" : "no");
     if (status < 0) throw EPlatformError(QString::fromUtf8(mpv_error_string(status)));
 }
 
 void PreviewPlayer::SetRunning(bool running) {
-    if (running_ == running) return;
-    running_ = running;
+    if (this->running == running) return;
+    this->running = running;
     Q_EMIT RunningChanged(running);
 }
 
 void PreviewPlayer::Command(std::initializer_list<const char*> args) {
-    if (!mpv_) throw EPlatformError("The preview player is not available.");
+    if (!mpv) throw EPlatformError("The preview player is not available.");
     std::vector<const char*> argv(args);
     argv.push_back(nullptr);
-    const int status = mpv_command(mpv_, argv.data());
+    const int status = mpv_command(mpv.get(), argv.data());
     if (status < 0) throw EPlatformError(QString::fromUtf8(mpv_error_string(status)));
 }
 
 double PreviewPlayer::DoubleProperty(const char* name, double fallback) const {
     double value = 0;
-    if (!mpv_ || mpv_get_property(mpv_, name, MPV_FORMAT_DOUBLE, &value) < 0) return fallback;
+    if (!mpv || mpv_get_property(mpv.get(), name, MPV_FORMAT_DOUBLE, &value) < 0) return fallback;
     return value;
 }
 
 bool PreviewPlayer::FlagProperty(const char* name) const {
     int value = 0;
-    if (!mpv_ || mpv_get_property(mpv_, name, MPV_FORMAT_FLAG, &value) < 0) return false;
+    if (!mpv || mpv_get_property(mpv.get(), name, MPV_FORMAT_FLAG, &value) < 0) return false;
     return value != 0;
 }
 
 int64_t PreviewPlayer::PositionMs() const {
-    if (!mpv_ || !loaded_) return 0;
+    if (!mpv || !loaded) return 0;
     if (FlagProperty("eof-reached")) return StopPositionMs();
     const double seconds = DoubleProperty("time-pos", 0);
     return seconds > 0 ? static_cast<int64_t>(seconds * 1000) : 0;
 }
 
 int64_t PreviewPlayer::StopPositionMs() const {
-    if (!mpv_ || !loaded_) return 0;
+    if (!mpv || !loaded) return 0;
     const double duration = DoubleProperty("duration", -1);
     if (duration >= 0) return static_cast<int64_t>(duration * 1000);
     if (FlagProperty("eof-reached")) return static_cast<int64_t>(DoubleProperty("time-pos", 0) * 1000);
@@ -199,24 +202,23 @@ void PreviewPlayer::SetPositionMs(int64_t position) {
 }
 
 void PreviewPlayer::Shutdown() {
-    if (!mpv_) return;
+    if (!mpv) return;
     // No wake-ups may reach this object once it starts going away.
-    mpv_set_wakeup_callback(mpv_, nullptr, nullptr);
+    mpv_set_wakeup_callback(mpv.get(), nullptr, nullptr);
     if (!FlagProperty("idle-active")) {
         const char* stop[] = {"stop", nullptr};
-        mpv_command_async(mpv_, 0, stop);
+        mpv_command_async(mpv.get(), 0, stop);
         QElapsedTimer clock;
         clock.start();
         while (clock.elapsed() < ShutdownTimeoutMs) {
-            const mpv_event* event = mpv_wait_event(mpv_, 0.1);
+            const mpv_event* event = mpv_wait_event(mpv.get(), 0.1);
             if (event->event_id == MPV_EVENT_IDLE || event->event_id == MPV_EVENT_SHUTDOWN) break;
         }
     }
     // The render context must go before the player it renders.
-    if (view_) view_->ReleaseRenderContext();
-    mpv_terminate_destroy(mpv_);
-    mpv_ = nullptr;
-    active_ = false;
-    loaded_ = false;
-    running_ = false;
+    if (view) view->ReleaseRenderContext();
+    mpv.reset();
+    active = false;
+    loaded = false;
+    running = false;
 }

@@ -8,9 +8,16 @@
 #include <QPointer>
 #include <QString>
 #include <cstdint>
+#include <memory>
 
 struct mpv_handle;
 class PreviewView;
+
+// The player handle, ended and freed with the one call libmpv has for it.
+struct MpvHandleCloser {
+    void operator()(mpv_handle* handle) const;
+};
+using MpvHandle = std::unique_ptr<mpv_handle, MpvHandleCloser>;
 
 class PreviewPlayer : public QObject {
     Q_OBJECT
@@ -22,7 +29,7 @@ public:
     // False on the offscreen platform: no view can be made there.
     static bool CanShowVideo();
 
-    bool Active() const { return active_; }
+    bool Active() const { return active; }
     // Going inactive stops and unloads whatever was loaded.
     void SetActive(bool active);
     // Unloads the file, if any.
@@ -36,7 +43,7 @@ public:
     void Run();
     void Pause();
     void Stop();
-    bool Running() const { return running_; }
+    bool Running() const { return running; }
 
     // Milliseconds. At the end of the file the position equals the stop
     // position; nothing loaded reads as 0.
@@ -45,13 +52,13 @@ public:
     // Absolute seek; the stop position stays. Raises EPlatformError.
     void SetPositionMs(int64_t position);
 
-    bool HasFile() const { return loaded_; }
+    bool HasFile() const { return loaded; }
 
     // Ends playback, waits a bounded time for the player to go idle, frees
     // the view's render context and then the player. Idempotent.
     void Shutdown();
 
-    mpv_handle* Handle() const { return mpv_; }
+    mpv_handle* Handle() const { return mpv.get(); }
     void AttachView(PreviewView* view);
 
 Q_SIGNALS:
@@ -66,9 +73,9 @@ private:
     double DoubleProperty(const char* name, double fallback) const;
     bool FlagProperty(const char* name) const;
 
-    mpv_handle* mpv_ = nullptr;
-    QPointer<PreviewView> view_;
-    bool active_ = false;
-    bool running_ = false;
-    bool loaded_ = false;
+    MpvHandle mpv;
+    QPointer<PreviewView> view;
+    bool active = false;
+    bool running = false;
+    bool loaded = false;
 };

@@ -15,7 +15,7 @@ public:
     ~PreviewView() override;
 
     // True once the render context exists, which is when video can play.
-    bool Ready() const { return context_ != nullptr; }
+    bool Ready() const { return renderContext != nullptr; }
     // Frees the render context with the GL context current. Idempotent.
     void ReleaseRenderContext();
 
@@ -24,6 +24,6 @@ protected:
     void paintGL() override;
 
 private:
-    QPointer<PreviewPlayer> player_;
-    mpv_render_context* context_ = nullptr;
+    QPointer<PreviewPlayer> player;
+    mpv_render_context* renderContext = nullptr;
 };

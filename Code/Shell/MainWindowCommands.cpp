@@ -9,16 +9,17 @@
 #include "Common/UnitCommonLib.h"
 #include "Common/UnitCustomProc.h"
 #include "Options/UnitOption.h"
-#include "Platform/PreviewPlayer.h"
 #include "Shell/FlashForm.h"
 #include "Shell/UnitConvert.h"
+#include "Sources/PreviewPanel.h"
+#include "Sources/SourceListPanel.h"
 
 void TFrmMainForm::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     // Qt sends the show event before the window is mapped, so the user sees
     // the main window only once these steps are done. Restoring the window
     // after it was minimised is no new showing.
-    if (!event->spontaneous() && !ShowStepsDone) FormShow();
+    if (!event->spontaneous() && !showStepsDone) FormShow();
 }
 
 void TFrmMainForm::FormShow() {
@@ -27,8 +28,11 @@ void TFrmMainForm::FormShow() {
 }
 
 void TFrmMainForm::ShowStepsAfterSplash() {
-    ShowStepsDone = true;
-    CustomProc->FillOptionLists();
+    showStepsDone = true;
+    CustomProc->Choices = this;
+    CustomProc->SourceList = sourceList;
+    CustomProc->Preview = preview;
+    CustomProc->FillOptionLists(cbbOutputFiletype, cbbProfile);
     setAcceptDrops(true);
     CustomProc->ApplyOutputTypeAndQuality();
 }
@@ -48,8 +52,7 @@ void TFrmMainForm::closeEvent(QCloseEvent* event) {
 void TFrmMainForm::FormClose() {
     // The process ends without freeing the player, so it is shut down here,
     // while its render context and event thread can still go cleanly.
-    FilterGraph->SetActive(false);
-    FilterGraph->Shutdown();
+    preview->ShutdownPlayer();
     // Settings that cannot be written must not keep the user from closing
     // the program: the error is shown once, then it ends.
     RunCommand([] { CustomProc->SaveUserSettings(); });
@@ -66,9 +69,10 @@ void TFrmMainForm::cbbProfileChange() {
 
 void TFrmMainForm::btnOptionsClick() {
     // Modeless: the main window stays usable beside the dialog.
-    frmOption->show();
-    frmOption->raise();
-    frmOption->activateWindow();
+    if (!options) return;
+    options->show();
+    options->raise();
+    options->activateWindow();
 }
 
 void TFrmMainForm::btnSelectOutputFolderClick() {

@@ -1,7 +1,6 @@
 #include "Shell/StartUp.h"
 
 #include <QCoreApplication>
-#include <QLabel>
 
 #include "Common/UtilityObjects.h"
 #include "Engine/UnitConverting.h"
@@ -15,6 +14,7 @@ void CreateStartWindows() {
     FrmMainForm = new TFrmMainForm;
     frmConverting = new TfrmConverting;
     frmOption = new TfrmOption;
+    FrmMainForm->ConnectDialogs(frmOption, frmConverting);
     FrmInitFileForm = new TFrmInitFileForm(FrmMainForm);
 }
 
@@ -26,8 +26,5 @@ void InitializeGlobals() {
     LoadProductIdentity();
     ProductIdentity.ProgramFolder = AppFunc->AppFolder();
     const QString caption = ProductIdentity.ProductName + u' ' + ProductIdentity.VersionText;
-    if (FrmMainForm) {
-        FrmMainForm->setWindowTitle(caption);
-        FrmMainForm->lblTitle->setText(caption);
-    }
+    if (FrmMainForm) FrmMainForm->SetTitle(caption);
 }

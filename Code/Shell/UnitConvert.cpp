@@ -3,42 +3,31 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QDragEnterEvent>
 #include <QGridLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QTreeWidget>
+#include <QMimeData>
+#include <QTreeWidgetItem>
 #include <QVBoxLayout>
 
+#include "Common/Controls.h"
 #include "Common/ErrorBox.h"
+#include "Common/UnitCommonLib.h"
+#include "Common/UnitCustomProc.h"
+#include "Engine/UnitConverting.h"
+#include "Options/UnitOption.h"
+#include "Sources/PreviewPanel.h"
+#include "Sources/SourceListPanel.h"
 
 TFrmMainForm* FrmMainForm = nullptr;
 
 namespace {
 
-const QString CheckedText = QStringLiteral("True");
-const QString UncheckedText = QStringLiteral("False");
-
-QLabel* BuddyLabel(const QString& objectName, const QString& caption, QWidget* buddy) {
-    auto* label = new QLabel(caption);
-    label->setObjectName(objectName);
-    label->setBuddy(buddy);
-    return label;
-}
-
 template <typename Control>
 Control* Named(Control* control, const QString& objectName) {
     control->setObjectName(objectName);
     return control;
-}
-
-QPushButton* CommandButton(const QString& objectName, const QString& caption, const QString& accessibleName,
-                           const QString& hint) {
-    auto* button = Named(new QPushButton(caption), objectName);
-    button->setAccessibleName(accessibleName);
-    button->setToolTip(hint);
-    return button;
 }
 
 }  // namespace
@@ -47,28 +36,7 @@ TFrmMainForm::TFrmMainForm(QWidget* parent) : QWidget(parent) {
     setObjectName("FrmMainForm");
     resize(690, 454);
 
-    lblTitle = Named(new QLabel("Application name "), "lblTitle");
-
-    dxTreeSourceFileInfo = Named(new QTreeWidget, "dxTreeSourceFileInfo");
-    dxTreeSourceFileInfo->setAccessibleName("Source files");
-    dxTreeSourceFileInfo->setColumnCount(7);
-    dxTreeSourceFileInfo->setHeaderLabels(
-        {QString(), "File Name", "File Size", "Duration", "Start Time", "End Time", "Cut Time"});
-    dxTreeSourceFileInfo->setRootIsDecorated(false);
-    dxTreeSourceFileInfo->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    QHeaderView* header = dxTreeSourceFileInfo->header();
-    header->setSectionsMovable(false);
-    header->setStretchLastSection(false);
-    header->setMinimumSectionSize(24);
-    header->resizeSection(dxtrlchkCheckStatus, 24);
-    for (int column = dxtrlSourceFileSize; column <= dxtrlstclConvertDuration; ++column)
-        header->resizeSection(column, 72);
-    header->setSectionResizeMode(dxtrlSourceFileName, QHeaderView::Stretch);
-    connect(dxTreeSourceFileInfo->model(), &QAbstractItemModel::dataChanged, this,
-            &TFrmMainForm::SyncCheckColumn);
-    connect(dxTreeSourceFileInfo->model(), &QAbstractItemModel::rowsInserted, this,
-            &TFrmMainForm::SyncInsertedRows);
-
+    lblTitle = CaptionLabel(nullptr, "lblTitle", "Application name ");
     cbbOutputFiletype = Named(new QComboBox, "cbbOutputFiletype");
     cbbProfile = Named(new QComboBox, "cbbProfile");
     edtOutputFolder = Named(new QLineEdit(QDir::homePath() + "/Movarin Convert Folder"), "edtOutputFolder");
@@ -77,69 +45,150 @@ TFrmMainForm::TFrmMainForm(QWidget* parent) : QWidget(parent) {
     chkShowOutputDirectory = Named(new QCheckBox, "chkShowOutputDirectory");
     chkShowOutputDirectory->setChecked(true);
 
-    btnOptions = CommandButton("btnOptions", "Options", "Options", "Ctrl + N");
-    RzBmpButton1 = CommandButton("RzBmpButton1", "Browse...", "Choose output folder", "Ctrl + N");
+    btnOptions = CommandButton(nullptr, "btnOptions", "Options", "Options", "Ctrl + N");
+    RzBmpButton1 = CommandButton(nullptr, "RzBmpButton1", "Browse...", "Choose output folder", "Ctrl + N");
     cbbOutputFiletype->setAccessibleName("Output file type");
     cbbProfile->setAccessibleName("Conversion quality");
     edtOutputFolder->setAccessibleName("Output folder");
 
     auto* settings = new QGridLayout;
-    settings->addWidget(BuddyLabel("lblOutputFileTypeName", "Output FileType:", cbbOutputFiletype), 0, 0);
+    settings->addWidget(CaptionLabel(nullptr, "lblOutputFileTypeName", "Output FileType:", cbbOutputFiletype),
+                        0, 0);
     settings->addWidget(cbbOutputFiletype, 0, 1, 1, 2);
-    settings->addWidget(BuddyLabel("lblProfileSettings", "Conversion Quality:", cbbProfile), 1, 0);
+    settings->addWidget(CaptionLabel(nullptr, "lblProfileSettings", "Conversion Quality:", cbbProfile), 1, 0);
     settings->addWidget(cbbProfile, 1, 1);
     settings->addWidget(btnOptions, 1, 2);
-    settings->addWidget(BuddyLabel("lblOutputFolderInfo", "Output Folder:", edtOutputFolder), 2, 0);
+    settings->addWidget(CaptionLabel(nullptr, "lblOutputFolderInfo", "Output Folder:", edtOutputFolder), 2,
+                        0);
     settings->addWidget(edtOutputFolder, 2, 1);
     settings->addWidget(RzBmpButton1, 2, 2);
     settings->addWidget(chkShutdown, 3, 0, Qt::AlignRight);
-    settings->addWidget(BuddyLabel("Label1", "Shutdown computer when job is finished.", chkShutdown), 3, 1, 1,
-                        2);
+    settings->addWidget(
+        CaptionLabel(nullptr, "Label1", "Shutdown computer when job is finished.", chkShutdown), 3, 1, 1, 2);
     settings->addWidget(chkShowOutputDirectory, 4, 0, Qt::AlignRight);
-    settings->addWidget(BuddyLabel("Label2", "Show output directory when done", chkShowOutputDirectory), 4, 1,
-                        1, 2);
+    settings->addWidget(
+        CaptionLabel(nullptr, "Label2", "Show output directory when done", chkShowOutputDirectory), 4, 1, 1,
+        2);
     // The small labels only carry the texts; the boxes speak them themselves.
     chkShutdown->setAccessibleName("Shutdown computer when job is finished.");
     chkShowOutputDirectory->setAccessibleName("Show output directory when done");
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(lblTitle);
-    layout->addLayout(settings);
-    layout->addWidget(dxTreeSourceFileInfo, 1);
-
-    CreateSourceControls();
+    preview = new TPreviewPanel;
+    auto* top = new QHBoxLayout;
+    top->addWidget(preview);
+    top->addLayout(settings, 1);
+    layout->addLayout(top);
+    sourceList = new TSourceListPanel;
+    layout->addWidget(sourceList, 1);
+    btnConvert = CommandButton(this, "btnConvert", "Convert", "Convert", "Ctrl + S");
+    btnConvert->setFixedSize(100, 35);
+    sourceList->AddCommand(btnConvert);
 
     // Only the user's own choice applies a preset; selecting from code does not.
     ConnectCommand(cbbOutputFiletype, &QComboBox::activated, this, &TFrmMainForm::cbbOutputFiletypeChange);
     ConnectCommand(cbbProfile, &QComboBox::activated, this, &TFrmMainForm::cbbProfileChange);
     ConnectCommand(btnOptions, &QAbstractButton::clicked, this, &TFrmMainForm::btnOptionsClick);
     ConnectCommand(RzBmpButton1, &QAbstractButton::clicked, this, &TFrmMainForm::btnSelectOutputFolderClick);
+    ConnectCommand(btnConvert, &QAbstractButton::clicked, this, &TFrmMainForm::btnConvertClick);
+
+    // The preview and the source list follow each other.
+    ConnectCommand(preview, &TPreviewPanel::PlayClicked, this, &TFrmMainForm::btnPlayClick);
+    ConnectCommand(preview, &TPreviewPanel::StartHandleMoved, sourceList, &TSourceListPanel::WriteStartTimes);
+    ConnectCommand(preview, &TPreviewPanel::EndHandleMoved, sourceList, &TSourceListPanel::WriteEndTimes);
+    ConnectCommand(sourceList, &TSourceListPanel::StartTimeWritten, preview, &TPreviewPanel::SeekIfReady);
+    ConnectCommand(sourceList, &TSourceListPanel::ListEmptied, preview, &TPreviewPanel::ResetTimelineSides);
 }
 
-// The check column holds both a check box and the text "True" or "False"; the
-// text is what the conversion reads, the box is what the user ticks. Whichever
-// of the two changes, the other follows. Setting an unchanged value is a no-op
-// in the item, so the echo of the second change ends here.
-void TFrmMainForm::SyncCheckColumn(const QModelIndex& topLeft, const QModelIndex& bottomRight,
-                                   const QList<int>& roles) {
-    if (topLeft.column() > dxtrlchkCheckStatus || bottomRight.column() < dxtrlchkCheckStatus) return;
-    const bool checkChanged = roles.isEmpty() || roles.contains(Qt::CheckStateRole);
-    const bool textChanged = roles.isEmpty() || roles.contains(Qt::DisplayRole);
-    for (int row = topLeft.row(); row <= bottomRight.row(); ++row) {
-        QTreeWidgetItem* item = dxTreeSourceFileInfo->topLevelItem(row);
-        if (item == nullptr) continue;
-        const QString text = item->text(dxtrlchkCheckStatus);
-        if (textChanged && (text == CheckedText || text == UncheckedText))
-            item->setCheckState(dxtrlchkCheckStatus, text == CheckedText ? Qt::Checked : Qt::Unchecked);
-        else if (checkChanged && !item->data(dxtrlchkCheckStatus, Qt::CheckStateRole).isNull())
-            item->setText(dxtrlchkCheckStatus,
-                          item->checkState(dxtrlchkCheckStatus) == Qt::Checked ? CheckedText : UncheckedText);
+void TFrmMainForm::ConnectDialogs(TfrmOption* optionsDialog, TfrmConverting* converting) {
+    options = optionsDialog;
+    ConnectCommand(optionsDialog, &TfrmOption::ProfilesChanged, this, &TFrmMainForm::RefillQualityCombo);
+    // The dialog selects the profile chosen here when it comes up.
+    optionsDialog->SetQualityPosition(cbbProfile->currentIndex());
+    connect(cbbProfile, &QComboBox::currentIndexChanged, optionsDialog, &TfrmOption::SetQualityPosition);
+
+    converting->SetOwnerWindow(this);
+    connect(converting, &TfrmConverting::BatchRunning, this, [this](bool running) { setEnabled(!running); });
+    ConnectCommand(converting, &TfrmConverting::StopAsked, this, &TFrmMainForm::BatchStopAsked);
+}
+
+void TFrmMainForm::SetTitle(const QString& caption) {
+    setWindowTitle(caption);
+    lblTitle->setText(caption);
+}
+
+void TFrmMainForm::SetOutputFolder(const QString& folder) {
+    edtOutputFolder->setText(folder);
+}
+
+void TFrmMainForm::SetAfterBatchChoices(bool showOutputFolder, bool shutdown) {
+    chkShowOutputDirectory->setChecked(showOutputFolder);
+    chkShutdown->setChecked(shutdown);
+}
+
+QList<TSourceTrim> TFrmMainForm::SourceTrims() const {
+    return sourceList->SourceTrims();
+}
+
+TCommandSettings TFrmMainForm::CommandSettings() const {
+    return {.Rows = SourceTrims(),
+            .OutputType = cbbOutputFiletype->currentIndex(),
+            .Options = options ? options->OptionTexts() : TOptionTexts(),
+            .OutputFolder = edtOutputFolder->text()};
+}
+
+int TFrmMainForm::OutputTypePosition() const {
+    return cbbOutputFiletype->currentIndex();
+}
+
+int TFrmMainForm::QualityPosition() const {
+    return cbbProfile->currentIndex();
+}
+
+bool TFrmMainForm::ShowOutputFolderWhenDone() const {
+    return chkShowOutputDirectory->isChecked();
+}
+
+bool TFrmMainForm::ShutdownWhenDone() const {
+    return chkShutdown->isChecked();
+}
+
+// Files dropped anywhere on the window join the list, as on the list itself.
+void TFrmMainForm::dragEnterEvent(QDragEnterEvent* event) {
+    if (event->mimeData()->hasUrls()) event->acceptProposedAction();
+}
+
+void TFrmMainForm::dragMoveEvent(QDragMoveEvent* event) {
+    if (event->mimeData()->hasUrls()) event->acceptProposedAction();
+}
+
+void TFrmMainForm::dropEvent(QDropEvent* event) {
+    if (!event->mimeData()->hasUrls()) return;
+    event->acceptProposedAction();
+    sourceList->HandleDroppedFiles(event->mimeData());
+}
+
+void TFrmMainForm::btnPlayClick() {
+    if (!CommonLib->LoadedFile.isEmpty()) {
+        if (!CustomProc->IsPlaying) CustomProc->PlaySource();
+        return;
     }
+    for (const QTreeWidgetItem* row : sourceList->SelectedRows())
+        CustomProc->LoadAndPlaySource(row->text(dxtrlSourceFileName));
 }
 
-// Rows built before they were added have not been through the change signal.
-void TFrmMainForm::SyncInsertedRows(const QModelIndex& parent, int first, int last) {
-    if (parent.isValid()) return;
-    const QAbstractItemModel* model = dxTreeSourceFileInfo->model();
-    SyncCheckColumn(model->index(first, dxtrlchkCheckStatus), model->index(last, dxtrlchkCheckStatus), {});
+void TFrmMainForm::btnConvertClick() {
+    CustomProc->FilesDone = 0;
+    CustomProc->ConvertAll(sourceList->BatchRows());
+}
+
+void TFrmMainForm::RefillQualityCombo() {
+    cbbProfile->clear();
+    CustomProc->FillQualityCombo(cbbProfile);
+}
+
+void TFrmMainForm::BatchStopAsked(bool byStopButton) {
+    setEnabled(true);
+    CustomProc->StopBatch(sourceList->RowCount(), byStopButton);
 }

@@ -1,81 +1,65 @@
 #pragma once
-// The main window. Its controls are public members named as the rest of the
-// program knows them; their final layout and art come later.
+// The main window. It builds the panels that each subsystem owns (the
+// preview, the source list), places them beside its own output settings in
+// its one layout, and connects the signals between them and the Options and
+// progress dialogs. Its controls are its own; the program-wide objects read
+// what the user chose there through TConversionChoices.
+#include <QPointer>
 #include <QWidget>
 
+#include "Common/ConversionChoices.h"
+#include "Common/SourceGrid.h"
+
+class QAbstractButton;
 class QCheckBox;
+class QCloseEvent;
 class QComboBox;
+class QDragEnterEvent;
+class QDragMoveEvent;
+class QDropEvent;
 class QLabel;
 class QLineEdit;
-class QModelIndex;
-class QTreeWidget;
-class QTreeWidgetItem;
-class QAbstractButton;
-class QFrame;
-class QMimeData;
-class QProgressBar;
-class QCloseEvent;
 class QShowEvent;
-class PreviewPlayer;
-class PreviewTrackBar;
-class TimelineBar;
-class TOpenSourceDialog;
+class TPreviewPanel;
+class TSourceListPanel;
+class TfrmConverting;
+class TfrmOption;
 
-class TFrmMainForm : public QWidget {
+class TFrmMainForm : public QWidget, public TConversionChoices {
     Q_OBJECT
 
 public:
-    // Columns of dxTreeSourceFileInfo. A row is nothing but these seven cell
-    // texts; the check column's text is "True" or "False".
-    enum SourceColumn {
-        dxtrlchkCheckStatus = 0,
-        dxtrlSourceFileName = 1,
-        dxtrlSourceFileSize = 2,
-        dxtrlSourceFileDuration = 3,
-        dxtrlSourceFileStartTime = 4,
-        dxtrlSourceFileEndTime = 5,
-        dxtrlstclConvertDuration = 6,
-    };
+    using enum SourceGrid::Column;
 
     explicit TFrmMainForm(QWidget* parent = nullptr);
 
-    QLabel* lblTitle;
-    QTreeWidget* dxTreeSourceFileInfo;
-    QComboBox* cbbOutputFiletype;
-    QComboBox* cbbProfile;
-    QLineEdit* edtOutputFolder;
-    QCheckBox* chkShutdown;
-    QCheckBox* chkShowOutputDirectory;
-    QAbstractButton* btnOptions;
-    QAbstractButton* RzBmpButton1;  // browse for the output folder
+    // Connects the window to the Options and progress dialogs made beside it.
+    void ConnectDialogs(TfrmOption* options, TfrmConverting* converting);
 
-    // Source list commands, trim timeline and preview player; built, wired
-    // and handled in Code/Sources.
-    QAbstractButton* btnOpenFile = nullptr;
-    QAbstractButton* btnRemoveFile = nullptr;
-    QAbstractButton* btnClearFile = nullptr;
-    QAbstractButton* btnConvert = nullptr;
-    QAbstractButton* btnPlay = nullptr;
-    QAbstractButton* btnPause = nullptr;
-    QAbstractButton* btnStop = nullptr;
-    QFrame* DSVideoWindowEx1 = nullptr;  // the video area, with the logo over it
-    QWidget* panLogo = nullptr;
-    QLabel* pnlCurTime = nullptr;
-    PreviewTrackBar* dstrckbrMainform = nullptr;
-    QProgressBar* pbPlayState = nullptr;
-    PreviewPlayer* FilterGraph = nullptr;
-    TimelineBar* Panel1 = nullptr;
-    TOpenSourceDialog* dlgOpenSourceFile = nullptr;
-    int32_t HandleStartSeconds = 0;  // the start second the start handle last produced
+    // The caption with the product name and version, also in the title label.
+    void SetTitle(const QString& caption);
+    // The user settings as loaded: the output folder and the two after-batch
+    // choices.
+    void SetOutputFolder(const QString& folder);
+    void SetAfterBatchChoices(bool showOutputFolder, bool shutdown);
+
+    // TConversionChoices: what the user chose here.
+    QList<TSourceTrim> SourceTrims() const override;
+    TCommandSettings CommandSettings() const override;
+    int OutputTypePosition() const override;
+    int QualityPosition() const override;
+    bool ShowOutputFolderWhenDone() const override;
+    bool ShutdownWhenDone() const override;
 
     // The show handler, run when the window is first shown and before it
     // appears: the splash, under which the program-wide objects are made,
     // then the steps that need them.
     void FormShow();
-    // The steps of the first showing that follow the splash: the option
-    // lists with the user settings, the window as a target for dropped
-    // files, the quality preset of the selected output type. Later showings
-    // (after a minimise, say) run none of this again.
+    // The steps of the first showing that follow the splash: the program-wide
+    // objects learn the window and its panels, the option lists with the
+    // user settings, the window as a target for dropped files, the quality
+    // preset of the selected output type. Later showings (after a minimise,
+    // say) run none of this again.
     void ShowStepsAfterSplash();
     // The close sequence: the preview player shut down, the user settings
     // saved, the process ended at once. Settings that cannot be saved are
@@ -86,41 +70,34 @@ public:
     void cbbProfileChange();
     void btnOptionsClick();
     void btnSelectOutputFolderClick();
-
-    void btnOpenFileClick();
-    void btnRemoveFileClick();
-    void btnClearFileClick();
     void btnConvertClick();
     void btnPlayClick();
-    void btnPauseClick();
-    void btnStopClick();
-    void HandleDroppedFiles(const QMimeData* drop);
-    void dxTreeSourceFileInfoKeyDown(int key);
-    void dxTreeSourceFileInfoKeyUp();
-    void actDxTreeListOnClickExecute();
-    void dxTreeSourceFileInfoEndDrag(const QObject* target);
-    void dxTreeSourceFileInfoEdited();
-    void SetStartTimeAndPlay();
-    void Splitter2Moved();
-    void Panel2MouseDown(Qt::MouseButton button, Qt::MouseButtons held, Qt::KeyboardModifiers keys,
-                         bool doubleClick);
-    void Panel3MouseDown(Qt::MouseButton button, Qt::MouseButtons held, Qt::KeyboardModifiers keys,
-                         bool doubleClick);
-    void Panel4MouseDown();
-    void tmrPaintSPTimer();
-    void dstrckbrMainformTimer(quint32 position, quint32 stop);
+    // The Options dialog's profiles changed: the quality combo is filled anew.
+    void RefillQualityCombo();
+    // A stop confirmed in the progress dialog.
+    void BatchStopAsked(bool byStopButton);
 
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
-    bool ShowStepsDone = false;
-
-    void CreateSourceControls();
-    void PlaceSourceControls();
-    void SyncCheckColumn(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>& roles);
-    void SyncInsertedRows(const QModelIndex& parent, int first, int last);
+    QLabel* lblTitle;
+    QComboBox* cbbOutputFiletype;
+    QComboBox* cbbProfile;
+    QLineEdit* edtOutputFolder;
+    QCheckBox* chkShutdown;
+    QCheckBox* chkShowOutputDirectory;
+    QAbstractButton* btnOptions;
+    QAbstractButton* RzBmpButton1;  // browse for the output folder
+    QAbstractButton* btnConvert;
+    TPreviewPanel* preview;
+    TSourceListPanel* sourceList;
+    QPointer<TfrmOption> options;
+    bool showStepsDone = false;
 };
 
 extern TFrmMainForm* FrmMainForm;

@@ -2,16 +2,15 @@
 // While the program runs, the main window's output-folder box and its two
 // check boxes are the only copy of three of them; the fourth, the folder the
 // open-files dialog starts in, is read and written around each use.
-#include <QCheckBox>
 #include <QDir>
-#include <QLineEdit>
 
+#include "Common/ConversionChoices.h"
 #include "Common/FileNames.h"
 #include "Common/IniFile32.h"
 #include "Common/UnitCustomProc.h"
 #include "Options/ConfigFiles.h"
 #include "Shell/UnitConvert.h"
-#include "Sources/OpenSourceDialog.h"
+#include "Sources/SourceListPanel.h"
 
 namespace {
 
@@ -32,27 +31,27 @@ void WriteSetting(const QString& key, const QString& value) {
 }
 
 // Only the exact text "1" turns a box on.
-void LoadCheckBox(QCheckBox* box, const QString& key) {
-    box->setChecked(ReadSetting(key, OffText) == OnText);
+bool ReadCheck(const QString& key) {
+    return ReadSetting(key, OffText) == OnText;
 }
 
-QString CheckText(const QCheckBox* box) {
-    return box->isChecked() ? OnText : OffText;
+QString CheckText(bool checked) {
+    return checked ? OnText : OffText;
 }
 
 }  // namespace
 
 void TCustomProc::LoadUserSettings() const {
-    LoadCheckBox(FrmMainForm->chkShowOutputDirectory, ShowFolderKey);
-    LoadCheckBox(FrmMainForm->chkShutdown, ShutdownKey);
-    QLineEdit* folder = FrmMainForm->edtOutputFolder;
-    folder->setText(ReadSetting(OutDirKey, folder->text()));
+    const bool showFolder = ReadCheck(ShowFolderKey);
+    const bool shutdown = ReadCheck(ShutdownKey);
+    FrmMainForm->SetAfterBatchChoices(showFolder, shutdown);
+    FrmMainForm->SetOutputFolder(ReadSetting(OutDirKey, Choices->CommandSettings().OutputFolder));
 }
 
 void TCustomProc::SaveUserSettings() const {
-    WriteSetting(ShowFolderKey, CheckText(FrmMainForm->chkShowOutputDirectory));
-    WriteSetting(ShutdownKey, CheckText(FrmMainForm->chkShutdown));
-    WriteSetting(OutDirKey, FrmMainForm->edtOutputFolder->text());
+    WriteSetting(ShowFolderKey, CheckText(Choices->ShowOutputFolderWhenDone()));
+    WriteSetting(ShutdownKey, CheckText(Choices->ShutdownWhenDone()));
+    WriteSetting(OutDirKey, Choices->CommandSettings().OutputFolder);
 }
 
 QString TCustomProc::LoadInitDir() {
@@ -61,8 +60,7 @@ QString TCustomProc::LoadInitDir() {
 
 void TCustomProc::SaveInitDir() {
     // The folder of the first file chosen last; nothing before any choice.
-    const TOpenSourceDialog* dialog = FrmMainForm->dlgOpenSourceFile;
-    const QString folder = dialog ? FolderPart(dialog->FileName) : QString();
+    const QString folder = SourceList ? SourceList->LastChosenFolder() : QString();
     if (folder.isEmpty()) return;
     WriteSetting(InitDirKey, folder);
 }

@@ -1,9 +1,9 @@
 #include "Sources/InitFileForm.h"
 
+#include "Common/Controls.h"
 #include "Common/ErrorBox.h"
-#include "Common/UnitCommonLib.h"
 #include "Common/UnitCustomProc.h"
-#include "Shell/UnitConvert.h"
+#include "Sources/SourceListPanel.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -25,8 +25,7 @@ TFrmInitFileForm::TFrmInitFileForm(QWidget* parent) : QDialog(parent, Qt::Dialog
         "#pnlSkin { border: 1px solid rgb(109, 177, 42);"
         " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 rgb(74, 78, 90), stop:1 rgb(36, 38, "
         "46)); }");
-    lblInfo = new QLabel("Reading file information...", pnlSkin);
-    lblInfo->setObjectName("lblInfo");
+    lblInfo = CaptionLabel(pnlSkin, "lblInfo", "Reading file information...");
     lblInfo->setAlignment(Qt::AlignCenter);
     lblInfo->setAttribute(Qt::WA_TranslucentBackground);
     QFont font = lblInfo->font();
@@ -55,13 +54,13 @@ TFrmInitFileForm::~TFrmInitFileForm() {
 }
 
 void TFrmInitFileForm::SetFileList(const QStringList& paths) {
-    fileList_ = paths;
+    fileList = paths;
 }
 
 void TFrmInitFileForm::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (parentWidget()) move(parentWidget()->window()->geometry().center() - rect().center());
-    step_ = 1;
+    step = 1;
     Timer1->start();
     Timer2->start();
 }
@@ -73,9 +72,9 @@ void TFrmInitFileForm::hideEvent(QHideEvent* event) {
 
 void TFrmInitFileForm::Timer1Timer() {
     QCoreApplication::processEvents();
-    if (++step_ > 4) step_ = 1;
+    if (++step > 4) step = 1;
     static const char* const signs[] = {"|", "/", "-", "\\"};
-    lblInfo->setText(QStringLiteral("Installing File...  ") + QLatin1String(signs[step_ - 1]));
+    lblInfo->setText(QStringLiteral("Installing File...  ") + QLatin1String(signs[step - 1]));
 }
 
 void TFrmInitFileForm::Timer2Timer() {
@@ -84,6 +83,6 @@ void TFrmInitFileForm::Timer2Timer() {
     // The window goes away whatever happens; an error still reaches the
     // application's error report afterwards.
     const auto closeWindow = qScopeGuard([this] { close(); });
-    CommonLib->AddSourceFiles(FrmMainForm->dxTreeSourceFileInfo, fileList_);
+    CustomProc->SourceList->AddFiles(fileList);
     CustomProc->SaveInitDir();
 }

@@ -30,8 +30,8 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
-    QStringList fileList_;
-    int step_ = 1;
+    QStringList fileList;
+    int step = 1;
 };
 
 extern TFrmInitFileForm* FrmInitFileForm;

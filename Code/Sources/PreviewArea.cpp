@@ -72,7 +72,7 @@ void PreviewVideoWindow::resizeEvent(QResizeEvent* event) {
 }
 
 PreviewTrackBar::PreviewTrackBar(PreviewPlayer* player, QWidget* parent)
-    : QSlider(Qt::Horizontal, parent), player_(player) {
+    : QSlider(Qt::Horizontal, parent), player(player) {
     setObjectName("dstrckbrMainform");
     setTickPosition(QSlider::TicksBothSides);
     setTickInterval(100);
@@ -89,8 +89,8 @@ PreviewTrackBar::PreviewTrackBar(PreviewPlayer* player, QWidget* parent)
 }
 
 void PreviewTrackBar::TimerTick() {
-    const auto position = static_cast<quint32>(player_->PositionMs());
-    const auto stop = static_cast<quint32>(player_->StopPositionMs());
+    const auto position = static_cast<quint32>(player->PositionMs());
+    const auto stop = static_cast<quint32>(player->StopPositionMs());
     setRange(0, static_cast<int>(std::min<quint32>(stop, INT_MAX)));
     setValue(static_cast<int>(std::min<quint32>(position, INT_MAX)));
     Q_EMIT Tick(position, stop);

@@ -38,5 +38,5 @@ Q_SIGNALS:
 private:
     void TimerTick();
 
-    PreviewPlayer* player_;
+    PreviewPlayer* player;
 };

@@ -5,15 +5,12 @@
 #include <QRegularExpressionValidator>
 
 SourceGridDelegate::SourceGridDelegate(int checkColumn, int startColumn, int endColumn, QObject* parent)
-    : QStyledItemDelegate(parent),
-      checkColumn_(checkColumn),
-      startColumn_(startColumn),
-      endColumn_(endColumn) {}
+    : QStyledItemDelegate(parent), checkColumn(checkColumn), startColumn(startColumn), endColumn(endColumn) {}
 
 // The check column's text is for the conversion to read; the user sees the box.
 void SourceGridDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const {
     QStyledItemDelegate::initStyleOption(option, index);
-    if (index.column() == checkColumn_) option->text.clear();
+    if (index.column() == checkColumn) option->text.clear();
 }
 
 QString SourceGridDelegate::TimeText(const QString& typed) {
@@ -32,11 +29,11 @@ QString SourceGridDelegate::TimeText(const QString& typed) {
 
 QWidget* SourceGridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,
                                           const QModelIndex& index) const {
-    if (index.column() != startColumn_ && index.column() != endColumn_) return nullptr;
+    if (index.column() != startColumn && index.column() != endColumn) return nullptr;
     auto* editor = new QLineEdit(parent);
     editor->setObjectName("TimeEditor");
-    editor->setAccessibleName(index.column() == startColumn_ ? QStringLiteral("Start Time")
-                                                             : QStringLiteral("End Time"));
+    editor->setAccessibleName(index.column() == startColumn ? QStringLiteral("Start Time")
+                                                            : QStringLiteral("End Time"));
     // Digits only, grouped in pairs as they are typed; an editor emptied of
     // digits clears the cell.
     editor->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9:]*"), editor));

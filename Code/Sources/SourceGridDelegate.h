@@ -32,7 +32,7 @@ protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
 
 private:
-    int checkColumn_;
-    int startColumn_;
-    int endColumn_;
+    int checkColumn;
+    int startColumn;
+    int endColumn;
 };

@@ -1,9 +1,9 @@
 // The source list's rows: adding probed files, removing the selected rows,
 // clearing the list, and picking files with the open dialog.
+#include "Common/SourceGrid.h"
 #include "Common/UnitCommonLib.h"
 #include "Common/UnitCustomProc.h"
 #include "Platform/MediaProbe.h"
-#include "Shell/UnitConvert.h"
 #include "Sources/OpenSourceDialog.h"
 #include "Sources/SourceFileTypes.h"
 #include "Sources/SourceRows.h"
@@ -20,7 +20,7 @@ const QString ZeroClock = QStringLiteral("00:00:00");
 QSet<QString> PathsInList(const QTreeWidget* grid) {
     QSet<QString> paths;
     for (int i = 0; i < grid->topLevelItemCount(); ++i)
-        paths.insert(grid->topLevelItem(i)->text(TFrmMainForm::dxtrlSourceFileName));
+        paths.insert(grid->topLevelItem(i)->text(SourceGrid::dxtrlSourceFileName));
     return paths;
 }
 
@@ -40,7 +40,8 @@ void TCommonLib::AddSourceFiles(QTreeWidget* grid, const QStringList& paths) {
         // Read before the row exists, so a file that vanished since it was
         // probed leaves no half-written row behind when the error ends the add.
         const QString size = FormatFileSize(ReadFileSize(path));
-        auto* row = new QTreeWidgetItem(QStringList{"True", path, size, clock, ZeroClock, clock, clock});
+        auto* row = new QTreeWidgetItem(
+            QStringList{SourceGrid::CheckedText, path, size, clock, ZeroClock, clock, clock});
         row->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsUserCheckable |
                       Qt::ItemIsEditable | Qt::ItemIsDragEnabled);
         grid->addTopLevelItem(row);

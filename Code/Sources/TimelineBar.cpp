@@ -64,7 +64,7 @@ void TimelineImage::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 TimelineHandle::TimelineHandle(Side side, const QString& objectName, TimelineBar* bar)
-    : QWidget(bar), side_(side), bar_(bar) {
+    : QWidget(bar), side(side), bar(bar) {
     setObjectName(objectName);
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);
@@ -74,14 +74,14 @@ TimelineHandle::TimelineHandle(Side side, const QString& objectName, TimelineBar
 void TimelineHandle::SetPicture(const QPixmap& picture) {
     QPixmap stretched = picture.scaled(HandleWidth, PanelHeight);
     stretched.setMask(stretched.createMaskFromColor(Qt::black));
-    picture_ = stretched;
+    this->picture = stretched;
     update();
 }
 
 void TimelineHandle::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), palette().button());
-    painter.drawPixmap(rect(), picture_);
+    painter.drawPixmap(rect(), picture);
     if (hasFocus()) {
         painter.setPen(QPen(palette().highlight(), 1, Qt::DotLine));
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
@@ -89,42 +89,42 @@ void TimelineHandle::paintEvent(QPaintEvent*) {
 }
 
 int TimelineHandle::SideWidth() const {
-    return side_ == Side::Start ? bar_->Panel2Width() : bar_->Panel3Width();
+    return side == Side::Start ? bar->Panel2Width() : bar->Panel3Width();
 }
 
 void TimelineHandle::DragTo(int sideWidth) {
-    const int other = side_ == Side::Start ? bar_->Panel3Width() : bar_->Panel2Width();
+    const int other = side == Side::Start ? bar->Panel3Width() : bar->Panel2Width();
     // The side image keeps a pixel, and so does the kept part between the handles.
-    const int widest = bar_->width() - 2 * HandleWidth - other - MinimumSide;
+    const int widest = bar->width() - 2 * HandleWidth - other - MinimumSide;
     const int width = std::max(MinimumSide, std::min(sideWidth, widest));
     if (width == SideWidth()) return;
-    if (side_ == Side::Start)
-        bar_->SetPanel2Width(width);
+    if (side == Side::Start)
+        bar->SetPanel2Width(width);
     else
-        bar_->SetPanel3Width(width);
+        bar->SetPanel3Width(width);
     Q_EMIT Moved();
 }
 
 void TimelineHandle::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return;
-    dragging_ = true;
-    pressX_ = qRound(event->globalPosition().x());
-    pressWidth_ = SideWidth();
+    dragging = true;
+    pressX = qRound(event->globalPosition().x());
+    pressWidth = SideWidth();
 }
 
 void TimelineHandle::mouseMoveEvent(QMouseEvent* event) {
-    if (!dragging_) return;
-    const int moved = qRound(event->globalPosition().x()) - pressX_;
-    DragTo(side_ == Side::Start ? pressWidth_ + moved : pressWidth_ - moved);
+    if (!dragging) return;
+    const int moved = qRound(event->globalPosition().x()) - pressX;
+    DragTo(side == Side::Start ? pressWidth + moved : pressWidth - moved);
 }
 
 void TimelineHandle::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton) dragging_ = false;
+    if (event->button() == Qt::LeftButton) dragging = false;
 }
 
 void TimelineHandle::keyPressEvent(QKeyEvent* event) {
     const int step = event->modifiers() & Qt::ShiftModifier ? 10 : 1;
-    const int toward = side_ == Side::Start ? 1 : -1;  // which way the side image grows
+    const int toward = side == Side::Start ? 1 : -1;  // which way the side image grows
     if (event->key() == Qt::Key_Right)
         DragTo(SideWidth() + toward * step);
     else if (event->key() == Qt::Key_Left)
@@ -175,12 +175,12 @@ TimelineBar::TimelineBar(QWidget* parent) : QFrame(parent) {
 }
 
 void TimelineBar::SetPanel2Width(int width) {
-    sides_.left = width;
+    sides.left = width;
     Relayout();
 }
 
 void TimelineBar::SetPanel3Width(int width) {
-    sides_.right = width;
+    sides.right = width;
     Relayout();
 }
 
@@ -199,10 +199,10 @@ void TimelineBar::resizeEvent(QResizeEvent* event) {
 // widths were set beyond the room there is.
 void TimelineBar::Relayout() {
     const int height = this->height();
-    Panel2->setGeometry(0, 0, sides_.left, height);
+    Panel2->setGeometry(0, 0, sides.left, height);
     Splitter1->setGeometry(Splitter1Left(), 0, HandleWidth, height);
-    Panel3->setGeometry(width() - sides_.right, 0, sides_.right, height);
+    Panel3->setGeometry(width() - sides.right, 0, sides.right, height);
     Splitter2->setGeometry(Splitter2Left(), 0, HandleWidth, height);
-    const int kept = std::max(0, width() - 2 * HandleWidth - sides_.left - sides_.right);
-    Panel4->setGeometry(sides_.left + HandleWidth, 0, kept, height);
+    const int kept = std::max(0, width() - 2 * HandleWidth - sides.left - sides.right);
+    Panel4->setGeometry(sides.left + HandleWidth, 0, kept, height);
 }

@@ -56,12 +56,12 @@ private:
     // Moves to the side width, kept within the bar's limits; reports a change.
     void DragTo(int sideWidth);
 
-    Side side_;
-    TimelineBar* bar_;
-    QPixmap picture_;
-    bool dragging_ = false;
-    int pressX_ = 0;
-    int pressWidth_ = 0;
+    Side side;
+    TimelineBar* bar;
+    QPixmap picture;
+    bool dragging = false;
+    int pressX = 0;
+    int pressWidth = 0;
 };
 
 class TimelineBar : public QFrame {
@@ -79,14 +79,14 @@ public:
     QLabel* imgR;  // end handle picture, not shown itself
     QTimer* tmrPaintSP;
 
-    int Panel2Width() const { return sides_.left; }
-    int Panel3Width() const { return sides_.right; }
-    Timeline::SideWidths Sides() const { return sides_; }
+    int Panel2Width() const { return sides.left; }
+    int Panel3Width() const { return sides.right; }
+    Timeline::SideWidths Sides() const { return sides; }
     // Setting a width from code reports no handle move.
     void SetPanel2Width(int width);
     void SetPanel3Width(int width);
-    int Splitter1Left() const { return Timeline::StartHandleLeft(sides_.left); }
-    int Splitter2Left() const { return width() - Timeline::HandleWidth - sides_.right; }
+    int Splitter1Left() const { return Timeline::StartHandleLeft(sides.left); }
+    int Splitter2Left() const { return width() - Timeline::HandleWidth - sides.right; }
 
     // Repaints both handles.
     void DrawHandles();
@@ -97,5 +97,5 @@ protected:
 private:
     void Relayout();
 
-    Timeline::SideWidths sides_;
+    Timeline::SideWidths sides;
 };

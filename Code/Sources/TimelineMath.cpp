@@ -56,27 +56,6 @@ bool CanNudge(int clickedSideWidth, int step, SideWidths sides) {
     return clickedSideWidth > step && sides.left + sides.right + 45 <= PanelWidth;
 }
 
-int32_t StrictInteger(const QString& text) {
-    qsizetype i = 0;
-    while (i < text.size() && text.at(i) == QLatin1Char(' ')) ++i;
-    bool negative = false;
-    if (i < text.size() && (text.at(i) == QLatin1Char('+') || text.at(i) == QLatin1Char('-')))
-        negative = text.at(i++) == QLatin1Char('-');
-    int64_t value = 0;
-    const qsizetype firstDigit = i;
-    for (; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c < QLatin1Char('0') || c > QLatin1Char('9')) break;
-        value = value * 10 + (c.unicode() - '0');
-        if (value > int64_t(std::numeric_limits<int32_t>::max()) + 1) break;
-    }
-    const int64_t signedValue = negative ? -value : value;
-    if (i == firstDigit || i != text.size() || signedValue > std::numeric_limits<int32_t>::max() ||
-        signedValue < std::numeric_limits<int32_t>::min())
-        throw EConvertError(QString("'%1' is not a valid integer value").arg(text));
-    return static_cast<int32_t>(signedValue);
-}
-
 int64_t FixedClockSeconds(const QString& text) {
     return int64_t(StrictInteger(text.mid(0, 2))) * 3600 + int64_t(StrictInteger(text.mid(3, 2))) * 60 +
            StrictInteger(text.mid(6, 2));

@@ -7,6 +7,8 @@
 #include <Qt>
 #include <cstdint>
 
+#include "Common/TextRules.h"
+
 namespace Timeline {
 
 // Geometry of the bar, in pixels.
@@ -56,10 +58,8 @@ int NudgeStep(Qt::MouseButton pressed, Qt::MouseButtons held, Qt::KeyboardModifi
 // the two side images leave room for both handles and a bit of track.
 bool CanNudge(int clickedSideWidth, int step, SideWidths sides);
 
-// The platform's strict integer conversion: optional leading blanks, an
-// optional sign, decimal digits, nothing else. Raises EConvertError
-// "'<text>' is not a valid integer value" otherwise.
-int32_t StrictInteger(const QString& text);
+// The strict integer conversion, shared with every other reader of numbers.
+using Text::StrictInteger;
 
 // Seconds of an hh:nn:ss text read at fixed character positions (1-2, 4-5
 // and 7-8), each pair by the strict conversion, as the time editor writes it.

@@ -1,40 +1,35 @@
-// The encoder command line built from real widgets: a source row, the output
-// type, the option combos and the output folder, in a temporary program folder.
-#include <QCheckBox>
-#include <QComboBox>
-#include <QLineEdit>
-#include <QTreeWidget>
+// The encoder command line built from values: the source rows, the output
+// type, the option texts and the output folder, as the windows hand them over
+// for each file. No window and no program-wide object takes part.
 #include <QtTest>
 #include <memory>
 
 #include "Common/PlatformErrors.h"
 #include "Common/UnitCommonLib.h"
-#include "Common/UnitCustomProc.h"
 #include "Common/UtilityObjects.h"
+#include "Engine/CommandBuilder.h"
 #include "Engine/CommandLineSplitter.h"
 #include "Engine/CommandTemplate.h"
 #include "FileBytes.h"
-#include "Options/UnitOption.h"
-#include "Shell/UnitConvert.h"
-#include "StartedProgram.h"
+#include "Options/FormatTables.h"
 #include "TempAppFolder.h"
 
 namespace {
 
-// A row as the source list holds it: "start end" trim texts, checked.
-void AddRow(const QString& path, const QString& start, const QString& end) {
-    auto* item = new QTreeWidgetItem(QStringList{"True", path, "1.00 MB", end, start, end, end});
-    FrmMainForm->dxTreeSourceFileInfo->addTopLevelItem(item);
-}
-
-void Select(QComboBox* combo, const QString& item) {
-    const int index = combo->findText(item);
-    QVERIFY2(index >= 0, qPrintable(item));
-    combo->setCurrentIndex(index);
-}
-
 void MakeFile(const QString& path) {
     QVERIFY2(WriteFileBytes(path, {}), qPrintable(path));
+}
+
+// The items of the examples: 128, 160x120, 15, 4:3, 48, 200, stereo, 44100.
+TOptionTexts ExampleOptions() {
+    return {.VideoBitrate = "128",
+            .VideoSize = "160x120",
+            .FrameRate = "15",
+            .AspectRatio = "4:3",
+            .AudioBitrate = "48",
+            .AudioVolume = "200",
+            .AudioChannels = "2 channels, Stereo",
+            .AudioSampleRate = "44100"};
 }
 
 }  // namespace
@@ -43,13 +38,27 @@ class CommandLineTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<TempAppFolder> app;
+    // What the windows hand over, as start-up leaves it with the example items.
+    TCommandSettings settings;
+    QString programFolder;
+    TFileFunc files;
+    TAppFunc log;
 
     QString OutFolder() const { return app->path() + "Out/"; }
     QString ScriptPath() const { return app->path() + "VideoFile.avs"; }
 
+    // A row as the source list holds it: "start end" trim texts.
+    void AddRow(const QString& path, const QString& start, const QString& end) {
+        settings.Rows.append({path, start, end});
+    }
+
+    Command::TBuiltCommand Build(const QString& path) {
+        return Command::ComposeCommandLine(settings, path, programFolder, files, log);
+    }
+
     // {exe} is the program folder and {out} the output folder, both with "/".
     QString Expand(QString pattern) const {
-        return pattern.replace("{exe}", CommonLib->ExeFolder).replace("{out}", OutFolder());
+        return pattern.replace("{exe}", programFolder).replace("{out}", OutFolder());
     }
 
     QStringList LogLines() const {
@@ -59,31 +68,18 @@ class CommandLineTest : public QObject {
         return lines;
     }
 
-    // The items of the examples: 128, 160x120, 15, 4:3, 48, 200, stereo, 44100.
-    static void SelectExampleItems() {
-        Select(frmOption->cbbVideoBitrate, "128");
-        Select(frmOption->cbbVideoSize, "160x120");
-        Select(frmOption->cbbFramerate, "15");
-        Select(frmOption->cbbAspectratio, "4:3");
-        Select(frmOption->cbbAudioBitrate, "48");
-        Select(frmOption->cbbAudioVolumeGain, "200");
-        Select(frmOption->cbbAudioChannels, "2 channels, Stereo");
-        Select(frmOption->cbbAudioSample, "44100");
-    }
-
 private Q_SLOTS:
     void init() {
         app = std::make_unique<TempAppFolder>();
         QVERIFY(app->isValid());
-        StartProgramWithoutSplash();
-        SelectExampleItems();
-        FrmMainForm->edtOutputFolder->setText(OutFolder());
+        programFolder = app->path();
+        settings = TCommandSettings();
+        settings.OutputType = 0;
+        settings.Options = ExampleOptions();
+        settings.OutputFolder = OutFolder();
     }
 
-    void cleanup() {
-        FreeProgram();
-        app.reset();
-    }
+    void cleanup() { app.reset(); }
 
     // The join of the pieces alone, for the exact parameter records of the
     // documented examples: the Windows texts come out byte for byte, and the
@@ -197,18 +193,17 @@ private Q_SLOTS:
         QFETCH(QString, source);
         QFETCH(QString, line);
         AddRow(source, "00:00:10", "00:01:45");
-        FrmMainForm->cbbOutputFiletype->setCurrentIndex(outputType);
-        QCOMPARE(CustomProc->BuildCommandLine(source), Expand(line));
+        settings.OutputType = outputType;
+        QCOMPARE(Build(source).Line, Expand(line));
         QCOMPARE(ReadFileBytes(ScriptPath()),
                  "DirectShowSource(\"" + source.toUtf8() + "\", fps=29.9700898503294, convertfps=true)\r\n");
     }
 
     void parameterRecord() {
         AddRow("/clips/holiday.avi", "00:00:10", "00:01:45");
-        CommonLib->ConvertParameter.Reserved = "";
-        CustomProc->BuildCommandLine("/clips/holiday.avi");
-        const TConvertParameterStruct& p = CommonLib->ConvertParameter;
-        QCOMPARE(p.EncoderFile, CommonLib->ExeFolder + "encx");
+        const Command::TBuiltCommand built = Build("/clips/holiday.avi");
+        const TConvertParameterStruct& p = built.Parameter;
+        QCOMPARE(p.EncoderFile, programFolder + "encx");
         QCOMPARE(p.InputFile, QString("/clips/holiday.avi"));
         QCOMPARE(p.OutputTypeArgs, QString(" -vcodec mpeg4 -acodec aac"));
         QCOMPARE(p.VideoBitrate + p.VideoSize + p.FrameRate + p.AspectRatio,
@@ -221,9 +216,8 @@ private Q_SLOTS:
         QCOMPARE(p.OutputFolder, OutFolder());
         QCOMPARE(p.BaseName, QString("holiday"));
         QCOMPARE(p.OutputExt, QString(".mp4"));
-        QCOMPARE(CustomProc->StartTime, QString("00:00:10"));
-        QCOMPARE(CustomProc->Duration, QString("95"));
-        QCOMPARE(CommonLib->ExeFolder, app->path());
+        QCOMPARE(built.StartTime, QString("00:00:10"));
+        QCOMPARE(built.Duration, QString("95"));
     }
 
     // Only ".rm" and ".rmvb", exactly so, go to mxenc through the script; the
@@ -242,20 +236,21 @@ private Q_SLOTS:
     void encoderChoice() {
         QFETCH(QString, source);
         QFETCH(bool, realMedia);
-        const QStringList arguments = SplitCommandLine(CustomProc->BuildCommandLine(source));
-        QCOMPARE(arguments.at(0), CommonLib->ExeFolder + (realMedia ? "mxenc" : "encx"));
+        const Command::TBuiltCommand built = Build(source);
+        const QStringList arguments = SplitCommandLine(built.Line);
+        QCOMPARE(arguments.at(0), programFolder + (realMedia ? "mxenc" : "encx"));
         QCOMPARE(arguments.at(3), realMedia ? ScriptPath() : source);
-        QCOMPARE(CommonLib->ConvertParameter.InputFile, arguments.at(3));
+        QCOMPARE(built.Parameter.InputFile, arguments.at(3));
         QCOMPARE(ReadFileBytes(ScriptPath()),
                  "DirectShowSource(\"" + source.toUtf8() + "\", fps=29.9700898503294, convertfps=true)\r\n");
     }
 
     void scriptRewrittenForEveryFile() {
-        CustomProc->BuildCommandLine("/clips/talk.rmvb");
+        Build("/clips/talk.rmvb");
         QCOMPARE(
             ReadFileBytes(ScriptPath()),
             QByteArray("DirectShowSource(\"/clips/talk.rmvb\", fps=29.9700898503294, convertfps=true)\r\n"));
-        CustomProc->BuildCommandLine("/clips/a.avi");
+        Build("/clips/a.avi");
         QCOMPARE(ReadFileBytes(ScriptPath()),
                  QByteArray("DirectShowSource(\"/clips/a.avi\", fps=29.9700898503294, convertfps=true)\r\n"));
     }
@@ -263,7 +258,7 @@ private Q_SLOTS:
     void scriptCannotBeWritten() {
         QVERIFY(QDir().mkpath(ScriptPath()));  // a folder stands where the script goes
         try {
-            CustomProc->BuildCommandLine("/clips/talk.rm");
+            Build("/clips/talk.rm");
             QFAIL("no error raised");
         } catch (const EFCreateError& error) {
             QVERIFY2(error.Message.startsWith("Cannot create file \"" + ScriptPath() + "\". "),
@@ -312,9 +307,9 @@ private Q_SLOTS:
             else
                 MakeFile(OutFolder() + entry);
         }
-        const QStringList arguments = SplitCommandLine(CustomProc->BuildCommandLine(source));
+        const QStringList arguments = SplitCommandLine(Build(source).Line);
         QCOMPARE(arguments.last(), OutFolder() + output);
-        QCOMPARE(FileFunc->RequestedBaseName, FileFunc->FileBaseName(source));
+        QCOMPARE(files.RequestedBaseName, files.FileBaseName(source));
     }
 
     void fileBaseName_data() {
@@ -342,7 +337,7 @@ private Q_SLOTS:
     void fileBaseName() {
         QFETCH(QString, path);
         QFETCH(QString, baseName);
-        QCOMPARE(FileFunc->FileBaseName(path), baseName);
+        QCOMPARE(files.FileBaseName(path), baseName);
     }
 
     void listFolderFiles() {
@@ -352,11 +347,11 @@ private Q_SLOTS:
         MakeFile(folder + "b.MP4");
         MakeFile(folder + ".hidden.mp4");
         MakeFile(folder + "c.mp4.txt");
-        QStringList all = FileFunc->ListFolderFiles(folder);
+        QStringList all = files.ListFolderFiles(folder);
         all.sort();
         QCOMPARE(all, (QStringList{folder + ".hidden.mp4", folder + "a.mp4", folder + "b.MP4",
                                    folder + "c.mp4.txt"}));
-        QStringList mp4 = FileFunc->ListFolderFiles(folder, ".mp4");
+        QStringList mp4 = files.ListFolderFiles(folder, ".mp4");
         mp4.sort();
         QCOMPARE(mp4, (QStringList{folder + ".hidden.mp4", folder + "a.mp4"}));
     }
@@ -365,24 +360,21 @@ private Q_SLOTS:
     // defaults of the lists; the volume leaves a lone blank.
     void fallbackFragments() {
         AddRow("/clips/holiday.avi", "00:00:10", "00:01:45");
-        for (QComboBox* combo :
-             {frmOption->cbbVideoBitrate, frmOption->cbbVideoSize, frmOption->cbbFramerate,
-              frmOption->cbbAspectratio, frmOption->cbbAudioBitrate, frmOption->cbbAudioVolumeGain,
-              frmOption->cbbAudioChannels, frmOption->cbbAudioSample})
-            combo->setCurrentIndex(-1);
+        settings.Options = TOptionTexts();  // no option combo has a selection
         QCOMPARE(
-            CustomProc->BuildCommandLine("/clips/holiday.avi"),
+            Build("/clips/holiday.avi").Line,
             Expand("{exe}encx -y -i \"/clips/holiday.avi\" -vcodec mpeg4 -acodec aac -b 512 -s 320x240 -r 25 "
                    "-aspect 4:3 -ab 64  -ac 2 -ar 44100 -ss 00:00:10 -t 95 \"{out}holiday.mp4\""));
-        FrmMainForm->cbbOutputFiletype->setCurrentIndex(2);
+        settings.OutputType = 2;
         QCOMPARE(
-            CustomProc->BuildCommandLine("/clips/holiday.avi"),
+            Build("/clips/holiday.avi").Line,
             Expand("{exe}encx -y -i \"/clips/holiday.avi\" -acodec amr_nb -s 320x240 -b 512 -ab 64  -ac 1 "
                    "-ar 8000 -f 3gp -ss 00:00:10 -t 95 \"{out}holiday.3gp\""));
-        // The channel count is the caption's first character.
-        Select(frmOption->cbbAudioChannels, "1 channel, Mono");
-        QCOMPARE(CommonLib->AudioChannelsOption(frmOption->cbbAudioChannels, 0), QString(" -ac 1"));
-        QCOMPARE(CommonLib->AudioChannelsOption(frmOption->cbbAudioChannels, 7), QString(" -ac 2"));
+        // The channel count is the caption's first character; a position
+        // without an item gives the fallback.
+        const QStringList channels = SplitOptionList(ChannelList()).Items;
+        QCOMPARE(Command::AudioChannelsOption(channels.value(0)), QString(" -ac 1"));
+        QCOMPARE(Command::AudioChannelsOption(channels.value(7)), QString(" -ac 2"));
     }
 
     // Rows are "path|start|end"; the expected start and duration texts are
@@ -432,18 +424,18 @@ private Q_SLOTS:
             const QStringList cells = row.split('|');
             AddRow(cells[0], cells[1], cells[2]);
         }
-        QCOMPARE(CustomProc->TrimStartOf(path), start);
-        QCOMPARE(CustomProc->TrimDurationOf(path), duration);
-        CustomProc->BuildCommandLine(path);
-        QCOMPARE(CommonLib->ConvertParameter.TimeRange, timeRange);
-        QCOMPARE(CustomProc->StartTime, start);
-        QCOMPARE(CustomProc->Duration, duration);
+        QCOMPARE(Command::TrimStartOf(settings.Rows, path), start);
+        QCOMPARE(Command::TrimDurationOf(settings.Rows, path), duration);
+        const Command::TBuiltCommand built = Build(path);
+        QCOMPARE(built.Parameter.TimeRange, timeRange);
+        QCOMPARE(built.StartTime, start);
+        QCOMPARE(built.Duration, duration);
     }
 
     void unparsableTimeRaises() {
         AddRow("/c/a.avi", "00:x1:10", "00:01:00");
         try {
-            CustomProc->BuildCommandLine("/c/a.avi");
+            Build("/c/a.avi");
             QFAIL("no error raised");
         } catch (const EConvertError& error) {
             QCOMPARE(error.Message, QString("'x1' is not a valid integer value"));
@@ -455,22 +447,23 @@ private Q_SLOTS:
 
     void outputFolderGetsSlashAndLog() {
         const QString folder = app->path() + "Out/deeper/still";
-        FrmMainForm->edtOutputFolder->setText(folder);
-        const QStringList arguments = SplitCommandLine(CustomProc->BuildCommandLine("/c/a.avi"));
-        QCOMPARE(CommonLib->ConvertParameter.OutputFolder, folder + "/");
+        settings.OutputFolder = folder;
+        const Command::TBuiltCommand built = Build("/c/a.avi");
+        const QStringList arguments = SplitCommandLine(built.Line);
+        QCOMPARE(built.Parameter.OutputFolder, folder + "/");
         QCOMPARE(arguments.last(), folder + "/a.mp4");
         QVERIFY(QFileInfo(folder).isDir());
         QCOMPARE(LogLines(), QStringList{"Output directory " + folder + "/"});
         // An existing folder is fine, and keeps its slash.
-        QCOMPARE(CustomProc->PrepareOutputFolder(), folder + "/");
+        QCOMPARE(Command::PrepareOutputFolder(settings.OutputFolder, log), folder + "/");
         QCOMPARE(LogLines().last(), "Output directory " + folder + "/");
     }
 
     void outputFolderThatCannotBeMade() {
         MakeFile(app->path() + "blocker");
         const QString folder = app->path() + "blocker/out/";
-        FrmMainForm->edtOutputFolder->setText(folder);
-        const QStringList arguments = SplitCommandLine(CustomProc->BuildCommandLine("/c/a.avi"));
+        settings.OutputFolder = folder;
+        const QStringList arguments = SplitCommandLine(Build("/c/a.avi").Line);
         QCOMPARE(LogLines(), QStringList{"Output directory error. ->" + folder});
         // The line is still built; the encoder will fail to write there.
         QCOMPARE(arguments.last(), folder + "a.mp4");
@@ -493,23 +486,22 @@ private Q_SLOTS:
     }
     void awkwardNamesRoundTrip() {
         QFETCH(QString, name);
-        const QString programFolder = app->path() + "Program Files/Movarin Conv/";
+        programFolder = app->path() + "Program Files/Movarin Conv/";
         QVERIFY(QDir().mkpath(programFolder));
         for (const char* encoder : {"encx", "mxenc"}) {
             MakeFile(programFolder + encoder);
             QVERIFY(QFile::setPermissions(programFolder + encoder, QFile::ReadOwner | QFile::ExeOwner));
         }
         MakeFile(app->path() + "Program");  // a shorter prefix that is no executable
-        CommonLib->ExeFolder = programFolder;
         const QString outFolder = app->path() + QString::fromUtf8("Out \"q\" \\ $x -d Ü/");
-        FrmMainForm->edtOutputFolder->setText(outFolder);
+        settings.OutputFolder = outFolder;
 
         const QString source = "/clips/" + name + "/" + name;
         const bool realMedia = name.endsWith(".rm");
-        const QStringList arguments = SplitEncoderCommand(CustomProc->BuildCommandLine(source));
+        const QStringList arguments = SplitEncoderCommand(Build(source).Line);
         QCOMPARE(arguments.first(), programFolder + (realMedia ? "mxenc" : "encx"));
         const QString input = realMedia ? programFolder + "VideoFile.avs" : source;
-        const QString output = outFolder + FileFunc->FileBaseName(source) + ".mp4";
+        const QString output = outFolder + files.FileBaseName(source) + ".mp4";
         QCOMPARE(arguments.mid(1),
                  (QStringList{"-y",  "-i",   input,     "-vcodec", "mpeg4", "-acodec", "aac",   "-b",
                               "128", "-s",   "160x120", "-r",      "15",    "-aspect", "4:3",   "-ab",
@@ -518,64 +510,7 @@ private Q_SLOTS:
         QCOMPARE(ReadFileBytes(programFolder + "VideoFile.avs"),
                  "DirectShowSource(\"" + source.toUtf8() + "\", fps=29.9700898503294, convertfps=true)\r\n");
     }
-
-    // The check column's text is what the conversion reads; the check box is
-    // what the user ticks. Each follows the other.
-    void checkColumnFollowsCheckBox() {
-        QTreeWidget* grid = FrmMainForm->dxTreeSourceFileInfo;
-        AddRow("/c/a.avi", "00:00:00", "00:00:05");
-        auto* unchecked = new QTreeWidgetItem(QStringList{"False", "/c/b.avi"});
-        grid->addTopLevelItem(unchecked);
-        QTreeWidgetItem* checked = grid->topLevelItem(0);
-        QCOMPARE(checked->checkState(TFrmMainForm::dxtrlchkCheckStatus), Qt::Checked);
-        QCOMPARE(unchecked->checkState(TFrmMainForm::dxtrlchkCheckStatus), Qt::Unchecked);
-
-        checked->setCheckState(TFrmMainForm::dxtrlchkCheckStatus, Qt::Unchecked);
-        QCOMPARE(checked->text(TFrmMainForm::dxtrlchkCheckStatus), QString("False"));
-        unchecked->setText(TFrmMainForm::dxtrlchkCheckStatus, "True");
-        QCOMPARE(unchecked->checkState(TFrmMainForm::dxtrlchkCheckStatus), Qt::Checked);
-
-        // A click on the box, as the user does it.
-        FrmMainForm->show();
-        QVERIFY(QTest::qWaitForWindowExposed(FrmMainForm));
-        const QModelIndex index = grid->model()->index(0, TFrmMainForm::dxtrlchkCheckStatus);
-        QStyleOptionViewItem option;
-        option.initFrom(grid->viewport());
-        option.rect = grid->visualRect(index);
-        option.features = QStyleOptionViewItem::HasCheckIndicator;
-        const QRect box = grid->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, grid);
-        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, box.center());
-        QCOMPARE(checked->text(TFrmMainForm::dxtrlchkCheckStatus), QString("True"));
-        QCOMPARE(checked->checkState(TFrmMainForm::dxtrlchkCheckStatus), Qt::Checked);
-    }
-
-    void windowsCarryTheirNames() {
-        QCOMPARE(FrmMainForm->dxTreeSourceFileInfo->columnCount(), 7);
-        const QTreeWidgetItem* header = FrmMainForm->dxTreeSourceFileInfo->headerItem();
-        QStringList captions;
-        for (int column = 0; column < 7; ++column) captions << header->text(column);
-        QCOMPARE(captions, (QStringList{"", "File Name", "File Size", "Duration", "Start Time", "End Time",
-                                        "Cut Time"}));
-        for (const char* name : {"dxTreeSourceFileInfo", "cbbOutputFiletype", "cbbProfile", "edtOutputFolder",
-                                 "chkShowOutputDirectory", "chkShutdown", "lblTitle"})
-            QVERIFY2(FrmMainForm->findChild<QWidget*>(name) != nullptr, name);
-        for (const char* name :
-             {"cbbVideoSize", "cbbVideoBitrate", "cbbFramerate", "cbbAspectratio", "cbbAudioBitrate",
-              "cbbAudioSample", "cbbAudioVolumeGain", "cbbAudioChannels", "cbbCustomProfile"}) {
-            auto* combo = frmOption->findChild<QComboBox*>(name);
-            QVERIFY2(combo != nullptr, name);
-            if (combo != frmOption->cbbCustomProfile) QVERIFY2(combo->count() > 0, name);
-        }
-        // The built-in layout, before any user settings are loaded into it.
-        const TFrmMainForm builtIn;
-        QVERIFY(builtIn.chkShowOutputDirectory->isChecked());
-        QVERIFY(!builtIn.chkShutdown->isChecked());
-        QCOMPARE(FrmMainForm->cbbOutputFiletype->currentText(), QString("MPEG4 Video Files (*.mp4)"));
-        QCOMPARE(FrmMainForm->cbbProfile->currentText(), QString("Normal Quality"));
-        QCOMPARE(frmOption->cbbAudioVolumeGain->count(), 21);
-        QCOMPARE(frmOption->cbbAudioVolumeGain->currentText(), QString("200"));
-    }
 };
 
-QTEST_MAIN(CommandLineTest)
+QTEST_GUILESS_MAIN(CommandLineTest)
 #include "tst_commandLine.moc"

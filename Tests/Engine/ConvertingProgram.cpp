@@ -5,12 +5,13 @@
 
 #include "Shell/UnitConvert.h"
 #include "StartedProgram.h"
+#include "WindowControls.h"
 
 ConvertingProgram::ConvertingProgram(const QString& outputFolder, bool showFolder) {
     StartProgramWithoutSplash();
-    FrmMainForm->edtOutputFolder->setText(outputFolder);
-    FrmMainForm->chkShowOutputDirectory->setChecked(showFolder);
-    FrmMainForm->chkShutdown->setChecked(false);
+    MainControl<QLineEdit>("edtOutputFolder")->setText(outputFolder);
+    MainControl<QCheckBox>("chkShowOutputDirectory")->setChecked(showFolder);
+    MainControl<QCheckBox>("chkShutdown")->setChecked(false);
 }
 
 ConvertingProgram::~ConvertingProgram() {

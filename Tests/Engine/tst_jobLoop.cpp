@@ -23,12 +23,14 @@
 #include "ScriptedDialogs.h"
 #include "Shell/UnitConvert.h"
 #include "TempAppFolder.h"
+#include "WindowControls.h"
 
 namespace {
 
 void AddRow(const QString& path, bool checked, const QString& end) {
-    FrmMainForm->dxTreeSourceFileInfo->addTopLevelItem(
-        new QTreeWidgetItem({checked ? "True" : "False", path, "1 MB", end, "00:00:00", end, end}));
+    MainControl<QTreeWidget>("dxTreeSourceFileInfo")
+        ->addTopLevelItem(
+            new QTreeWidgetItem({checked ? "True" : "False", path, "1 MB", end, "00:00:00", end, end}));
 }
 
 // Stops the batch from inside the job loop's wait, once the encoder runs.
@@ -78,7 +80,7 @@ class JobLoopTest : public QObject {
         return answers->callsOf(ScriptedDialogs::Kind::MessageBox);
     }
 
-    static void Convert() { CustomProc->ConvertAll(FrmMainForm->dxTreeSourceFileInfo); }
+    static void Convert() { CustomProc->ConvertAll(MainControl<QTreeWidget>("dxTreeSourceFileInfo")); }
 
 private Q_SLOTS:
     void init() {
@@ -126,9 +128,9 @@ private Q_SLOTS:
         QVERIFY(WriteFileBytes(OutFolder() + "jobloop-c.txt", "taken"));
         int perFileMost = 0;
         int totalMost = 0;
-        connect(frmConverting->ProgressBar1, &QProgressBar::valueChanged,
+        connect(ProgressControl<QProgressBar>("ProgressBar1"), &QProgressBar::valueChanged,
                 [&](int v) { perFileMost = std::max(perFileMost, v); });
-        connect(frmConverting->pbTotal, &QProgressBar::valueChanged,
+        connect(ProgressControl<QProgressBar>("pbTotal"), &QProgressBar::valueChanged,
                 [&](int v) { totalMost = std::max(totalMost, v); });
 
         Convert();
@@ -177,7 +179,7 @@ private Q_SLOTS:
 
         // The next batch does its after-batch actions again.
         for (int row = 0; row < 2; ++row)
-            FrmMainForm->dxTreeSourceFileInfo->topLevelItem(row)->setText(0, "False");
+            MainControl<QTreeWidget>("dxTreeSourceFileInfo")->topLevelItem(row)->setText(0, "False");
         Convert();
         QCOMPARE(SystemActions().size(), 1);
     }
@@ -281,7 +283,7 @@ private Q_SLOTS:
             qputenv("MOVARIN_SYSTEM_ACTIONS_LOG", qgetenv(ShutdownChild));
             QVERIFY(!qEnvironmentVariableIsEmpty("MOVARIN_SYSTEM_ACTIONS_LOG"));
             AddRow(app->filePath("clip.avi"), false, "00:00:04");
-            FrmMainForm->chkShutdown->setChecked(true);
+            MainControl<QCheckBox>("chkShutdown")->setChecked(true);
             Convert();
             QFAIL("the program went on after the power-off request");
         }

@@ -16,6 +16,7 @@
 #include "Shell/UnitConvert.h"
 #include "StartedProgram.h"
 #include "TempAppFolder.h"
+#include "WindowControls.h"
 
 class ProgressDialogTest : public QObject {
     Q_OBJECT
@@ -28,15 +29,15 @@ class ProgressDialogTest : public QObject {
         CustomProc->FilesDone = 1;
         CustomProc->Duration = QString::number(perFileMaximum);
         CustomProc->RefreshCount = 1;
-        frmConverting->ProgressBar1->setRange(0, perFileMaximum);
-        frmConverting->ProgressBar1->setValue(perFilePosition);
-        frmConverting->edt1->setText("edt1");
-        frmConverting->edt2->setText("edt2");
+        ProgressControl<QProgressBar>("ProgressBar1")->setRange(0, perFileMaximum);
+        ProgressControl<QProgressBar>("ProgressBar1")->setValue(perFilePosition);
+        ProgressControl<QLineEdit>("edt1")->setText("edt1");
+        ProgressControl<QLineEdit>("edt2")->setText("edt2");
     }
 
     static void Refresh(const QString& statusText) {
         frmConverting->SetStatusText(statusText);
-        frmConverting->actRefreshProgress->trigger();
+        ProgressControl<QAction>("actRefreshProgress")->trigger();
     }
 
     int LogLines(const QString& message) const { return LogMessages(app.path()).count(message); }
@@ -46,7 +47,8 @@ private Q_SLOTS:
         QVERIFY(app.isValid());
         StartProgramWithoutSplash();
         for (int i = 0; i < 3; ++i)
-            FrmMainForm->dxTreeSourceFileInfo->addTopLevelItem(new QTreeWidgetItem(QStringList{"True", "x"}));
+            MainControl<QTreeWidget>("dxTreeSourceFileInfo")
+                ->addTopLevelItem(new QTreeWidgetItem(QStringList{"True", "x"}));
     }
 
     void cleanupTestCase() { FreeProgram(); }
@@ -54,11 +56,11 @@ private Q_SLOTS:
     void firstBlockOnlyShowsInTheStatusBar() {
         MidBatch(30, 60);
         CustomProc->RefreshCount = 0;
-        frmConverting->lblPersent->setText("before");
+        ProgressControl<QLabel>("lblPersent")->setText("before");
         Refresh("frame= 250 q= 2.0 size= 100kB time= 10.00 bitrate= 80.0kbits/s\r");
         QCOMPARE(CustomProc->RefreshCount, 1);
-        QCOMPARE(frmConverting->ProgressBar1->value(), 30);
-        QCOMPARE(frmConverting->lblPersent->text(), QString("before"));
+        QCOMPARE(ProgressControl<QProgressBar>("ProgressBar1")->value(), 30);
+        QCOMPARE(ProgressControl<QLabel>("lblPersent")->text(), QString("before"));
         QCOMPARE(frmConverting->findChild<QLabel*>("statStatePanel")->text(),
                  QString("frame= 250 q= 2.0 size= 100kB time= 10.00 bitrate= 80.0kbits/s"));
     }
@@ -66,10 +68,10 @@ private Q_SLOTS:
     void batchBarFollowsThePreviousPerFileBar() {
         MidBatch(30, 60);
         Refresh("frame= 1000 q= 2.0 size= 100kB time= 40.00 bitrate= 80.0kbits/s\r");
-        QCOMPARE(frmConverting->pbTotal->maximum(), 400);
-        QCOMPARE(frmConverting->pbTotal->value(), 149);  // 30 * 100 div 61 + 100
-        QCOMPARE(frmConverting->lblPersent->text(), QString("Current: 2 , Total: 4."));
-        QCOMPARE(frmConverting->ProgressBar1->value(), 40);
+        QCOMPARE(ProgressControl<QProgressBar>("pbTotal")->maximum(), 400);
+        QCOMPARE(ProgressControl<QProgressBar>("pbTotal")->value(), 149);  // 30 * 100 div 61 + 100
+        QCOMPARE(ProgressControl<QLabel>("lblPersent")->text(), QString("Current: 2 , Total: 4."));
+        QCOMPARE(ProgressControl<QProgressBar>("ProgressBar1")->value(), 40);
     }
 
     void statusTextMovesThePerFileBar_data() {
@@ -119,10 +121,10 @@ private Q_SLOTS:
         MidBatch(30, 60);
         CustomProc->Duration = duration;
         Refresh(text);
-        QCOMPARE(frmConverting->ProgressBar1->value(), position);
-        QCOMPARE(frmConverting->ProgressBar1->maximum(), 60);
-        QCOMPARE(frmConverting->edt1->text(), field);
-        QCOMPARE(frmConverting->edt2->text(), wholePart);
+        QCOMPARE(ProgressControl<QProgressBar>("ProgressBar1")->value(), position);
+        QCOMPARE(ProgressControl<QProgressBar>("ProgressBar1")->maximum(), 60);
+        QCOMPARE(ProgressControl<QLineEdit>("edt1")->text(), field);
+        QCOMPARE(ProgressControl<QLineEdit>("edt2")->text(), wholePart);
     }
 
     void busyTextTurns_data() {
@@ -142,11 +144,11 @@ private Q_SLOTS:
         QFETCH(int, previousStep);
         QFETCH(int, encodedSeconds);
         QFETCH(QString, text);
-        frmConverting->ProgressBar1->setRange(0, 60);
-        frmConverting->ProgressBar1->setValue(encodedSeconds);
+        ProgressControl<QProgressBar>("ProgressBar1")->setRange(0, 60);
+        ProgressControl<QProgressBar>("ProgressBar1")->setValue(encodedSeconds);
         SpinnerStep = previousStep;
         frmConverting->tmrChangingTimer();
-        QCOMPARE(frmConverting->lblInfo->text(), text);
+        QCOMPARE(ProgressControl<QLabel>("lblInfo")->text(), text);
         QCOMPARE(SpinnerStep, previousStep == 5 ? 1 : previousStep + 1);
     }
 
@@ -157,11 +159,11 @@ private Q_SLOTS:
         SpinnerStep = 3;
         frmConverting->show();
         QCOMPARE(SpinnerStep, 0);
-        QCOMPARE(frmConverting->lblCurFileName->text(), QString("/clips/holiday.avi"));
-        QCOMPARE(frmConverting->lblPersent->text(), QString("Current: 1, Total: 4"));
-        QCOMPARE(frmConverting->ProgressBar1->maximum(), 1);
-        QCOMPARE(frmConverting->ProgressBar1->value(), 0);
-        QCOMPARE(frmConverting->pbTotal->maximum(), 1);
+        QCOMPARE(ProgressControl<QLabel>("lblCurFileName")->text(), QString("/clips/holiday.avi"));
+        QCOMPARE(ProgressControl<QLabel>("lblPersent")->text(), QString("Current: 1, Total: 4"));
+        QCOMPARE(ProgressControl<QProgressBar>("ProgressBar1")->maximum(), 1);
+        QCOMPARE(ProgressControl<QProgressBar>("ProgressBar1")->value(), 0);
+        QCOMPARE(ProgressControl<QProgressBar>("pbTotal")->maximum(), 1);
         frmConverting->hide();
     }
 
@@ -176,13 +178,13 @@ private Q_SLOTS:
         frmConverting->show();
         MidBatch(30, 60);
 
-        frmConverting->btnStop->click();  // No
+        ProgressControl<PictureButton>("btnStop")->click();  // No
         QVERIFY(frmConverting->isVisible());
         QCOMPARE(CustomProc->RowIndex, 1);
         QVERIFY(!CustomProc->StopRequested);
 
         QFile::remove(app.filePath("log.txt"));
-        frmConverting->btnStop->click();  // Yes
+        ProgressControl<PictureButton>("btnStop")->click();  // Yes
         QCOMPARE(answers.callsOf(ScriptedDialogs::Kind::AskYesNo).size(), 2);
         QCOMPARE(answers.calls.last().text, QString("Are you sure you want to stop the work ? "));
         QCOMPARE(answers.calls.last().caption, QString("Movarin"));
@@ -190,9 +192,9 @@ private Q_SLOTS:
         QVERIFY(!frmConverting->isVisible());
         QVERIFY(FrmMainForm->isEnabled());
         QCOMPARE(CustomProc->RowIndex, 3 + 10);
-        QCOMPARE(frmConverting->ProgressBar1->value(), 0);
-        QCOMPARE(frmConverting->pbTotal->maximum(), 0);
-        QCOMPARE(frmConverting->lblPersent->text(), QString("Current: 1, Total: ..."));
+        QCOMPARE(ProgressControl<QProgressBar>("ProgressBar1")->value(), 0);
+        QCOMPARE(ProgressControl<QProgressBar>("pbTotal")->maximum(), 0);
+        QCOMPARE(ProgressControl<QLabel>("lblPersent")->text(), QString("Current: 1, Total: ..."));
         // mxenc, lvenc, encx and lvenc again: none runs, each is looked up once.
         QCOMPARE(LogLines("Get Process id error."), 4);
     }

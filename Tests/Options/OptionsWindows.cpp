@@ -7,6 +7,7 @@
 #include "Options/UnitOption.h"
 #include "Shell/UnitConvert.h"
 #include "StartedProgram.h"
+#include "WindowControls.h"
 
 OptionsWindows::OptionsWindows(const QByteArray& profiles) {
     if (!profiles.isEmpty()) WriteFileBytes(ConfigFile("UserProfileInfo.ini"), profiles);
@@ -50,16 +51,20 @@ void UserChoose(QComboBox* combo, int position) {
 }
 
 QString TupleTexts() {
-    return QStringList{SelectedText(frmOption->cbbVideoSize),     SelectedText(frmOption->cbbFramerate),
-                       SelectedText(frmOption->cbbVideoBitrate),  SelectedText(frmOption->cbbAudioBitrate),
-                       SelectedText(frmOption->cbbAudioChannels), SelectedText(frmOption->cbbAudioSample)}
+    return QStringList{SelectedText(OptionsControl<QComboBox>("cbbVideoSize")),
+                       SelectedText(OptionsControl<QComboBox>("cbbFramerate")),
+                       SelectedText(OptionsControl<QComboBox>("cbbVideoBitrate")),
+                       SelectedText(OptionsControl<QComboBox>("cbbAudioBitrate")),
+                       SelectedText(OptionsControl<QComboBox>("cbbAudioChannels")),
+                       SelectedText(OptionsControl<QComboBox>("cbbAudioSample"))}
         .join(u'|');
 }
 
 void ScrambleTupleCombos() {
     for (QComboBox* combo :
-         {frmOption->cbbVideoSize, frmOption->cbbFramerate, frmOption->cbbVideoBitrate,
-          frmOption->cbbAudioBitrate, frmOption->cbbAudioChannels, frmOption->cbbAudioSample})
+         {OptionsControl<QComboBox>("cbbVideoSize"), OptionsControl<QComboBox>("cbbFramerate"),
+          OptionsControl<QComboBox>("cbbVideoBitrate"), OptionsControl<QComboBox>("cbbAudioBitrate"),
+          OptionsControl<QComboBox>("cbbAudioChannels"), OptionsControl<QComboBox>("cbbAudioSample")})
         combo->setCurrentIndex(-1);
 }
 

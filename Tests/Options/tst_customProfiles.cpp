@@ -14,6 +14,7 @@
 #include "FileBytes.h"
 #include "Options/UnitOption.h"
 #include "OptionsWindows.h"
+#include "WindowControls.h"
 
 namespace {
 
@@ -23,18 +24,19 @@ const QString CountFile = "UserProfileCount.ini";
 const QString NormalTuple = "1|1|2|5|1|2";
 
 void SelectPositions(const QList<int>& positions) {
-    const QList<QComboBox*> combos{frmOption->cbbVideoSize,     frmOption->cbbFramerate,
-                                   frmOption->cbbVideoBitrate,  frmOption->cbbAudioBitrate,
-                                   frmOption->cbbAudioChannels, frmOption->cbbAudioSample};
+    const QList<QComboBox*> combos{
+        OptionsControl<QComboBox>("cbbVideoSize"),     OptionsControl<QComboBox>("cbbFramerate"),
+        OptionsControl<QComboBox>("cbbVideoBitrate"),  OptionsControl<QComboBox>("cbbAudioBitrate"),
+        OptionsControl<QComboBox>("cbbAudioChannels"), OptionsControl<QComboBox>("cbbAudioSample")};
     for (int i = 0; i < combos.size(); ++i) combos[i]->setCurrentIndex(positions[i]);
 }
 
 // Lists the profile names in cbbCustomProfile, as the dialog's refresh does,
 // and selects the one at `position`.
 void SelectProfile(int position) {
-    frmOption->cbbCustomProfile->clear();
-    frmOption->cbbCustomProfile->addItems(CommonLib->ReadProfileNames(ProfileFile));
-    frmOption->cbbCustomProfile->setCurrentIndex(position);
+    OptionsControl<QComboBox>("cbbCustomProfile")->clear();
+    OptionsControl<QComboBox>("cbbCustomProfile")->addItems(CommonLib->ReadProfileNames(ProfileFile));
+    OptionsControl<QComboBox>("cbbCustomProfile")->setCurrentIndex(position);
 }
 
 }  // namespace
@@ -124,13 +126,13 @@ private Q_SLOTS:
     void saveUnderTypedName() {
         Add(QString("Phone"));
         SelectProfile(0);
-        frmOption->cbbCustomProfile->setEditText("Tablet");
+        OptionsControl<QComboBox>("cbbCustomProfile")->setEditText("Tablet");
         SelectPositions({8, 1, 5, 8, 1, 3});
         CustomProc->SaveCustomProfile();
         QCOMPARE(Profiles(), ProfileFileBytes({{"Phone", NormalTuple}, {"Tablet", "8|1|5|8|1|3"}}));
         // Saving over an existing name changes its options only; the counter
         // is not touched by saving.
-        frmOption->cbbCustomProfile->setEditText("Phone");
+        OptionsControl<QComboBox>("cbbCustomProfile")->setEditText("Phone");
         SelectPositions({0, 0, 0, 0, 0, 0});
         CustomProc->SaveCustomProfile();
         QCOMPARE(Profiles(), ProfileFileBytes({{"Phone", "0|0|0|0|0|0"}, {"Tablet", "8|1|5|8|1|3"}}));
@@ -138,15 +140,15 @@ private Q_SLOTS:
     }
 
     void saveWithEmptyNameWritesNothing() {
-        frmOption->cbbCustomProfile->setEditText("");
+        OptionsControl<QComboBox>("cbbCustomProfile")->setEditText("");
         CustomProc->SaveCustomProfile();
         QVERIFY(!QFile::exists(windows->ConfigFile(ProfileFile)));
     }
 
     // A combo with no selection is stored as -1.
     void saveWithUnselectedCombo() {
-        frmOption->cbbAudioSample->setCurrentIndex(-1);
-        frmOption->cbbCustomProfile->setEditText("X");
+        OptionsControl<QComboBox>("cbbAudioSample")->setCurrentIndex(-1);
+        OptionsControl<QComboBox>("cbbCustomProfile")->setEditText("X");
         CustomProc->SaveCustomProfile();
         QCOMPARE(Profiles(), ProfileFileBytes({{"X", "1|1|2|5|1|-1"}}));
     }
@@ -177,8 +179,8 @@ private Q_SLOTS:
     void deleteWithEmptyListDoesNothing() {
         const QByteArray before = ProfileFileBytes({{"A", NormalTuple}});
         QVERIFY(WriteFileBytes(windows->ConfigFile(ProfileFile), before));
-        frmOption->cbbCustomProfile->clear();
-        frmOption->cbbCustomProfile->setEditText("A");
+        OptionsControl<QComboBox>("cbbCustomProfile")->clear();
+        OptionsControl<QComboBox>("cbbCustomProfile")->setEditText("A");
         CustomProc->DeleteCustomProfile();
         QCOMPARE(Profiles(), before);
         QVERIFY(!QFile::exists(windows->ConfigFile(CountFile)));
@@ -232,9 +234,9 @@ private Q_SLOTS:
         QVERIFY(QDir(windows->app.filePath("Config")).removeRecursively());
         QVERIFY_THROWS_EXCEPTION(EFCreateError, CustomProc->AddCustomProfile());
         QVERIFY(windows->dialogs.callsOf(ScriptedDialogs::Kind::InputBox).isEmpty());
-        frmOption->cbbCustomProfile->setEditText("Phone");
+        OptionsControl<QComboBox>("cbbCustomProfile")->setEditText("Phone");
         QVERIFY_THROWS_EXCEPTION(EFCreateError, CustomProc->SaveCustomProfile());
-        frmOption->cbbCustomProfile->addItem("Phone");
+        OptionsControl<QComboBox>("cbbCustomProfile")->addItem("Phone");
         CustomProc->DeleteCustomProfile();
         QVERIFY(!QFileInfo::exists(windows->app.filePath("Config")));
     }
@@ -245,7 +247,7 @@ private Q_SLOTS:
         const QByteArray before = ProfileFileBytes({{"Phone", NormalTuple}});
         QVERIFY(WriteFileBytes(windows->ConfigFile(ProfileFile), before));
         QVERIFY(QFile::setPermissions(windows->ConfigFile(ProfileFile), QFile::ReadOwner));
-        frmOption->cbbCustomProfile->setEditText("Car");
+        OptionsControl<QComboBox>("cbbCustomProfile")->setEditText("Car");
         QVERIFY_THROWS_EXCEPTION(EFCreateError, CustomProc->SaveCustomProfile());
         QCOMPARE(Profiles(), before);
     }

@@ -10,6 +10,7 @@
 #include "Options/UnitOption.h"
 #include "OptionsWindows.h"
 #include "Shell/UnitConvert.h"
+#include "WindowControls.h"
 
 namespace {
 
@@ -25,22 +26,23 @@ public:
 
 private Q_SLOTS:
     void startUpState() {
-        QCOMPARE(ItemsOf(FrmMainForm->cbbOutputFiletype),
+        QCOMPARE(ItemsOf(MainControl<QComboBox>("cbbOutputFiletype")),
                  (QStringList{"MPEG4 Video Files (*.mp4)", "3GPP - MP4 Codec (*.3gp)",
                               "3GPP - amr_nb Codec (*.3gp)", "3GPP2 - MP4 Codec (*.3g2)",
                               "3GPP2 - amr_nb Codec (*.3g2)"}));
-        QCOMPARE(FrmMainForm->cbbOutputFiletype->currentIndex(), 0);
-        QCOMPARE(ItemsOf(FrmMainForm->cbbProfile),
+        QCOMPARE(MainControl<QComboBox>("cbbOutputFiletype")->currentIndex(), 0);
+        QCOMPARE(ItemsOf(MainControl<QComboBox>("cbbProfile")),
                  (QStringList{"Low Quality", "Acceptable Quality", "Normal Quality", "Excellent Quality",
                               "Superb Quality", "Phone", "Car", "Tablet"}));
-        QCOMPARE(SelectedText(FrmMainForm->cbbProfile), QString("Normal Quality"));
+        QCOMPARE(SelectedText(MainControl<QComboBox>("cbbProfile")), QString("Normal Quality"));
         QCOMPARE(TupleTexts(), NormalStereo);
-        QCOMPARE(SelectedText(frmOption->cbbAspectratio), QString("4:3"));
-        QCOMPARE(SelectedText(frmOption->cbbAudioVolumeGain), QString("200"));
-        QCOMPARE(frmOption->cbbAudioVolumeGain->count(), 21);
+        QCOMPARE(SelectedText(OptionsControl<QComboBox>("cbbAspectratio")), QString("4:3"));
+        QCOMPARE(SelectedText(OptionsControl<QComboBox>("cbbAudioVolumeGain")), QString("200"));
+        QCOMPARE(OptionsControl<QComboBox>("cbbAudioVolumeGain")->count(), 21);
         // The dialog's profile list holds the names from the start, none selected.
-        QCOMPARE(ItemsOf(frmOption->cbbCustomProfile), (QStringList{"Phone", "Car", "Tablet"}));
-        QCOMPARE(frmOption->cbbCustomProfile->currentIndex(), -1);
+        QCOMPARE(ItemsOf(OptionsControl<QComboBox>("cbbCustomProfile")),
+                 (QStringList{"Phone", "Car", "Tablet"}));
+        QCOMPARE(OptionsControl<QComboBox>("cbbCustomProfile")->currentIndex(), -1);
     }
 
     void presets_data() {
@@ -61,19 +63,19 @@ private Q_SLOTS:
         QFETCH(int, quality);
         QFETCH(QString, texts);
         ScrambleTupleCombos();
-        FrmMainForm->cbbOutputFiletype->setCurrentIndex(outputType);
-        FrmMainForm->cbbProfile->setCurrentIndex(quality);
+        MainControl<QComboBox>("cbbOutputFiletype")->setCurrentIndex(outputType);
+        MainControl<QComboBox>("cbbProfile")->setCurrentIndex(quality);
         CustomProc->ApplyOutputTypeAndQuality();
         QCOMPARE(TupleTexts(), texts);
-        QCOMPARE(frmOption->cbbCustomProfile->currentIndex(), -1);
+        QCOMPARE(OptionsControl<QComboBox>("cbbCustomProfile")->currentIndex(), -1);
     }
 
     void changingOutputTypeKeepsQuality() {
-        FrmMainForm->cbbProfile->setCurrentIndex(4);
+        MainControl<QComboBox>("cbbProfile")->setCurrentIndex(4);
         CustomProc->ApplyOutputTypeAndQuality();
-        FrmMainForm->cbbOutputFiletype->setCurrentIndex(2);
+        MainControl<QComboBox>("cbbOutputFiletype")->setCurrentIndex(2);
         CustomProc->ApplyOutputTypeAndQuality();
-        QCOMPARE(SelectedText(FrmMainForm->cbbProfile), QString("Superb Quality"));
+        QCOMPARE(SelectedText(MainControl<QComboBox>("cbbProfile")), QString("Superb Quality"));
         QCOMPARE(TupleTexts(), QString("160x120|15|512|224|1 channel, Mono|22050"));
     }
 
@@ -81,26 +83,26 @@ private Q_SLOTS:
         // Position 7 is the third profile, also before the Options dialog was
         // ever shown; no preset is laid over it, not even after a change of
         // output type.
-        FrmMainForm->cbbProfile->setCurrentIndex(7);
+        MainControl<QComboBox>("cbbProfile")->setCurrentIndex(7);
         CustomProc->ApplyOutputTypeAndQuality();
-        QCOMPARE(frmOption->cbbCustomProfile->currentIndex(), 2);
+        QCOMPARE(OptionsControl<QComboBox>("cbbCustomProfile")->currentIndex(), 2);
         QCOMPARE(TupleTexts(), TabletTexts);
-        frmOption->cbbVideoSize->setCurrentIndex(0);
-        FrmMainForm->cbbOutputFiletype->setCurrentIndex(4);
+        OptionsControl<QComboBox>("cbbVideoSize")->setCurrentIndex(0);
+        MainControl<QComboBox>("cbbOutputFiletype")->setCurrentIndex(4);
         CustomProc->ApplyOutputTypeAndQuality();
         QCOMPARE(TupleTexts(), TabletTexts);
     }
 
     void aspectAndVolumeSurviveEveryChange() {
-        frmOption->cbbAspectratio->setCurrentIndex(1);
-        frmOption->cbbAudioVolumeGain->setCurrentIndex(14);
+        OptionsControl<QComboBox>("cbbAspectratio")->setCurrentIndex(1);
+        OptionsControl<QComboBox>("cbbAudioVolumeGain")->setCurrentIndex(14);
         for (int outputType = 0; outputType < 5; ++outputType) {
-            FrmMainForm->cbbOutputFiletype->setCurrentIndex(outputType);
-            for (int quality = 0; quality < FrmMainForm->cbbProfile->count(); ++quality) {
-                FrmMainForm->cbbProfile->setCurrentIndex(quality);
+            MainControl<QComboBox>("cbbOutputFiletype")->setCurrentIndex(outputType);
+            for (int quality = 0; quality < MainControl<QComboBox>("cbbProfile")->count(); ++quality) {
+                MainControl<QComboBox>("cbbProfile")->setCurrentIndex(quality);
                 CustomProc->ApplyOutputTypeAndQuality();
-                QCOMPARE(SelectedText(frmOption->cbbAspectratio), QString("16:9"));
-                QCOMPARE(SelectedText(frmOption->cbbAudioVolumeGain), QString("350"));
+                QCOMPARE(SelectedText(OptionsControl<QComboBox>("cbbAspectratio")), QString("16:9"));
+                QCOMPARE(SelectedText(OptionsControl<QComboBox>("cbbAudioVolumeGain")), QString("350"));
             }
         }
     }
@@ -108,15 +110,15 @@ private Q_SLOTS:
     void noQualitySelectedChangesNothing() {
         ScrambleTupleCombos();
         const QString before = TupleTexts();
-        FrmMainForm->cbbProfile->setCurrentIndex(-1);
+        MainControl<QComboBox>("cbbProfile")->setCurrentIndex(-1);
         CustomProc->ApplyOutputTypeAndQuality();
         QCOMPARE(TupleTexts(), before);
     }
 
     void fillingAgainAppends() {
-        CustomProc->FillComboFromList(frmOption->cbbFramerate, {"11", "15", "0"});
-        QCOMPARE(ItemsOf(frmOption->cbbFramerate), (QStringList{"11", "15", "11", "15"}));
-        QCOMPARE(frmOption->cbbFramerate->currentIndex(), 0);
+        CustomProc->FillComboFromList(OptionsControl<QComboBox>("cbbFramerate"), {"11", "15", "0"});
+        QCOMPARE(ItemsOf(OptionsControl<QComboBox>("cbbFramerate")), (QStringList{"11", "15", "11", "15"}));
+        QCOMPARE(OptionsControl<QComboBox>("cbbFramerate")->currentIndex(), 0);
     }
 
     // Building a command line applies the selected profile again, before the
@@ -125,14 +127,14 @@ private Q_SLOTS:
     void trimStartReappliesProfile() {
         auto* row = new QTreeWidgetItem(
             QStringList{"True", "/clips/a.avi", "1.00 MB", "00:01:00", "00:00:05", "00:01:00", "00:00:55"});
-        FrmMainForm->dxTreeSourceFileInfo->addTopLevelItem(row);
+        MainControl<QTreeWidget>("dxTreeSourceFileInfo")->addTopLevelItem(row);
 
         ScrambleTupleCombos();
         const QString scrambled = TupleTexts();
         QCOMPARE(CustomProc->TrimStartOf("/clips/a.avi"), QString("00:00:05"));
         QCOMPARE(TupleTexts(), scrambled);
 
-        frmOption->cbbCustomProfile->setCurrentIndex(1);
+        OptionsControl<QComboBox>("cbbCustomProfile")->setCurrentIndex(1);
         QCOMPARE(CustomProc->TrimStartOf("/clips/other.avi"), QString());
         QCOMPARE(TupleTexts(), scrambled);
         QCOMPARE(CustomProc->TrimStartOf("/CLIPS/A.AVI"), QString("00:00:05"));

@@ -14,13 +14,16 @@
 #include "OptionsWindows.h"
 #include "ProgramTestMain.h"
 #include "Shell/UnitConvert.h"
+#include "WindowControls.h"
 
 namespace {
 
 QList<QComboBox*> NineCombos() {
-    return {frmOption->cbbVideoSize,       frmOption->cbbVideoBitrate,  frmOption->cbbFramerate,
-            frmOption->cbbAspectratio,     frmOption->cbbAudioBitrate,  frmOption->cbbAudioSample,
-            frmOption->cbbAudioVolumeGain, frmOption->cbbAudioChannels, frmOption->cbbCustomProfile};
+    return {OptionsControl<QComboBox>("cbbVideoSize"),       OptionsControl<QComboBox>("cbbVideoBitrate"),
+            OptionsControl<QComboBox>("cbbFramerate"),       OptionsControl<QComboBox>("cbbAspectratio"),
+            OptionsControl<QComboBox>("cbbAudioBitrate"),    OptionsControl<QComboBox>("cbbAudioSample"),
+            OptionsControl<QComboBox>("cbbAudioVolumeGain"), OptionsControl<QComboBox>("cbbAudioChannels"),
+            OptionsControl<QComboBox>("cbbCustomProfile")};
 }
 
 QList<int> Positions(const QList<QComboBox*>& combos) {
@@ -95,37 +98,39 @@ private Q_SLOTS:
         QFETCH(QString, combo);
         QFETCH(QString, label);
         QFETCH(QPoint, at);
-        QCOMPARE(frmOption->grpAdvOptions->title(), QString("Advanced Options"));
-        QCOMPARE(frmOption->grpAdvOptions->geometry(), QRect(12, 36, 449, 153));
-        auto* box = frmOption->grpAdvOptions->findChild<QComboBox*>(combo);
+        QCOMPARE(OptionsControl<QGroupBox>("grpAdvOptions")->title(), QString("Advanced Options"));
+        QCOMPARE(OptionsControl<QGroupBox>("grpAdvOptions")->geometry(), QRect(12, 36, 449, 153));
+        auto* box = OptionsControl<QGroupBox>("grpAdvOptions")->findChild<QComboBox*>(combo);
         QVERIFY(box);
         QCOMPARE(box->pos(), at);
         QVERIFY(!box->isEditable());
-        const QList<QLabel*> labels = frmOption->grpAdvOptions->findChildren<QLabel*>();
+        const QList<QLabel*> labels = OptionsControl<QGroupBox>("grpAdvOptions")->findChildren<QLabel*>();
         const auto buddyLabel =
             std::find_if(labels.begin(), labels.end(), [box](const QLabel* l) { return l->buddy() == box; });
         QVERIFY(buddyLabel != labels.end());
         QCOMPARE((*buddyLabel)->text(), label);
         QVERIFY((*buddyLabel)->geometry().right() < box->x());
-        QVERIFY(frmOption->cbbCustomProfile->isEditable());
-        QCOMPARE(frmOption->lblCustomProfile->buddy(), frmOption->cbbCustomProfile);
+        QVERIFY(OptionsControl<QComboBox>("cbbCustomProfile")->isEditable());
+        QCOMPARE(OptionsControl<QLabel>("lblCustomProfile")->buddy(),
+                 OptionsControl<QComboBox>("cbbCustomProfile"));
     }
 
     // Shown while the main window names the second profile: that profile is
     // selected, not loaded again; Cancel then puts back all nine positions.
     void cancelRestoresNinePositions() {
-        FrmMainForm->cbbProfile->setCurrentIndex(6);
+        MainControl<QComboBox>("cbbProfile")->setCurrentIndex(6);
         CustomProc->ApplyOutputTypeAndQuality();
-        frmOption->cbbVideoSize->setCurrentIndex(9);
-        frmOption->cbbCustomProfile->setCurrentIndex(-1);
+        OptionsControl<QComboBox>("cbbVideoSize")->setCurrentIndex(9);
+        OptionsControl<QComboBox>("cbbCustomProfile")->setCurrentIndex(-1);
         frmOption->show();
-        QCOMPARE(SelectedText(frmOption->cbbCustomProfile), QString("Car"));
-        QCOMPARE(SelectedText(frmOption->cbbVideoSize), QString("704x576"));
+        QCOMPARE(SelectedText(OptionsControl<QComboBox>("cbbCustomProfile")), QString("Car"));
+        QCOMPARE(SelectedText(OptionsControl<QComboBox>("cbbVideoSize")), QString("704x576"));
         const QList<int> shown = Positions(NineCombos());
 
-        for (QComboBox* combo : NineCombos()) UserChoose(combo, combo == frmOption->cbbCustomProfile ? 2 : 0);
+        for (QComboBox* combo : NineCombos())
+            UserChoose(combo, combo == OptionsControl<QComboBox>("cbbCustomProfile") ? 2 : 0);
         QVERIFY(Positions(NineCombos()) != shown);
-        frmOption->btnCancel->click();
+        OptionsControl<QPushButton>("btnCancel")->click();
         QCOMPARE(Positions(NineCombos()), shown);
         QVERIFY(!frmOption->isVisible());
     }
@@ -136,7 +141,7 @@ private Q_SLOTS:
         // The kernel refuses to read this process's own memory at address 0.
         QVERIFY(QFile::remove(windows->ConfigFile("UserProfileInfo.ini")));
         QVERIFY(QFile::link("/proc/self/mem", windows->ConfigFile("UserProfileInfo.ini")));
-        frmOption->cbbVideoSize->setCurrentIndex(9);
+        OptionsControl<QComboBox>("cbbVideoSize")->setCurrentIndex(9);
         frmOption->show();
         const auto boxes = windows->dialogs.callsOf(ScriptedDialogs::Kind::MessageBox);
         QCOMPARE(boxes.size(), 1);
@@ -144,77 +149,77 @@ private Q_SLOTS:
         QVERIFY2(boxes[0].text.startsWith("Cannot open file"), qPrintable(boxes[0].text));
         QVERIFY(frmOption->isVisible());
         const QList<int> shown = Positions(NineCombos());
-        UserChoose(frmOption->cbbVideoSize, 0);
-        frmOption->btnCancel->click();
+        UserChoose(OptionsControl<QComboBox>("cbbVideoSize"), 0);
+        OptionsControl<QPushButton>("btnCancel")->click();
         QCOMPARE(Positions(NineCombos()), shown);
-        QCOMPARE(SelectedText(frmOption->cbbVideoSize), QString("704x576"));
+        QCOMPARE(SelectedText(OptionsControl<QComboBox>("cbbVideoSize")), QString("704x576"));
     }
 
     // A name in the edit field keeps the main window's choice from being taken.
     void shownWithNameInEditField() {
         frmOption->show();
-        frmOption->cbbCustomProfile->setEditText("Typed");
+        OptionsControl<QComboBox>("cbbCustomProfile")->setEditText("Typed");
         frmOption->close();
-        FrmMainForm->cbbProfile->setCurrentIndex(6);
+        MainControl<QComboBox>("cbbProfile")->setCurrentIndex(6);
         frmOption->show();
-        QCOMPARE(frmOption->cbbCustomProfile->currentIndex(), -1);
-        QCOMPARE(frmOption->cbbCustomProfile->currentText(), QString("Typed"));
+        QCOMPARE(OptionsControl<QComboBox>("cbbCustomProfile")->currentIndex(), -1);
+        QCOMPARE(OptionsControl<QComboBox>("cbbCustomProfile")->currentText(), QString("Typed"));
     }
 
     void choosingProfileLoadsSixCombos() {
         frmOption->show();
-        frmOption->cbbAspectratio->setCurrentIndex(1);
-        frmOption->cbbAudioVolumeGain->setCurrentIndex(3);
+        OptionsControl<QComboBox>("cbbAspectratio")->setCurrentIndex(1);
+        OptionsControl<QComboBox>("cbbAudioVolumeGain")->setCurrentIndex(3);
         // Selecting from code loads nothing; only the user's choice does.
         const QString before = TupleTexts();
-        frmOption->cbbCustomProfile->setCurrentIndex(2);
+        OptionsControl<QComboBox>("cbbCustomProfile")->setCurrentIndex(2);
         QCOMPARE(TupleTexts(), before);
-        UserChoose(frmOption->cbbCustomProfile, 2);
+        UserChoose(OptionsControl<QComboBox>("cbbCustomProfile"), 2);
         QCOMPARE(TupleTexts(), TabletTexts);
-        QCOMPARE(SelectedText(frmOption->cbbAspectratio), QString("16:9"));
-        QCOMPARE(SelectedText(frmOption->cbbAudioVolumeGain), QString("75"));
+        QCOMPARE(SelectedText(OptionsControl<QComboBox>("cbbAspectratio")), QString("16:9"));
+        QCOMPARE(SelectedText(OptionsControl<QComboBox>("cbbAudioVolumeGain")), QString("75"));
     }
 
     // OK refills the quality combo with the names as stored now and shows
     // "Normal Quality" without applying its preset.
     void okRefillsQualityCombo() {
         frmOption->show();
-        UserChoose(frmOption->cbbCustomProfile, 2);
+        UserChoose(OptionsControl<QComboBox>("cbbCustomProfile"), 2);
         windows->dialogs.inputBoxAnswers << QString("Bike");
-        frmOption->btnAdd->click();
-        frmOption->btnApply->click();
+        OptionsControl<QPushButton>("btnAdd")->click();
+        OptionsControl<QPushButton>("btnApply")->click();
         QVERIFY(!frmOption->isVisible());
-        QCOMPARE(ItemsOf(FrmMainForm->cbbProfile),
+        QCOMPARE(ItemsOf(MainControl<QComboBox>("cbbProfile")),
                  (QualityItems + QStringList{"Phone", "Car", "Tablet", "Bike"}));
-        QCOMPARE(SelectedText(FrmMainForm->cbbProfile), QString("Normal Quality"));
+        QCOMPARE(SelectedText(MainControl<QComboBox>("cbbProfile")), QString("Normal Quality"));
         QCOMPARE(TupleTexts(), TabletTexts);
     }
 
     void closeBoxRunsNeitherOkNorCancel() {
         frmOption->show();
-        UserChoose(frmOption->cbbCustomProfile, 2);
+        UserChoose(OptionsControl<QComboBox>("cbbCustomProfile"), 2);
         windows->dialogs.inputBoxAnswers << QString("Bike");
-        frmOption->btnAdd->click();
+        OptionsControl<QPushButton>("btnAdd")->click();
         frmOption->close();
         QVERIFY(!frmOption->isVisible());
         QCOMPARE(TupleTexts(), TabletTexts);
-        QCOMPARE(FrmMainForm->cbbProfile->count(), 8);
+        QCOMPARE(MainControl<QComboBox>("cbbProfile")->count(), 8);
     }
 
     // After a delete and Cancel the quality combo keeps the old names; a
     // position there then names what stands at that position now, or nothing.
     void qualityComboOutlivesDeleteAndCancel() {
         frmOption->show();
-        UserChoose(frmOption->cbbCustomProfile, 0);
-        frmOption->btnDel->click();
-        frmOption->btnCancel->click();
-        QCOMPARE(FrmMainForm->cbbProfile->count(), 8);
-        FrmMainForm->cbbProfile->setCurrentIndex(7);
+        UserChoose(OptionsControl<QComboBox>("cbbCustomProfile"), 0);
+        OptionsControl<QPushButton>("btnDel")->click();
+        OptionsControl<QPushButton>("btnCancel")->click();
+        QCOMPARE(MainControl<QComboBox>("cbbProfile")->count(), 8);
+        MainControl<QComboBox>("cbbProfile")->setCurrentIndex(7);
         CustomProc->ApplyOutputTypeAndQuality();
-        QCOMPARE(frmOption->cbbCustomProfile->currentIndex(), -1);
-        FrmMainForm->cbbProfile->setCurrentIndex(6);
+        QCOMPARE(OptionsControl<QComboBox>("cbbCustomProfile")->currentIndex(), -1);
+        MainControl<QComboBox>("cbbProfile")->setCurrentIndex(6);
         CustomProc->ApplyOutputTypeAndQuality();
-        QCOMPARE(SelectedText(frmOption->cbbCustomProfile), QString("Tablet"));
+        QCOMPARE(SelectedText(OptionsControl<QComboBox>("cbbCustomProfile")), QString("Tablet"));
         QCOMPARE(TupleTexts(), TabletTexts);
     }
 
@@ -222,26 +227,28 @@ private Q_SLOTS:
         frmOption->show();
         // Adding under an existing name adds nothing; the last name is selected.
         windows->dialogs.inputBoxAnswers << QString("Phone");
-        frmOption->btnAdd->click();
-        QCOMPARE(ItemsOf(frmOption->cbbCustomProfile), (QStringList{"Phone", "Car", "Tablet"}));
-        QCOMPARE(SelectedText(frmOption->cbbCustomProfile), QString("Tablet"));
+        OptionsControl<QPushButton>("btnAdd")->click();
+        QCOMPARE(ItemsOf(OptionsControl<QComboBox>("cbbCustomProfile")),
+                 (QStringList{"Phone", "Car", "Tablet"}));
+        QCOMPARE(SelectedText(OptionsControl<QComboBox>("cbbCustomProfile")), QString("Tablet"));
         // Saving over a profile that is not the last one.
-        UserChoose(frmOption->cbbCustomProfile, 1);
-        frmOption->btnSave->click();
-        QCOMPARE(SelectedText(frmOption->cbbCustomProfile), QString("Tablet"));
+        UserChoose(OptionsControl<QComboBox>("cbbCustomProfile"), 1);
+        OptionsControl<QPushButton>("btnSave")->click();
+        QCOMPARE(SelectedText(OptionsControl<QComboBox>("cbbCustomProfile")), QString("Tablet"));
         // A new name appears at the end and is selected.
-        frmOption->cbbCustomProfile->setEditText("Bike");
-        frmOption->btnSave->click();
-        QCOMPARE(ItemsOf(frmOption->cbbCustomProfile), (QStringList{"Phone", "Car", "Tablet", "Bike"}));
-        QCOMPARE(SelectedText(frmOption->cbbCustomProfile), QString("Bike"));
+        OptionsControl<QComboBox>("cbbCustomProfile")->setEditText("Bike");
+        OptionsControl<QPushButton>("btnSave")->click();
+        QCOMPARE(ItemsOf(OptionsControl<QComboBox>("cbbCustomProfile")),
+                 (QStringList{"Phone", "Car", "Tablet", "Bike"}));
+        QCOMPARE(SelectedText(OptionsControl<QComboBox>("cbbCustomProfile")), QString("Bike"));
         // Deleting the others one by one, down to an empty list and field.
         for (const QStringList& left : {QStringList{"Phone", "Car", "Tablet"}, QStringList{"Phone", "Car"},
                                         QStringList{"Phone"}, QStringList{}}) {
-            frmOption->btnDel->click();
-            QCOMPARE(ItemsOf(frmOption->cbbCustomProfile), left);
-            QCOMPARE(frmOption->cbbCustomProfile->currentIndex(), int(left.size()) - 1);
+            OptionsControl<QPushButton>("btnDel")->click();
+            QCOMPARE(ItemsOf(OptionsControl<QComboBox>("cbbCustomProfile")), left);
+            QCOMPARE(OptionsControl<QComboBox>("cbbCustomProfile")->currentIndex(), int(left.size()) - 1);
         }
-        QCOMPARE(frmOption->cbbCustomProfile->currentText(), QString());
+        QCOMPARE(OptionsControl<QComboBox>("cbbCustomProfile")->currentText(), QString());
         QCOMPARE(windows->ConfigBytes("UserProfileInfo.ini"), QByteArray("\r\n\r\n"));
     }
 
@@ -249,8 +256,8 @@ private Q_SLOTS:
     void writeErrorShownInErrorBox() {
         frmOption->show();
         QVERIFY(QDir(windows->app.filePath("Config")).removeRecursively());
-        frmOption->cbbCustomProfile->setCurrentIndex(1);
-        QTest::mouseClick(frmOption->btnAdd, Qt::LeftButton);
+        OptionsControl<QComboBox>("cbbCustomProfile")->setCurrentIndex(1);
+        QTest::mouseClick(OptionsControl<QPushButton>("btnAdd"), Qt::LeftButton);
         const auto boxes = windows->dialogs.callsOf(ScriptedDialogs::Kind::MessageBox);
         QCOMPARE(boxes.size(), 1);
         QCOMPARE(boxes[0].kind, 0);
@@ -258,8 +265,9 @@ private Q_SLOTS:
         QVERIFY2(boxes[0].text.startsWith("Cannot create file \"" + windows->app.filePath("Config/")),
                  qPrintable(boxes[0].text));
         QVERIFY(windows->dialogs.callsOf(ScriptedDialogs::Kind::InputBox).isEmpty());
-        QCOMPARE(ItemsOf(frmOption->cbbCustomProfile), (QStringList{"Phone", "Car", "Tablet"}));
-        QCOMPARE(SelectedText(frmOption->cbbCustomProfile), QString("Car"));
+        QCOMPARE(ItemsOf(OptionsControl<QComboBox>("cbbCustomProfile")),
+                 (QStringList{"Phone", "Car", "Tablet"}));
+        QCOMPARE(SelectedText(OptionsControl<QComboBox>("cbbCustomProfile")), QString("Car"));
         QVERIFY(frmOption->isVisible());
     }
 };

@@ -14,6 +14,7 @@
 #include "OptionsWindows.h"
 #include "Shell/UnitConvert.h"
 #include "Sources/OpenSourceDialog.h"
+#include "WindowControls.h"
 
 namespace {
 
@@ -39,9 +40,10 @@ private Q_SLOTS:
     // Without a file both boxes are off, although the window's own layout
     // checks one of them.
     void firstRun() {
-        QCOMPARE(FrmMainForm->edtOutputFolder->text(), QDir::homePath() + "/Movarin Convert Folder");
-        QVERIFY(!FrmMainForm->chkShowOutputDirectory->isChecked());
-        QVERIFY(!FrmMainForm->chkShutdown->isChecked());
+        QCOMPARE(MainControl<QLineEdit>("edtOutputFolder")->text(),
+                 QDir::homePath() + "/Movarin Convert Folder");
+        QVERIFY(!MainControl<QCheckBox>("chkShowOutputDirectory")->isChecked());
+        QVERIFY(!MainControl<QCheckBox>("chkShutdown")->isChecked());
         QCOMPARE(CustomProc->LoadInitDir(), QDir::homePath() + "/");
         QVERIFY(!QFile::exists(windows->ConfigFile(SettingsFile)));
     }
@@ -62,42 +64,42 @@ private Q_SLOTS:
         QVERIFY(WriteFileBytes(
             windows->ConfigFile(SettingsFile),
             "[USRInfo]\r\nSHWDDir=" + value + "\r\nSHUTDOWN=" + value + "\r\nOutDir=/data/out\r\n"));
-        FrmMainForm->chkShowOutputDirectory->setChecked(!on);
-        FrmMainForm->chkShutdown->setChecked(!on);
+        MainControl<QCheckBox>("chkShowOutputDirectory")->setChecked(!on);
+        MainControl<QCheckBox>("chkShutdown")->setChecked(!on);
         CustomProc->LoadUserSettings();
-        QCOMPARE(FrmMainForm->chkShowOutputDirectory->isChecked(), on);
-        QCOMPARE(FrmMainForm->chkShutdown->isChecked(), on);
-        QCOMPARE(FrmMainForm->edtOutputFolder->text(), QString("/data/out"));
+        QCOMPARE(MainControl<QCheckBox>("chkShowOutputDirectory")->isChecked(), on);
+        QCOMPARE(MainControl<QCheckBox>("chkShutdown")->isChecked(), on);
+        QCOMPARE(MainControl<QLineEdit>("edtOutputFolder")->text(), QString("/data/out"));
     }
 
     // What was shown at close comes back at the next start; the InitDir line
     // written by the add-files command stays in the file.
     void roundTripThroughClose() {
-        QVERIFY(FrmMainForm->dlgOpenSourceFile);
+        QVERIFY(MainControl<TOpenSourceDialog>("dlgOpenSourceFile"));
         CustomProc->SaveInitDir();
         QVERIFY(!QFile::exists(windows->ConfigFile(SettingsFile)));
-        FrmMainForm->dlgOpenSourceFile->FileName = "/media/clips/holiday.avi";
+        MainControl<TOpenSourceDialog>("dlgOpenSourceFile")->FileName = "/media/clips/holiday.avi";
         CustomProc->SaveInitDir();
 
-        FrmMainForm->chkShowOutputDirectory->setChecked(true);
-        FrmMainForm->chkShutdown->setChecked(false);
-        FrmMainForm->edtOutputFolder->setText("/srv/Movarin out");
+        MainControl<QCheckBox>("chkShowOutputDirectory")->setChecked(true);
+        MainControl<QCheckBox>("chkShutdown")->setChecked(false);
+        MainControl<QLineEdit>("edtOutputFolder")->setText("/srv/Movarin out");
         CustomProc->SaveUserSettings();
         QCOMPARE(Settings(),
                  QByteArray("\r\n[USRInfo]\r\nInitDir=/media/clips/\r\nSHWDDir=1\r\nSHUTDOWN=0\r\n"
                             "OutDir=/srv/Movarin out\r\n"));
 
         Restart();
-        QVERIFY(FrmMainForm->chkShowOutputDirectory->isChecked());
-        QVERIFY(!FrmMainForm->chkShutdown->isChecked());
-        QCOMPARE(FrmMainForm->edtOutputFolder->text(), QString("/srv/Movarin out"));
+        QVERIFY(MainControl<QCheckBox>("chkShowOutputDirectory")->isChecked());
+        QVERIFY(!MainControl<QCheckBox>("chkShutdown")->isChecked());
+        QCOMPARE(MainControl<QLineEdit>("edtOutputFolder")->text(), QString("/srv/Movarin out"));
         QCOMPARE(CustomProc->LoadInitDir(), QString("/media/clips/"));
     }
 
     void saveWithoutConfigFolderFails() {
         QVERIFY(QDir(windows->app.filePath("Config")).removeRecursively());
         QVERIFY_THROWS_EXCEPTION(EFCreateError, CustomProc->SaveUserSettings());
-        FrmMainForm->dlgOpenSourceFile->FileName = "/media/clips/holiday.avi";
+        MainControl<TOpenSourceDialog>("dlgOpenSourceFile")->FileName = "/media/clips/holiday.avi";
         QVERIFY_THROWS_EXCEPTION(EFCreateError, CustomProc->SaveInitDir());
     }
 

@@ -13,6 +13,7 @@
 #include "Shell/ProductIdentity.h"
 #include "Shell/UnitConvert.h"
 #include "TempAppFolder.h"
+#include "WindowControls.h"
 
 class StartUpTest : public QObject {
     Q_OBJECT
@@ -50,7 +51,7 @@ private Q_SLOTS:
         QVERIFY(ProductIdentity.SupportAddress.contains('@'));
         QCOMPARE(ProductIdentity.ProgramFolder, app.path());
         QCOMPARE(FrmMainForm->windowTitle(), QString("Movarin 1.4"));
-        QCOMPARE(FrmMainForm->lblTitle->text(), QString("Movarin 1.4"));
+        QCOMPARE(MainControl<QLabel>("lblTitle")->text(), QString("Movarin 1.4"));
     }
 };
 

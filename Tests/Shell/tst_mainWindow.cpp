@@ -6,12 +6,15 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopeGuard>
+#include <QStyleOptionViewItem>
 #include <QTreeWidget>
 #include <QtTest>
 #include <memory>
 
 #include "ChildTestRun.h"
 #include "Common/IniFile32.h"
+#include "Common/UnitCommonLib.h"
 #include "Common/UnitCustomProc.h"
 #include "FileBytes.h"
 #include "Options/UnitOption.h"
@@ -20,6 +23,7 @@
 #include "Shell/StartUp.h"
 #include "Shell/UnitConvert.h"
 #include "StartedProgram.h"
+#include "WindowControls.h"
 
 namespace {
 
@@ -71,18 +75,19 @@ private Q_SLOTS:
         FrmMainForm->show();
         QVERIFY(CustomProc);
         QVERIFY(FrmMainForm->windowTitle().startsWith("Movarin "));
-        QCOMPARE(FrmMainForm->cbbOutputFiletype->count(), 5);
-        QCOMPARE(SelectedText(FrmMainForm->cbbOutputFiletype), QString("MPEG4 Video Files (*.mp4)"));
-        QCOMPARE(SelectedText(FrmMainForm->cbbProfile), QString("Normal Quality"));
+        QCOMPARE(MainControl<QComboBox>("cbbOutputFiletype")->count(), 5);
+        QCOMPARE(SelectedText(MainControl<QComboBox>("cbbOutputFiletype")),
+                 QString("MPEG4 Video Files (*.mp4)"));
+        QCOMPARE(SelectedText(MainControl<QComboBox>("cbbProfile")), QString("Normal Quality"));
         QCOMPARE(TupleTexts(), QString("160x120|15|128|128|2 channels, Stereo|44100"));
-        QCOMPARE(FrmMainForm->edtOutputFolder->text(), QString("/films/out"));
-        QVERIFY(FrmMainForm->chkShutdown->isChecked());
-        QVERIFY(!FrmMainForm->chkShowOutputDirectory->isChecked());
+        QCOMPARE(MainControl<QLineEdit>("edtOutputFolder")->text(), QString("/films/out"));
+        QVERIFY(MainControl<QCheckBox>("chkShutdown")->isChecked());
+        QVERIFY(!MainControl<QCheckBox>("chkShowOutputDirectory")->isChecked());
         QVERIFY(FrmMainForm->acceptDrops());
 
         FrmMainForm->hide();
         FrmMainForm->show();
-        QCOMPARE(FrmMainForm->cbbOutputFiletype->count(), 5);
+        QCOMPARE(MainControl<QComboBox>("cbbOutputFiletype")->count(), 5);
         QVERIFY(dialogs.calls.isEmpty());
         FreeProgram();
     }
@@ -118,8 +123,8 @@ private Q_SLOTS:
         FrmMainForm->show();
         ScrambleTupleCombos();
         const QString scrambled = TupleTexts();
-        FrmMainForm->cbbOutputFiletype->setCurrentIndex(outputType);
-        FrmMainForm->cbbProfile->setCurrentIndex(quality);
+        MainControl<QComboBox>("cbbOutputFiletype")->setCurrentIndex(outputType);
+        MainControl<QComboBox>("cbbProfile")->setCurrentIndex(quality);
         QCOMPARE(TupleTexts(), scrambled);
 
         auto* chosen = FrmMainForm->findChild<QComboBox*>(combo);
@@ -127,36 +132,37 @@ private Q_SLOTS:
         chosen->setFocus();
         QTest::keyClick(chosen, Qt::Key(key));
         QCOMPARE(TupleTexts(), texts);
-        if (profiles) QCOMPARE(SelectedText(frmOption->cbbCustomProfile), QString("Tablet"));
+        if (profiles)
+            QCOMPARE(SelectedText(OptionsControl<QComboBox>("cbbCustomProfile")), QString("Tablet"));
     }
 
     void optionsCommandShowsTheDialogBesideTheWindow() {
         OptionsWindows windows;
         FrmMainForm->show();
         QVERIFY(!frmOption->isVisible());
-        QTest::mouseClick(FrmMainForm->btnOptions, Qt::LeftButton);
+        QTest::mouseClick(MainControl<QAbstractButton>("btnOptions"), Qt::LeftButton);
         QVERIFY(frmOption->isVisible());
         QVERIFY(!frmOption->isModal());
         QVERIFY(!QApplication::activeModalWidget());
         // The main window still answers the user.
         ScrambleTupleCombos();
-        FrmMainForm->cbbProfile->setFocus();
-        QTest::keyClick(FrmMainForm->cbbProfile, Qt::Key_Home);
+        MainControl<QComboBox>("cbbProfile")->setFocus();
+        QTest::keyClick(MainControl<QComboBox>("cbbProfile"), Qt::Key_Home);
         QCOMPARE(TupleTexts(), QString("160x120|11|40|48|1 channel, Mono|22050"));
     }
 
     void browseButtonPutsTheChosenFolderInTheBox() {
         OptionsWindows windows;
         FrmMainForm->show();
-        const QString before = FrmMainForm->edtOutputFolder->text();
+        const QString before = MainControl<QLineEdit>("edtOutputFolder")->text();
         const QString chosen = windows.app.filePath("Chosen");
         QVERIFY(QDir().mkpath(chosen));
         windows.dialogs.chooseFolderAnswers = {chosen};
-        QTest::mouseClick(FrmMainForm->RzBmpButton1, Qt::LeftButton);
-        QCOMPARE(FrmMainForm->edtOutputFolder->text(), chosen);
+        QTest::mouseClick(MainControl<QAbstractButton>("RzBmpButton1"), Qt::LeftButton);
+        QCOMPARE(MainControl<QLineEdit>("edtOutputFolder")->text(), chosen);
         // Cancelled: the folder stays.
-        QTest::mouseClick(FrmMainForm->RzBmpButton1, Qt::LeftButton);
-        QCOMPARE(FrmMainForm->edtOutputFolder->text(), chosen);
+        QTest::mouseClick(MainControl<QAbstractButton>("RzBmpButton1"), Qt::LeftButton);
+        QCOMPARE(MainControl<QLineEdit>("edtOutputFolder")->text(), chosen);
         const auto asked = windows.dialogs.callsOf(ScriptedDialogs::Kind::ChooseFolder);
         QCOMPARE(asked.size(), 2);
         QCOMPARE(asked[0].caption, QString("Please select output folder:"));
@@ -176,13 +182,81 @@ private Q_SLOTS:
         }
         QVERIFY(controls >= 15);
         const QList<QPair<const char*, QWidget*>> buddies{
-            {"lblOutputFileTypeName", FrmMainForm->cbbOutputFiletype},
-            {"lblProfileSettings", FrmMainForm->cbbProfile},
-            {"lblOutputFolderInfo", FrmMainForm->edtOutputFolder}};
+            {"lblOutputFileTypeName", MainControl<QComboBox>("cbbOutputFiletype")},
+            {"lblProfileSettings", MainControl<QComboBox>("cbbProfile")},
+            {"lblOutputFolderInfo", MainControl<QLineEdit>("edtOutputFolder")}};
         for (const auto& [label, control] : buddies) {
             const auto* found = FrmMainForm->findChild<QLabel*>(label);
             QVERIFY2(found && found->buddy() == control, label);
         }
+    }
+
+    // The check column's text is what the conversion reads; the check box is
+    // what the user ticks. Each follows the other.
+    void checkColumnFollowsCheckBox() {
+        TempAppFolder app;
+        StartProgramWithoutSplash();
+        const auto freeProgram = qScopeGuard([] { FreeProgram(); });
+        QTreeWidget* grid = MainControl<QTreeWidget>("dxTreeSourceFileInfo");
+        grid->addTopLevelItem(new QTreeWidgetItem(
+            QStringList{"True", "/c/a.avi", "1.00 MB", "00:00:05", "00:00:00", "00:00:05", "00:00:05"}));
+        auto* unchecked = new QTreeWidgetItem(QStringList{"False", "/c/b.avi"});
+        grid->addTopLevelItem(unchecked);
+        QTreeWidgetItem* checked = grid->topLevelItem(0);
+        QCOMPARE(checked->checkState(TFrmMainForm::dxtrlchkCheckStatus), Qt::Checked);
+        QCOMPARE(unchecked->checkState(TFrmMainForm::dxtrlchkCheckStatus), Qt::Unchecked);
+
+        checked->setCheckState(TFrmMainForm::dxtrlchkCheckStatus, Qt::Unchecked);
+        QCOMPARE(checked->text(TFrmMainForm::dxtrlchkCheckStatus), QString("False"));
+        unchecked->setText(TFrmMainForm::dxtrlchkCheckStatus, "True");
+        QCOMPARE(unchecked->checkState(TFrmMainForm::dxtrlchkCheckStatus), Qt::Checked);
+
+        // A click on the box, as the user does it.
+        FrmMainForm->show();
+        QVERIFY(QTest::qWaitForWindowExposed(FrmMainForm));
+        const QModelIndex index = grid->model()->index(0, TFrmMainForm::dxtrlchkCheckStatus);
+        QStyleOptionViewItem option;
+        option.initFrom(grid->viewport());
+        option.rect = grid->visualRect(index);
+        option.features = QStyleOptionViewItem::HasCheckIndicator;
+        const QRect box = grid->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, grid);
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, box.center());
+        QCOMPARE(checked->text(TFrmMainForm::dxtrlchkCheckStatus), QString("True"));
+        QCOMPARE(checked->checkState(TFrmMainForm::dxtrlchkCheckStatus), Qt::Checked);
+    }
+
+    // The windows as start-up leaves them, and the program folder the
+    // program-wide objects learnt.
+    void windowsCarryTheirNames() {
+        TempAppFolder app;
+        StartProgramWithoutSplash();
+        const auto freeProgram = qScopeGuard([] { FreeProgram(); });
+        QCOMPARE(CommonLib->ExeFolder, app.path());
+        QCOMPARE(MainControl<QTreeWidget>("dxTreeSourceFileInfo")->columnCount(), 7);
+        const QTreeWidgetItem* header = MainControl<QTreeWidget>("dxTreeSourceFileInfo")->headerItem();
+        QStringList captions;
+        for (int column = 0; column < 7; ++column) captions << header->text(column);
+        QCOMPARE(captions, (QStringList{"", "File Name", "File Size", "Duration", "Start Time", "End Time",
+                                        "Cut Time"}));
+        for (const char* name : {"dxTreeSourceFileInfo", "cbbOutputFiletype", "cbbProfile", "edtOutputFolder",
+                                 "chkShowOutputDirectory", "chkShutdown", "lblTitle"})
+            QVERIFY2(FrmMainForm->findChild<QWidget*>(name) != nullptr, name);
+        for (const char* name :
+             {"cbbVideoSize", "cbbVideoBitrate", "cbbFramerate", "cbbAspectratio", "cbbAudioBitrate",
+              "cbbAudioSample", "cbbAudioVolumeGain", "cbbAudioChannels", "cbbCustomProfile"}) {
+            auto* combo = frmOption->findChild<QComboBox*>(name);
+            QVERIFY2(combo != nullptr, name);
+            if (combo != OptionsControl<QComboBox>("cbbCustomProfile")) QVERIFY2(combo->count() > 0, name);
+        }
+        // The built-in layout, before any user settings are loaded into it.
+        const TFrmMainForm builtIn;
+        QVERIFY(builtIn.findChild<QCheckBox*>("chkShowOutputDirectory")->isChecked());
+        QVERIFY(!builtIn.findChild<QCheckBox*>("chkShutdown")->isChecked());
+        QCOMPARE(MainControl<QComboBox>("cbbOutputFiletype")->currentText(),
+                 QString("MPEG4 Video Files (*.mp4)"));
+        QCOMPARE(MainControl<QComboBox>("cbbProfile")->currentText(), QString("Normal Quality"));
+        QCOMPARE(OptionsControl<QComboBox>("cbbAudioVolumeGain")->count(), 21);
+        QCOMPARE(OptionsControl<QComboBox>("cbbAudioVolumeGain")->currentText(), QString("200"));
     }
 
     // The close sequence ends the process, so each case runs in a child
@@ -201,9 +275,9 @@ private Q_SLOTS:
             MessageBoxFile boxes(qEnvironmentVariable(CloseChild));
             StartProgramWithoutSplash();
             FrmMainForm->show();
-            FrmMainForm->edtOutputFolder->setText("/films/converted");
-            FrmMainForm->chkShutdown->setChecked(true);
-            FrmMainForm->chkShowOutputDirectory->setChecked(false);
+            MainControl<QLineEdit>("edtOutputFolder")->setText("/films/converted");
+            MainControl<QCheckBox>("chkShutdown")->setChecked(true);
+            MainControl<QCheckBox>("chkShowOutputDirectory")->setChecked(false);
             FrmMainForm->setEnabled(!batchRunning);
             FrmMainForm->close();
             QVERIFY2(batchRunning, "the program went on after its close");

@@ -5,6 +5,7 @@
 
 #include "Shell/UnitConvert.h"
 #include "StartedProgram.h"
+#include "WindowControls.h"
 
 SourcesWindow::SourcesWindow() {
     StartProgramWithoutSplash();
@@ -19,23 +20,23 @@ QTreeWidgetItem* SourcesWindow::AddRow(const QString& path, const QString& durat
                                        const QString& end) {
     auto* row = new QTreeWidgetItem(QStringList{"True", path, "1 KB", duration, start, end, duration});
     row->setFlags(row->flags() | Qt::ItemIsEditable | Qt::ItemIsUserCheckable);
-    FrmMainForm->dxTreeSourceFileInfo->addTopLevelItem(row);
+    MainControl<QTreeWidget>("dxTreeSourceFileInfo")->addTopLevelItem(row);
     return row;
 }
 
 QStringList SourcesWindow::Row(int index) const {
     QStringList texts;
-    const QTreeWidgetItem* row = FrmMainForm->dxTreeSourceFileInfo->topLevelItem(index);
+    const QTreeWidgetItem* row = MainControl<QTreeWidget>("dxTreeSourceFileInfo")->topLevelItem(index);
     for (int column = 0; row && column < 7; ++column) texts << row->text(column);
     return texts;
 }
 
 int SourcesWindow::RowCount() const {
-    return FrmMainForm->dxTreeSourceFileInfo->topLevelItemCount();
+    return MainControl<QTreeWidget>("dxTreeSourceFileInfo")->topLevelItemCount();
 }
 
 void SourcesWindow::Select(const QList<int>& rows) {
-    QTreeWidget* grid = FrmMainForm->dxTreeSourceFileInfo;
+    QTreeWidget* grid = MainControl<QTreeWidget>("dxTreeSourceFileInfo");
     grid->clearSelection();
     if (!rows.isEmpty()) grid->setCurrentItem(grid->topLevelItem(rows.first()));
     grid->clearSelection();

@@ -18,17 +18,18 @@
 #include "Sources/PreviewArea.h"
 #include "Sources/TimelineBar.h"
 #include "SourcesWindow.h"
+#include "WindowControls.h"
 
 namespace {
 
 PreviewPlayer* Graph() {
-    return FrmMainForm->FilterGraph;
+    return MainControl<PreviewPlayer>("FilterGraph");
 }
 QString Clock() {
-    return FrmMainForm->pnlCurTime->text();
+    return MainControl<QLabel>("pnlCurTime")->text();
 }
 bool LogoShown() {
-    return !FrmMainForm->panLogo->isHidden();
+    return !MainControl<QWidget>("panLogo")->isHidden();
 }
 
 }  // namespace
@@ -79,60 +80,60 @@ void PreviewCommandsTest::SelectClip(const QString& path, const QString& duratio
 
 void PreviewCommandsTest::nothingToPlayOrPauseOrStop() {
     QVERIFY(LogoShown());
-    FrmMainForm->btnPlay->click();  // no selected row
+    MainControl<QAbstractButton>("btnPlay")->click();  // no selected row
     QVERIFY(CommonLib->LoadedFile.isEmpty());
     QVERIFY(!Graph()->Active());
-    FrmMainForm->btnPause->click();
+    MainControl<QAbstractButton>("btnPause")->click();
     QVERIFY(!CustomProc->IsPlaying);
     // Stop with the player inactive leaves even the clock alone.
-    FrmMainForm->pnlCurTime->setText("00:00:07");
-    FrmMainForm->btnStop->click();
+    MainControl<QLabel>("pnlCurTime")->setText("00:00:07");
+    MainControl<QAbstractButton>("btnStop")->click();
     QCOMPARE(Clock(), QString("00:00:07"));
     QVERIFY(LogoShown());
 }
 
 void PreviewCommandsTest::playPauseResumeStop() {
     SelectClip(clip5_, "00:00:05");
-    FrmMainForm->btnPlay->click();
+    MainControl<QAbstractButton>("btnPlay")->click();
     QCOMPARE(CommonLib->LoadedFile, clip5_);
     QVERIFY(CustomProc->IsPlaying);
     QVERIFY(Graph()->Running());
     QVERIFY(!LogoShown());
     QTRY_VERIFY_WITH_TIMEOUT(Clock() != "00:00:00", 5000);  // the clock runs
 
-    FrmMainForm->btnPlay->click();  // already playing: nothing
+    MainControl<QAbstractButton>("btnPlay")->click();  // already playing: nothing
     QVERIFY(Graph()->Running());
 
-    FrmMainForm->btnPause->click();
+    MainControl<QAbstractButton>("btnPause")->click();
     QVERIFY(!CustomProc->IsPlaying);
     QVERIFY(!Graph()->Running());
     QVERIFY(!LogoShown());
     const int64_t paused = Graph()->PositionMs();
     QTest::qWait(300);
     QCOMPARE(Graph()->PositionMs(), paused);
-    FrmMainForm->btnPause->click();  // already paused: nothing
+    MainControl<QAbstractButton>("btnPause")->click();  // already paused: nothing
     QVERIFY(!CustomProc->IsPlaying);
 
-    FrmMainForm->btnPlay->click();  // resumes where it was
+    MainControl<QAbstractButton>("btnPlay")->click();  // resumes where it was
     QVERIFY(CustomProc->IsPlaying);
     QCOMPARE(CommonLib->LoadedFile, clip5_);
     QTRY_VERIFY_WITH_TIMEOUT(Graph()->PositionMs() > paused + 200, 5000);
 
-    FrmMainForm->btnStop->click();
+    MainControl<QAbstractButton>("btnStop")->click();
     QVERIFY(!Graph()->Active());
     QVERIFY(CommonLib->LoadedFile.isEmpty());
     QVERIFY(!CustomProc->IsPlaying);
     QCOMPARE(Clock(), QString("00:00:00"));
     QVERIFY(LogoShown());
-    QCOMPARE(FrmMainForm->pbPlayState->value(), 0);
+    QCOMPARE(MainControl<QProgressBar>("pbPlayState")->value(), 0);
 }
 
 void PreviewCommandsTest::playStartsAtTheStartHandle() {
     SelectClip(clip5_, "00:00:05");
     CustomProc->SelectSourceRow();
     QVERIFY(CustomProc->TimelineReady);
-    FrmMainForm->HandleStartSeconds = 3;
-    FrmMainForm->btnPlay->click();
+    PreviewPanel()->HandleStartSeconds = 3;
+    MainControl<QAbstractButton>("btnPlay")->click();
     QTRY_VERIFY_WITH_TIMEOUT(Graph()->PositionMs() >= 3000, 5000);
     QTRY_VERIFY_WITH_TIMEOUT(Clock() >= "00:00:03", 5000);
 }
@@ -140,7 +141,7 @@ void PreviewCommandsTest::playStartsAtTheStartHandle() {
 void PreviewCommandsTest::endMarkerRewindsAndPauses() {
     SelectClip(clip5_, "00:00:05");
     CustomProc->EndMarkerClock = "00:00:02";
-    FrmMainForm->btnPlay->click();
+    MainControl<QAbstractButton>("btnPlay")->click();
     QTRY_VERIFY_WITH_TIMEOUT(!CustomProc->IsPlaying, 10000);
     QCOMPARE(Clock(), QString("00:00:02"));  // keeps the marker's text
     QVERIFY(Graph()->PositionMs() < 100);
@@ -151,7 +152,7 @@ void PreviewCommandsTest::endMarkerRewindsAndPauses() {
 
 void PreviewCommandsTest::endOfFileStopsAndUnloads() {
     SelectClip(clip2_, "00:00:02");
-    FrmMainForm->btnPlay->click();
+    MainControl<QAbstractButton>("btnPlay")->click();
     QVERIFY(CustomProc->IsPlaying);
     // Within about a second of the end the file is rewound, stopped and unloaded.
     QTRY_VERIFY_WITH_TIMEOUT(CommonLib->LoadedFile.isEmpty(), 10000);
@@ -160,7 +161,7 @@ void PreviewCommandsTest::endOfFileStopsAndUnloads() {
     QCOMPARE(Clock(), QString("00:00:00"));
     QVERIFY(LogoShown());
     // The next Play loads it again.
-    FrmMainForm->btnPlay->click();
+    MainControl<QAbstractButton>("btnPlay")->click();
     QCOMPARE(CommonLib->LoadedFile, clip2_);
     QVERIFY(CustomProc->IsPlaying);
 }
@@ -169,7 +170,7 @@ void PreviewCommandsTest::partialRenderingRefused() {
     const QString partial = UndecodableAudioClip();
     QVERIFY(!partial.isEmpty());
     SelectClip(partial, "00:00:02");
-    FrmMainForm->btnPlay->click();
+    MainControl<QAbstractButton>("btnPlay")->click();
     QVERIFY(CommonLib->LoadedFile.isEmpty());
     QVERIFY(Graph()->Active());  // active and empty
     QVERIFY(!Graph()->HasFile());
@@ -180,9 +181,9 @@ void PreviewCommandsTest::partialRenderingRefused() {
     QVERIFY(log[0].startsWith("Norvane "));
     QVERIFY(log[0].endsWith("|Playing Video error."));
     // The next Play tries again; Stop empties the player.
-    FrmMainForm->btnPlay->click();
+    MainControl<QAbstractButton>("btnPlay")->click();
     QCOMPARE(window_->LogLines().size(), 2);
-    FrmMainForm->btnStop->click();
+    MainControl<QAbstractButton>("btnStop")->click();
     QVERIFY(!Graph()->Active());
 }
 
@@ -190,33 +191,33 @@ void PreviewCommandsTest::selectingRowsAndTheStartHandle() {
     SelectClip(clip5_, "00:00:05");
     window_->AddRow(clip2_, "00:00:02", "00:00:00", "00:00:02");
     CustomProc->SelectSourceRow();
-    FrmMainForm->btnPlay->click();
+    MainControl<QAbstractButton>("btnPlay")->click();
     QCOMPARE(CommonLib->LoadedFile, clip5_);
 
     // Moving the start handle takes the playing position along; typing a
     // start moves it to the new start.
-    FrmMainForm->Panel1->SetPanel2Width(180);  // 80 % of 5 s
-    FrmMainForm->SetStartTimeAndPlay();
+    MainControl<TimelineBar>("Panel1")->SetPanel2Width(180);  // 80 % of 5 s
+    PreviewPanel()->SetStartTimeAndPlay();
     QCOMPARE(window_->Row(0).at(4), QString("00:00:04"));
     QTRY_VERIFY_WITH_TIMEOUT(qAbs(Graph()->PositionMs() - 4000) < 300, 5000);
-    FrmMainForm->dxTreeSourceFileInfo->topLevelItem(0)->setText(4, "00:00:01");
-    FrmMainForm->dxTreeSourceFileInfoEdited();
+    MainControl<QTreeWidget>("dxTreeSourceFileInfo")->topLevelItem(0)->setText(4, "00:00:01");
+    SourceListPanel()->dxTreeSourceFileInfoEdited();
     QTRY_VERIFY_WITH_TIMEOUT(qAbs(Graph()->PositionMs() - 1000) < 300, 5000);
 
     // The playing file's own row neither stops it nor moves the timeline.
-    const int left = FrmMainForm->Panel1->Panel2Width();
-    QTest::mouseClick(
-        FrmMainForm->dxTreeSourceFileInfo->viewport(), Qt::LeftButton, {},
-        FrmMainForm->dxTreeSourceFileInfo->visualItemRect(FrmMainForm->dxTreeSourceFileInfo->topLevelItem(0))
-            .center());
+    const int left = MainControl<TimelineBar>("Panel1")->Panel2Width();
+    QTest::mouseClick(MainControl<QTreeWidget>("dxTreeSourceFileInfo")->viewport(), Qt::LeftButton, {},
+                      MainControl<QTreeWidget>("dxTreeSourceFileInfo")
+                          ->visualItemRect(MainControl<QTreeWidget>("dxTreeSourceFileInfo")->topLevelItem(0))
+                          .center());
     QCOMPARE(CommonLib->LoadedFile, clip5_);
     QVERIFY(CustomProc->IsPlaying);
-    QCOMPARE(FrmMainForm->Panel1->Panel2Width(), left);
+    QCOMPARE(MainControl<TimelineBar>("Panel1")->Panel2Width(), left);
     // Another file's row stops the preview and places the timeline for it.
-    QTest::mouseClick(
-        FrmMainForm->dxTreeSourceFileInfo->viewport(), Qt::LeftButton, {},
-        FrmMainForm->dxTreeSourceFileInfo->visualItemRect(FrmMainForm->dxTreeSourceFileInfo->topLevelItem(1))
-            .center());
+    QTest::mouseClick(MainControl<QTreeWidget>("dxTreeSourceFileInfo")->viewport(), Qt::LeftButton, {},
+                      MainControl<QTreeWidget>("dxTreeSourceFileInfo")
+                          ->visualItemRect(MainControl<QTreeWidget>("dxTreeSourceFileInfo")->topLevelItem(1))
+                          .center());
     QVERIFY(CommonLib->LoadedFile.isEmpty());
     QVERIFY(!Graph()->Active());
     QCOMPARE(CustomProc->TimelineDuration, 2);
@@ -226,7 +227,7 @@ void PreviewCommandsTest::severalSelectedRowsEndWithTheLast() {
     window_->AddRow(clip5_, "00:00:05", "00:00:00", "00:00:05");
     window_->AddRow(clip2_, "00:00:02", "00:00:00", "00:00:02");
     window_->Select({1, 0});
-    FrmMainForm->btnPlay->click();
+    MainControl<QAbstractButton>("btnPlay")->click();
     QCOMPARE(CommonLib->LoadedFile, clip2_);  // list order, not selection order
     QVERIFY(CustomProc->IsPlaying);
     QVERIFY(Graph()->Running());

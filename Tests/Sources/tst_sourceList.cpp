@@ -22,6 +22,7 @@
 #include "Sources/InitFileForm.h"
 #include "Sources/TimelineBar.h"
 #include "SourcesWindow.h"
+#include "WindowControls.h"
 
 namespace {
 
@@ -108,10 +109,10 @@ QString SourceListTest::Media(const QString& name, double seconds) {
 
 void SourceListTest::sameFileTwiceAndOtherLetterCase() {
     const QString clip = Media("clip.mp4");
-    QTreeWidget* grid = FrmMainForm->dxTreeSourceFileInfo;
+    QTreeWidget* grid = MainControl<QTreeWidget>("dxTreeSourceFileInfo");
     CommonLib->AddSourceFiles(grid, {clip, clip});
     QCOMPARE(window_->RowCount(), 1);
-    FrmMainForm->HandleDroppedFiles(std::unique_ptr<QMimeData>(FileDrop({clip})).get());
+    SourceListPanel()->HandleDroppedFiles(std::unique_ptr<QMimeData>(FileDrop({clip})).get());
     QCOMPARE(window_->RowCount(), 1);
     // Another letter case is another file on this system.
     const QString upper = Media("CLIP.mp4");
@@ -131,7 +132,7 @@ void SourceListTest::acceptedExtensions() {
     QVERIFY(QDir(media_.path()).mkdir("folder.avi"));
     const QString inDottedFolder = media_.filePath("folder.avi/clip");
     QVERIFY(QFile::copy(clip_, inDottedFolder));
-    CommonLib->AddSourceFiles(FrmMainForm->dxTreeSourceFileInfo,
+    CommonLib->AddSourceFiles(MainControl<QTreeWidget>("dxTreeSourceFileInfo"),
                               {text, avi, doubled, bare, inDottedFolder, swf});
     QCOMPARE(window_->RowCount(), 2);
     QCOMPARE(window_->Row(0).at(1), avi);
@@ -148,7 +149,7 @@ void SourceListTest::unreadableFilesWarnedOthersAdded() {
     file.write(QByteArray(8192, '\x33'));
     file.close();
     const QString good = Media("good.mp4");
-    CommonLib->AddSourceFiles(FrmMainForm->dxTreeSourceFileInfo, {shortClip, garbage, good});
+    CommonLib->AddSourceFiles(MainControl<QTreeWidget>("dxTreeSourceFileInfo"), {shortClip, garbage, good});
     QCOMPARE(window_->RowCount(), 1);
     QCOMPARE(window_->Row(0).at(1), good);
     const auto boxes = dialogs_->callsOf(ScriptedDialogs::Kind::MessageBox);
@@ -163,16 +164,16 @@ void SourceListTest::newRowCells() {
     const QString clip = Media("cells.mp4");
     window_->AddRow("/earlier/row.mp4", "00:01:40", "00:00:25", "00:01:15");
     window_->Select({});
-    CommonLib->AddSourceFiles(FrmMainForm->dxTreeSourceFileInfo, {clip});
+    CommonLib->AddSourceFiles(MainControl<QTreeWidget>("dxTreeSourceFileInfo"), {clip});
     const QString size = CommonLib->FormatFileSize(QFileInfo(clip).size());
     QCOMPARE(window_->Row(1),
              QStringList({"True", clip, size, "00:00:03", "00:00:00", "00:00:03", "00:00:03"}));
-    QCOMPARE(FrmMainForm->dxTreeSourceFileInfo->topLevelItem(1)->checkState(0), Qt::Checked);
+    QCOMPARE(MainControl<QTreeWidget>("dxTreeSourceFileInfo")->topLevelItem(1)->checkState(0), Qt::Checked);
     // The first row of the list is selected and the timeline follows it.
-    QVERIFY(FrmMainForm->dxTreeSourceFileInfo->topLevelItem(0)->isSelected());
+    QVERIFY(MainControl<QTreeWidget>("dxTreeSourceFileInfo")->topLevelItem(0)->isSelected());
     QVERIFY(CustomProc->TimelineReady);
     QCOMPARE(CustomProc->TimelineDuration, 100);
-    QCOMPARE(FrmMainForm->Panel1->Panel2Width(), 56);
+    QCOMPARE(MainControl<TimelineBar>("Panel1")->Panel2Width(), 56);
 }
 
 void SourceListTest::dropsArriveWithWholeNames() {
@@ -186,7 +187,7 @@ void SourceListTest::dropsArriveWithWholeNames() {
     QVERIFY(QFile::copy(clip_, deep));
     QVERIFY(deep.size() > 300);
     // Dropped on the grid and on the window elsewhere.
-    DropOn(FrmMainForm->dxTreeSourceFileInfo->viewport(), FileDrop({deep}));
+    DropOn(MainControl<QTreeWidget>("dxTreeSourceFileInfo")->viewport(), FileDrop({deep}));
     QCOMPARE(window_->RowCount(), 1);
     QCOMPARE(window_->Row(0).at(1), deep);
     const QString second = Media("second.mp4");
@@ -203,7 +204,7 @@ void SourceListTest::openDialogAddsThroughTheWaitWindow() {
     dialogs_->openFilesAnswers = {{a, b, a}};
     bool waitWindowShown = false;
     QTimer::singleShot(100, [&] { waitWindowShown = FrmInitFileForm && FrmInitFileForm->isVisible(); });
-    FrmMainForm->btnOpenFile->click();
+    MainControl<QAbstractButton>("btnOpenFile")->click();
     QVERIFY(waitWindowShown);
     QVERIFY(!FrmInitFileForm->isVisible());
     QCOMPARE(window_->RowCount(), 2);
@@ -236,13 +237,13 @@ void SourceListTest::cancelledDialogStillShowsTheWaitWindow() {
     window_->Select({1});
     bool waitWindowShown = false;
     QTimer::singleShot(100, [&] { waitWindowShown = FrmInitFileForm && FrmInitFileForm->isVisible(); });
-    FrmMainForm->btnOpenFile->click();  // no answer queued: cancelled
+    MainControl<QAbstractButton>("btnOpenFile")->click();  // no answer queued: cancelled
     QVERIFY(waitWindowShown);
     QCOMPARE(window_->RowCount(), 2);
     // The first row joins the selection and the timeline is placed for the
     // last selected row.
-    QVERIFY(FrmMainForm->dxTreeSourceFileInfo->topLevelItem(0)->isSelected());
-    QVERIFY(FrmMainForm->dxTreeSourceFileInfo->topLevelItem(1)->isSelected());
+    QVERIFY(MainControl<QTreeWidget>("dxTreeSourceFileInfo")->topLevelItem(0)->isSelected());
+    QVERIFY(MainControl<QTreeWidget>("dxTreeSourceFileInfo")->topLevelItem(1)->isSelected());
     QCOMPARE(CustomProc->TimelineDuration, 60);
     // Nothing was ever chosen, so no folder is remembered.
     QVERIFY(!QFile::exists(window_->app.filePath("Config/UserSettings.ini")));
@@ -285,11 +286,11 @@ void SourceListTest::removeGivesFocusToTheRowAbove() {
     QFETCH(QString, focused);
     for (int i = 0; i < 4; ++i) window_->AddRow(QString("/%1").arg(i), "00:01:00", "00:00:00", "00:01:00");
     window_->Select(selected);
-    FrmMainForm->btnRemoveFile->click();
+    MainControl<QAbstractButton>("btnRemoveFile")->click();
     QStringList paths;
     for (int i = 0; i < window_->RowCount(); ++i) paths << window_->Row(i).at(1);
     QCOMPARE(paths, left);
-    QTreeWidget* grid = FrmMainForm->dxTreeSourceFileInfo;
+    QTreeWidget* grid = MainControl<QTreeWidget>("dxTreeSourceFileInfo");
     QCOMPARE(grid->currentItem() ? grid->currentItem()->text(1) : QString(), focused);
     QCOMPARE(grid->selectedItems().size(), focused.isEmpty() ? 0 : 1);
 }
@@ -306,39 +307,39 @@ void SourceListTest::removingTheLastRowResetsTheTimeline() {
     window_->AddRow("/only.mp4", "00:01:40", "00:00:25", "00:01:15");
     window_->Select({0});
     CustomProc->SelectSourceRow();
-    QCOMPARE(FrmMainForm->Panel1->Panel2Width(), 56);
+    QCOMPARE(MainControl<TimelineBar>("Panel1")->Panel2Width(), 56);
     if (command == "remove")
-        FrmMainForm->btnRemoveFile->click();
+        MainControl<QAbstractButton>("btnRemoveFile")->click();
     else if (command == "clear")
-        FrmMainForm->btnClearFile->click();
+        MainControl<QAbstractButton>("btnClearFile")->click();
     else
-        QTest::keyClick(FrmMainForm->dxTreeSourceFileInfo, Qt::Key_Delete);
+        QTest::keyClick(MainControl<QTreeWidget>("dxTreeSourceFileInfo"), Qt::Key_Delete);
     QCOMPARE(window_->RowCount(), 0);
-    QCOMPARE(FrmMainForm->Panel1->Panel2Width(), 2);
-    QCOMPARE(FrmMainForm->Panel1->Panel3Width(), 2);
+    QCOMPARE(MainControl<TimelineBar>("Panel1")->Panel2Width(), 2);
+    QCOMPARE(MainControl<TimelineBar>("Panel1")->Panel3Width(), 2);
 }
 
 void SourceListTest::rowsDraggedOutOfTheGrid() {
     for (int i = 0; i < 3; ++i) window_->AddRow(QString("/%1").arg(i), "00:01:00", "00:00:00", "00:01:00");
-    QTreeWidget* grid = FrmMainForm->dxTreeSourceFileInfo;
+    QTreeWidget* grid = MainControl<QTreeWidget>("dxTreeSourceFileInfo");
     window_->Select({1, 2});
     // Dropped back onto the grid: nothing; a drop of rows there adds nothing either.
     auto* rows = new QMimeData;
     rows->setData("application/x-movarin-source-rows", "/1\n/2");
     DropOn(grid->viewport(), rows);
-    FrmMainForm->dxTreeSourceFileInfoEndDrag(grid->viewport());
+    SourceListPanel()->dxTreeSourceFileInfoEndDrag(grid->viewport());
     QCOMPARE(window_->RowCount(), 3);
     // Dropped on another control, or where nothing takes it: removed.
-    FrmMainForm->dxTreeSourceFileInfoEndDrag(FrmMainForm->btnConvert);
+    SourceListPanel()->dxTreeSourceFileInfoEndDrag(MainControl<QAbstractButton>("btnConvert"));
     QCOMPARE(window_->RowCount(), 1);
     window_->Select({0});
-    FrmMainForm->dxTreeSourceFileInfoEndDrag(nullptr);
+    SourceListPanel()->dxTreeSourceFileInfoEndDrag(nullptr);
     QCOMPARE(window_->RowCount(), 0);
 }
 
 void SourceListTest::dragStartedWithTheMouse() {
     for (int i = 0; i < 3; ++i) window_->AddRow(QString("/%1").arg(i), "00:01:00", "00:00:00", "00:01:00");
-    QTreeWidget* grid = FrmMainForm->dxTreeSourceFileInfo;
+    QTreeWidget* grid = MainControl<QTreeWidget>("dxTreeSourceFileInfo");
     const QPoint row = grid->visualItemRect(grid->topLevelItem(2)).center();
     QTest::mousePress(grid->viewport(), Qt::LeftButton, {}, row);
     // Released far outside the window, over nothing that takes a drop.
@@ -349,13 +350,14 @@ void SourceListTest::dragStartedWithTheMouse() {
 }
 
 void SourceListTest::commandsHaveAccessibleNames() {
-    const QList<std::pair<QAbstractButton*, QString>> buttons{{FrmMainForm->btnOpenFile, "Add files"},
-                                                              {FrmMainForm->btnRemoveFile, "Remove files"},
-                                                              {FrmMainForm->btnClearFile, "Clear list"},
-                                                              {FrmMainForm->btnConvert, "Convert"},
-                                                              {FrmMainForm->btnPlay, "Play"},
-                                                              {FrmMainForm->btnPause, "Pause"},
-                                                              {FrmMainForm->btnStop, "Stop"}};
+    const QList<std::pair<QAbstractButton*, QString>> buttons{
+        {MainControl<QAbstractButton>("btnOpenFile"), "Add files"},
+        {MainControl<QAbstractButton>("btnRemoveFile"), "Remove files"},
+        {MainControl<QAbstractButton>("btnClearFile"), "Clear list"},
+        {MainControl<QAbstractButton>("btnConvert"), "Convert"},
+        {MainControl<QAbstractButton>("btnPlay"), "Play"},
+        {MainControl<QAbstractButton>("btnPause"), "Pause"},
+        {MainControl<QAbstractButton>("btnStop"), "Stop"}};
     for (const auto& [button, name] : buttons) {
         QCOMPARE(button->accessibleName(), name);
         QCOMPARE(FrmMainForm->findChild<QAbstractButton*>(button->objectName()), button);
@@ -373,7 +375,7 @@ void SourceListTest::convertButtonStartsTheJobLoop() {
         if (progress) frmConverting = nullptr;
     });
     CustomProc->FilesDone = 7;
-    FrmMainForm->btnConvert->click();  // an empty list: the job loop only warns
+    MainControl<QAbstractButton>("btnConvert")->click();  // an empty list: the job loop only warns
     QCOMPARE(CustomProc->FilesDone, 0);
     const auto boxes = dialogs_->callsOf(ScriptedDialogs::Kind::MessageBox);
     QCOMPARE(boxes.size(), 1);

@@ -12,11 +12,12 @@
 #include "Shell/UnitConvert.h"
 #include "Sources/TimelineBar.h"
 #include "SourcesWindow.h"
+#include "WindowControls.h"
 
 namespace {
 
 TimelineBar* Bar() {
-    return FrmMainForm->Panel1;
+    return MainControl<TimelineBar>("Panel1");
 }
 
 // Drags a handle by `pixels` with the left button, in small steps. Each
@@ -33,7 +34,7 @@ void Drag(TimelineHandle* handle, int pixels) {
 
 // Opens the time editor of a cell, types into it and commits with Enter.
 void TypeTime(QTreeWidgetItem* row, int column, const QString& keys, bool clear = false) {
-    QTreeWidget* grid = FrmMainForm->dxTreeSourceFileInfo;
+    QTreeWidget* grid = MainControl<QTreeWidget>("dxTreeSourceFileInfo");
     grid->setCurrentItem(row, column, QItemSelectionModel::NoUpdate);
     grid->editItem(row, column);
     auto* editor = grid->findChild<QLineEdit*>("TimeEditor");
@@ -112,7 +113,7 @@ void TimelineTest::placedForTheSelectedRow() {
 
 void TimelineTest::wholeFileRowKeepsTheEmptyListWidth() {
     window_->AddRow("/a.mp4", "00:01:00", "00:00:00", "00:01:00");
-    FrmMainForm->btnClearFile->click();
+    MainControl<QAbstractButton>("btnClearFile")->click();
     QCOMPARE(Bar()->Panel3Width(), 2);
     window_->AddRow("/b.mp4", "00:01:00", "00:00:00", "00:01:00");
     window_->Select({0});
@@ -131,7 +132,7 @@ void TimelineTest::dragStartHandleToTheEnds() {
     Drag(Bar()->Splitter1, -200);
     QCOMPARE(Bar()->Panel2Width(), 1);
     QCOMPARE(window_->Row(0).at(4), QString("00:00:00"));
-    QCOMPARE(FrmMainForm->HandleStartSeconds, 0);
+    QCOMPARE(PreviewPanel()->HandleStartSeconds, 0);
     // Against an end handle at the far right the start reaches 100 %.
     Drag(Bar()->Splitter2, 200);
     QCOMPARE(Bar()->Panel3Width(), 1);
@@ -139,7 +140,7 @@ void TimelineTest::dragStartHandleToTheEnds() {
     QCOMPARE(Bar()->Panel2Width(), 220);
     QCOMPARE(Bar()->Panel4->width(), 1);
     QCOMPARE(window_->Row(0).at(4), QString("00:01:40"));
-    QCOMPARE(FrmMainForm->HandleStartSeconds, 100);
+    QCOMPARE(PreviewPanel()->HandleStartSeconds, 100);
     QCOMPARE(window_->Row(0).at(6), QString("00:00:01"));  // 101 s end, 100 s start
 }
 
@@ -276,7 +277,7 @@ void TimelineTest::editRevalidatesEverySelectedRow() {
 void TimelineTest::brokenTimeTextRaisesConversionError() {
     window_->AddRow("/a.mp4", "00:01:00", "0x:00:00", "00:00:40");
     window_->Select({0});
-    QVERIFY_THROWS_EXCEPTION(EConvertError, FrmMainForm->dxTreeSourceFileInfoEdited());
+    QVERIFY_THROWS_EXCEPTION(EConvertError, SourceListPanel()->dxTreeSourceFileInfoEdited());
     window_->AddRow("/b.mp4", "00:01:00", "00:00:00", "00:00:40");
     QCOMPARE(CustomProc->CutSeconds("/B.MP4"), 40);  // found in any letter case
     QCOMPARE(CustomProc->CutSeconds("/missing.mp4"), 0);

@@ -21,6 +21,7 @@
 #include "Shell/MovarinApplication.h"
 #include "Shell/UnitConvert.h"
 #include "TempAppFolder.h"
+#include "WindowControls.h"
 
 namespace {
 
@@ -46,12 +47,13 @@ bool Measure(const Batch& batch, int files, QTextStream& out) {
     const QString times = app.filePath("encoder-times.txt");
     qputenv("STANDIN_SCRIPT", ("timed:" + batch.encoder + ":" + times).toUtf8());
     for (int i = 0; i < files; ++i)
-        FrmMainForm->dxTreeSourceFileInfo->addTopLevelItem(
-            new QTreeWidgetItem({"True", batch.source, "1 MB", batch.end, "00:00:00", batch.end, batch.end}));
+        MainControl<QTreeWidget>("dxTreeSourceFileInfo")
+            ->addTopLevelItem(new QTreeWidgetItem(
+                {"True", batch.source, "1 MB", batch.end, "00:00:00", batch.end, batch.end}));
 
     QElapsedTimer clock;
     clock.start();
-    CustomProc->ConvertAll(FrmMainForm->dxTreeSourceFileInfo);
+    CustomProc->ConvertAll(MainControl<QTreeWidget>("dxTreeSourceFileInfo"));
     const double wall = clock.nsecsElapsed() / 1e9;
 
     const QStringList lines = QString::fromUtf8(ReadFileBytes(times)).split('\n', Qt::SkipEmptyParts);

@@ -12,6 +12,7 @@
 #include "Shell/MovarinApplication.h"
 #include "Shell/StartUp.h"
 #include "Shell/UnitConvert.h"
+#include "WindowControls.h"
 
 int main(int argc, char* argv[]) {
     MovarinApplication app(argc, argv);
@@ -28,12 +29,12 @@ int main(int argc, char* argv[]) {
     drop.setUrls(urls);
     QElapsedTimer clock;
     clock.start();
-    FrmMainForm->HandleDroppedFiles(&drop);
+    SourceListPanel()->HandleDroppedFiles(&drop);
     QCoreApplication::processEvents();
     const qint64 elapsed = clock.elapsed();
 
     QTextStream(stdout) << "dropped " << files.size()
-                        << " files: " << FrmMainForm->dxTreeSourceFileInfo->topLevelItemCount() << " rows in "
-                        << elapsed / 1000.0 << " s\n";
+                        << " files: " << MainControl<QTreeWidget>("dxTreeSourceFileInfo")->topLevelItemCount()
+                        << " rows in " << elapsed / 1000.0 << " s\n";
     return 0;
 }

@@ -1,0 +1,27 @@
+#pragma once
+// The one way the windows make their command buttons and caption labels:
+// each carries its object name, by which code, tests and scripts find it.
+#include <QAbstractButton>
+#include <QPushButton>
+#include <QString>
+
+class QLabel;
+class QWidget;
+
+// A button of type Button (a push button unless said otherwise) with its
+// caption, the name a screen reader speaks and its hint. The caller places it.
+template <typename Button = QPushButton>
+Button* CommandButton(QWidget* parent, const QString& objectName, const QString& caption,
+                      const QString& accessibleName, const QString& hint = QString()) {
+    auto* button = new Button(parent);
+    button->setObjectName(objectName);
+    button->setText(caption);
+    button->setAccessibleName(accessibleName);
+    if (!hint.isEmpty()) button->setToolTip(hint);
+    return button;
+}
+
+// A label with its caption, naming the control beside it when one is given.
+// The caller places it.
+QLabel* CaptionLabel(QWidget* parent, const QString& objectName, const QString& caption,
+                     QWidget* buddy = nullptr);

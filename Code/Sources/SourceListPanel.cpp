@@ -1,0 +1,340 @@
+#include "Sources/SourceListPanel.h"
+
+#include <QApplication>
+#include <QBoxLayout>
+#include <QDrag>
+#include <QDragEnterEvent>
+#include <QHeaderView>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QUrl>
+
+#include "Common/Controls.h"
+#include "Common/ErrorBox.h"
+#include "Common/FileNames.h"
+#include "Common/UnitCommonLib.h"
+#include "Common/UnitCustomProc.h"
+#include "Sources/InitFileForm.h"
+#include "Sources/OpenSourceDialog.h"
+#include "Sources/SourceGridDelegate.h"
+#include "Sources/SourceRows.h"
+#include "Sources/TimelineMath.h"
+
+using SourceGrid::CheckedText;
+using SourceGrid::UncheckedText;
+
+namespace {
+
+// Rows dragged out of the list carry only this private type: a file manager
+// must never take them for files to copy or move.
+const QString RowsMimeType = QStringLiteral("application/x-movarin-source-rows");
+
+QAbstractButton* ListButton(QWidget* parent, const QString& objectName, const QString& caption,
+                            const QString& accessibleName, const QString& hint) {
+    auto* button = CommandButton(parent, objectName, caption, accessibleName, hint);
+    button->setFixedSize(100, 25);
+    return button;
+}
+
+// Keys, clicks and drags on the grid, and files dropped on it, handed to the
+// panel's handlers.
+class SourceGridEvents : public QObject {
+public:
+    SourceGridEvents(TSourceListPanel* panel, QTreeWidget* grid)
+        : QObject(panel), panel(panel), grid(grid), viewport(grid->viewport()) {
+        grid->installEventFilter(this);
+        viewport->installEventFilter(this);
+    }
+
+protected:
+    // Compares addresses only: while the window is being destroyed, events
+    // still pass through here and none of its parts may be touched.
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == grid) return GridEvent(event);
+        if (watched == viewport) return ViewportEvent(event);
+        return false;
+    }
+
+private:
+    bool GridEvent(QEvent* event) {
+        if (event->type() == QEvent::KeyPress)
+            panel->dxTreeSourceFileInfoKeyDown(static_cast<QKeyEvent*>(event)->key());
+        else if (event->type() == QEvent::KeyRelease)
+            panel->dxTreeSourceFileInfoKeyUp();
+        return false;
+    }
+
+    bool ViewportEvent(QEvent* event) {
+        switch (event->type()) {
+            case QEvent::MouseButtonPress: {
+                const auto* mouse = static_cast<QMouseEvent*>(event);
+                pressedOnRow = mouse->button() == Qt::LeftButton && grid->itemAt(mouse->position().toPoint());
+                pressPosition = mouse->position().toPoint();
+                return false;
+            }
+            case QEvent::MouseButtonRelease:
+                pressedOnRow = false;
+                panel->actDxTreeListOnClickExecute();
+                return false;
+            case QEvent::MouseMove: {
+                const auto* mouse = static_cast<QMouseEvent*>(event);
+                if (!pressedOnRow || !(mouse->buttons() & Qt::LeftButton)) return false;
+                if ((mouse->position().toPoint() - pressPosition).manhattanLength() <
+                    QApplication::startDragDistance())
+                    return false;
+                pressedOnRow = false;
+                DragRowsOut();
+                return true;
+            }
+            case QEvent::DragEnter:
+            case QEvent::DragMove:
+                // Anything may be dragged over the list.
+                static_cast<QDropEvent*>(event)->acceptProposedAction();
+                return true;
+            case QEvent::Drop: {
+                auto* drop = static_cast<QDropEvent*>(event);
+                drop->acceptProposedAction();
+                // Rows dropped back where they came from stay as they are.
+                if (!drop->mimeData()->hasFormat(RowsMimeType)) panel->HandleDroppedFiles(drop->mimeData());
+                return true;
+            }
+            default:
+                return false;
+        }
+    }
+
+    void DragRowsOut() {
+        const QList<QTreeWidgetItem*> rows = panel->SelectedRows();
+        if (rows.isEmpty()) return;
+        QStringList paths;
+        for (const QTreeWidgetItem* row : rows) paths << row->text(SourceGrid::dxtrlSourceFileName);
+        auto* data = new QMimeData;
+        data->setData(RowsMimeType, paths.join(QLatin1Char('\n')).toUtf8());
+        // Qt deletes the drag itself once it is over.
+        auto* drag = new QDrag(grid);
+        drag->setMimeData(data);
+        drag->exec(Qt::MoveAction);
+        const QObject* target = drag->target();
+        panel->dxTreeSourceFileInfoEndDrag(target);
+    }
+
+    TSourceListPanel* panel;
+    QTreeWidget* grid;
+    QWidget* viewport;
+    bool pressedOnRow = false;
+    QPoint pressPosition;
+};
+
+}  // namespace
+
+TSourceListPanel::TSourceListPanel(QWidget* parent) : QWidget(parent) {
+    dxTreeSourceFileInfo = new QTreeWidget(this);
+    dxTreeSourceFileInfo->setObjectName("dxTreeSourceFileInfo");
+    dxTreeSourceFileInfo->setAccessibleName("Source files");
+    dxTreeSourceFileInfo->setColumnCount(SourceGrid::ColumnCount);
+    dxTreeSourceFileInfo->setHeaderLabels(
+        {QString(), "File Name", "File Size", "Duration", "Start Time", "End Time", "Cut Time"});
+    dxTreeSourceFileInfo->setRootIsDecorated(false);
+    dxTreeSourceFileInfo->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    QHeaderView* header = dxTreeSourceFileInfo->header();
+    header->setSectionsMovable(false);
+    header->setStretchLastSection(false);
+    header->setMinimumSectionSize(24);
+    header->resizeSection(dxtrlchkCheckStatus, 24);
+    for (int column = dxtrlSourceFileSize; column <= dxtrlstclConvertDuration; ++column)
+        header->resizeSection(column, 72);
+    header->setSectionResizeMode(dxtrlSourceFileName, QHeaderView::Stretch);
+    connect(dxTreeSourceFileInfo->model(), &QAbstractItemModel::dataChanged, this,
+            &TSourceListPanel::SyncCheckColumn);
+    connect(dxTreeSourceFileInfo->model(), &QAbstractItemModel::rowsInserted, this,
+            &TSourceListPanel::SyncInsertedRows);
+
+    dlgOpenSourceFile = new TOpenSourceDialog(this);
+    btnOpenFile = ListButton(this, "btnOpenFile", "Add Files", "Add files", "Ctrl + O");
+    btnRemoveFile = ListButton(this, "btnRemoveFile", "Remove", "Remove files", "Ctrl + R");
+    btnClearFile = ListButton(this, "btnClearFile", "Clear", "Clear list", "Ctrl + L");
+    ConnectCommand(btnOpenFile, &QAbstractButton::clicked, this, &TSourceListPanel::btnOpenFileClick);
+    ConnectCommand(btnRemoveFile, &QAbstractButton::clicked, this, &TSourceListPanel::btnRemoveFileClick);
+    ConnectCommand(btnClearFile, &QAbstractButton::clicked, this, &TSourceListPanel::btnClearFileClick);
+
+    QTreeWidget* grid = dxTreeSourceFileInfo;
+    auto* cells =
+        new SourceGridDelegate(dxtrlchkCheckStatus, dxtrlSourceFileStartTime, dxtrlSourceFileEndTime, grid);
+    grid->setItemDelegate(cells);
+    // Typed times are checked once the editor has closed.
+    ConnectCommand(cells, &SourceGridDelegate::Edited, this, &TSourceListPanel::dxTreeSourceFileInfoEdited,
+                   Qt::QueuedConnection);
+    grid->setEditTriggers(QAbstractItemView::CurrentChanged | QAbstractItemView::SelectedClicked |
+                          QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
+    // Pressing on a selected row keeps the selection, so several rows can be dragged.
+    grid->setDragEnabled(true);
+    grid->viewport()->setAcceptDrops(true);
+    QPalette colours = grid->palette();
+    for (const QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText})
+        colours.setColor(QPalette::Inactive, role, colours.color(QPalette::Active, role));
+    grid->setPalette(colours);
+    new SourceGridEvents(this, grid);
+
+    commands = new QVBoxLayout;
+    for (QAbstractButton* button : {btnOpenFile, btnRemoveFile, btnClearFile}) commands->addWidget(button);
+    commands->addStretch(1);
+    auto* panel = new QHBoxLayout(this);
+    panel->setContentsMargins(0, 0, 0, 0);
+    panel->addWidget(dxTreeSourceFileInfo, 1);
+    panel->addLayout(commands);
+}
+
+void TSourceListPanel::AddCommand(QAbstractButton* button) {
+    // Before the stretch that keeps the commands at the top.
+    commands->insertWidget(commands->count() - 1, button);
+}
+
+QTreeWidget* TSourceListPanel::BatchRows() const {
+    return dxTreeSourceFileInfo;
+}
+
+int TSourceListPanel::RowCount() const {
+    return dxTreeSourceFileInfo->topLevelItemCount();
+}
+
+QList<TSourceTrim> TSourceListPanel::SourceTrims() const {
+    QList<TSourceTrim> trims;
+    for (int i = 0; i < dxTreeSourceFileInfo->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* row = dxTreeSourceFileInfo->topLevelItem(i);
+        trims.append({row->text(dxtrlSourceFileName), row->text(dxtrlSourceFileStartTime),
+                      row->text(dxtrlSourceFileEndTime)});
+    }
+    return trims;
+}
+
+QList<QTreeWidgetItem*> TSourceListPanel::SelectedRows() const {
+    return SelectedRowsInListOrder(dxTreeSourceFileInfo);
+}
+
+QString TSourceListPanel::LastChosenFolder() const {
+    return FolderPart(dlgOpenSourceFile->FileName);
+}
+
+void TSourceListPanel::AddFiles(const QStringList& paths) {
+    CommonLib->AddSourceFiles(dxTreeSourceFileInfo, paths);
+}
+
+// The check column holds both a check box and the text "True" or "False"; the
+// text is what the conversion reads, the box is what the user ticks. Whichever
+// of the two changes, the other follows. Setting an unchanged value is a no-op
+// in the item, so the echo of the second change ends here.
+void TSourceListPanel::SyncCheckColumn(const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                                       const QList<int>& roles) {
+    if (topLeft.column() > dxtrlchkCheckStatus || bottomRight.column() < dxtrlchkCheckStatus) return;
+    const bool checkChanged = roles.isEmpty() || roles.contains(Qt::CheckStateRole);
+    const bool textChanged = roles.isEmpty() || roles.contains(Qt::DisplayRole);
+    for (int row = topLeft.row(); row <= bottomRight.row(); ++row) {
+        QTreeWidgetItem* item = dxTreeSourceFileInfo->topLevelItem(row);
+        if (item == nullptr) continue;
+        const QString text = item->text(dxtrlchkCheckStatus);
+        if (textChanged && (text == CheckedText || text == UncheckedText))
+            item->setCheckState(dxtrlchkCheckStatus, text == CheckedText ? Qt::Checked : Qt::Unchecked);
+        else if (checkChanged && !item->data(dxtrlchkCheckStatus, Qt::CheckStateRole).isNull())
+            item->setText(dxtrlchkCheckStatus,
+                          item->checkState(dxtrlchkCheckStatus) == Qt::Checked ? CheckedText : UncheckedText);
+    }
+}
+
+// Rows built before they were added have not been through the change signal.
+void TSourceListPanel::SyncInsertedRows(const QModelIndex& parent, int first, int last) {
+    if (parent.isValid()) return;
+    const QAbstractItemModel* model = dxTreeSourceFileInfo->model();
+    SyncCheckColumn(model->index(first, dxtrlchkCheckStatus), model->index(last, dxtrlchkCheckStatus), {});
+}
+
+// The row's Cut Time from its trim cells as they now stand.
+void TSourceListPanel::WriteCutTime(QTreeWidgetItem* row) {
+    row->setText(dxtrlstclConvertDuration,
+                 CommonLib->FormatClock(CustomProc->CutSeconds(row->text(dxtrlSourceFileName))));
+}
+
+void TSourceListPanel::WriteStartTimes(qint64 seconds) {
+    for (QTreeWidgetItem* row : SelectedRows()) {
+        row->setText(dxtrlSourceFileStartTime, CommonLib->FormatClock(seconds));
+        WriteCutTime(row);
+        Q_EMIT StartTimeWritten(seconds);
+        dxTreeSourceFileInfo->viewport()->update();
+    }
+}
+
+void TSourceListPanel::WriteEndTimes(qint64 seconds) {
+    for (QTreeWidgetItem* row : SelectedRows()) {
+        const QString clock = CommonLib->FormatClock(seconds);
+        row->setText(dxtrlSourceFileEndTime, clock);
+        CustomProc->EndMarkerClock = clock;
+        WriteCutTime(row);
+        dxTreeSourceFileInfo->viewport()->update();
+    }
+}
+
+void TSourceListPanel::btnOpenFileClick() {
+    const QString folder = CustomProc->LoadInitDir();
+    const QStringList chosen = CommonLib->PickSourceFiles(dlgOpenSourceFile, true, folder);
+    if (!FrmInitFileForm) FrmInitFileForm = new TFrmInitFileForm(window());
+    FrmInitFileForm->SetFileList(chosen);
+    FrmInitFileForm->exec();
+    CustomProc->SaveInitDir();
+}
+
+void TSourceListPanel::HandleDroppedFiles(const QMimeData* drop) {
+    QStringList paths;
+    for (const QUrl& url : drop->urls())
+        if (url.isLocalFile()) paths << url.toLocalFile();
+    AddFiles(paths);
+}
+
+void TSourceListPanel::btnRemoveFileClick() {
+    CommonLib->RemoveSelectedRows(dxTreeSourceFileInfo);
+    if (RowCount() == 0) Q_EMIT ListEmptied();
+    CustomProc->StopSource();
+    CustomProc->SelectSourceRow();
+}
+
+void TSourceListPanel::btnClearFileClick() {
+    CommonLib->ClearSourceList(dxTreeSourceFileInfo);
+    CustomProc->StopSource();
+    Q_EMIT ListEmptied();
+}
+
+void TSourceListPanel::dxTreeSourceFileInfoKeyDown(int key) {
+    CustomProc->SelectSourceRow();
+    if (key != Qt::Key_Delete) return;
+    CommonLib->RemoveSelectedRows(dxTreeSourceFileInfo);
+    CustomProc->StopSource();
+    if (RowCount() == 0) Q_EMIT ListEmptied();
+}
+
+void TSourceListPanel::dxTreeSourceFileInfoKeyUp() {
+    CustomProc->SelectSourceRow();
+}
+
+void TSourceListPanel::actDxTreeListOnClickExecute() {
+    CustomProc->SelectSourceRow();
+}
+
+// Rows dragged out of the list and dropped anywhere but back on it leave it.
+void TSourceListPanel::dxTreeSourceFileInfoEndDrag(const QObject* target) {
+    if (target == dxTreeSourceFileInfo || target == dxTreeSourceFileInfo->viewport()) return;
+    btnRemoveFileClick();
+}
+
+void TSourceListPanel::dxTreeSourceFileInfoEdited() {
+    for (QTreeWidgetItem* row : SelectedRows()) {
+        if (row->text(dxtrlSourceFileStartTime).isEmpty()) row->setText(dxtrlSourceFileStartTime, "00:00:00");
+        if (row->text(dxtrlSourceFileEndTime).isEmpty())
+            row->setText(dxtrlSourceFileEndTime, row->text(dxtrlSourceFileDuration));
+        const Timeline::TrimCorrection corrected = Timeline::CorrectTypedTimes(
+            {row->text(dxtrlSourceFileDuration), row->text(dxtrlSourceFileStartTime),
+             row->text(dxtrlSourceFileEndTime)});
+        row->setText(dxtrlSourceFileStartTime, corrected.start);
+        Q_EMIT StartTimeWritten(corrected.seekSeconds);
+        row->setText(dxtrlSourceFileEndTime, corrected.end);
+        row->setText(dxtrlstclConvertDuration, CommonLib->FormatClock(corrected.cutSeconds));
+    }
+}

@@ -1,0 +1,64 @@
+// What a refresh of the progress dialog reads from a status text, as a table:
+// no window and no program-wide object takes part.
+#include <QtTest>
+
+#include "Engine/ProgressReading.h"
+
+class ProgressReadingTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    // A per-file position of -1 means the per-file bar stays where it is.
+    void refresh_data() {
+        QTest::addColumn<int>("checked");
+        QTest::addColumn<int>("done");
+        QTest::addColumn<int>("barPosition");
+        QTest::addColumn<int>("barMaximum");
+        QTest::addColumn<QString>("duration");
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<int>("totalMaximum");
+        QTest::addColumn<int>("totalPosition");
+        QTest::addColumn<QString>("counter");
+        QTest::addColumn<int>("perFileMaximum");
+        QTest::addColumn<int>("perFilePosition");
+        QTest::newRow("worked example: second of four files")
+            << 4 << 1 << 30 << 60 << "60"
+            << "frame= 1000 q= 2.0 size= 100kB time= 40.00 bitrate= 80.0kbits/s\r" << 400 << 149
+            << "Current: 2 , Total: 4." << 60 << 40;
+        QTest::newRow("first file, first report")
+            << 3 << 0 << 0 << 1 << "95"
+            << "frame= 25 q= 2.0 size= 10kB time= 1.00 bitrate= 80.0kbits/s\r" << 300 << 0
+            << "Current: 1 , Total: 3." << 95 << 1;
+        QTest::newRow("audio-only layout") << 2 << 1 << 10 << 20 << "20"
+                                           << "size= 100kB time= 12.50 bitrate= 64.0kbits/s\r" << 200 << 147
+                                           << "Current: 2 , Total: 2." << 20 << 12;
+        QTest::newRow("unknown time keeps the bar")
+            << 1 << 0 << 5 << 9 << "9"
+            << "frame= 1 q= 0.0 size= 0kB time= 10000000000.00 bitrate= 0.0kbits/s\r" << 100 << 50
+            << "Current: 1 , Total: 1." << 9 << -1;
+        QTest::newRow("no status fields keep the bar") << 1 << 0 << 5 << 9 << "9"
+                                                       << "Press [q] to stop\n"
+                                                       << 100 << 50 << "Current: 1 , Total: 1." << 9 << -1;
+        QTest::newRow("a trim length that is no number keeps the range")
+            << 1 << 0 << 5 << 9 << "9.5"
+            << "size= 1kB time= 7.00 bitrate= 1.0kbits/s\r" << 100 << 50 << "Current: 1 , Total: 1." << 9
+            << 7;
+    }
+    void refresh() {
+        QFETCH(int, checked);
+        QFETCH(int, done);
+        QFETCH(int, barPosition);
+        QFETCH(int, barMaximum);
+        QFETCH(QString, duration);
+        QFETCH(QString, status);
+        const ProgressAfter after = ReadProgress({checked, done, barPosition, barMaximum, duration}, status);
+        QTEST(after.TotalMaximum, "totalMaximum");
+        QTEST(after.TotalPosition, "totalPosition");
+        QTEST(after.CounterText, "counter");
+        QTEST(after.PerFileMaximum, "perFileMaximum");
+        QTEST(after.PerFilePosition ? int(*after.PerFilePosition) : -1, "perFilePosition");
+    }
+};
+
+QTEST_APPLESS_MAIN(ProgressReadingTest)
+#include "tst_progressReading.moc"
