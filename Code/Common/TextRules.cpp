@@ -164,6 +164,15 @@ std::optional<int64_t> SplitClockSeconds(const QString& clock) {
            StrictInteger(parts[2]);
 }
 
+int64_t LenientClockSeconds(const QString& clock) {
+    const QStringList pieces = SplitText(clock, QLatin1Char(':'));
+    static constexpr int64_t weights[] = {3600, 60, 1};
+    int64_t seconds = 0;
+    for (int i = 0; i < 3 && i < pieces.size(); ++i)
+        seconds += static_cast<int64_t>(ParseNumber(pieces[i])) * weights[i];
+    return seconds;
+}
+
 bool SamePathIgnoringCase(const QString& a, const QString& b) {
     return AsciiUpper(a) == AsciiUpper(b);
 }

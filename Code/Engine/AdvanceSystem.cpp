@@ -199,7 +199,8 @@ QString EncoderExit::Describe() const {
     return QStringLiteral("ended, status unknown");
 }
 
-bool RunEncoder(const QString& command, TOutputCallback callback, EncoderExit* exit) {
+bool RunEncoder(const QString& command, TOutputCallback callback, EncoderExit* exit,
+                std::atomic<qint64>* startedPid) {
     EncoderExit result;
     if (exit) *exit = result;
 
@@ -211,6 +212,7 @@ bool RunEncoder(const QString& command, TOutputCallback callback, EncoderExit* e
     const pid_t pid = startProcess(SplitEncoderCommand(command), inputRead.get(), outputWrite.get(),
                                    programFolderWithoutSeparator());
     if (pid <= 0) return false;
+    if (startedPid) *startedPid = pid;
     Descriptor process(processDescriptor(pid));
     result.Started = true;
 
@@ -268,5 +270,25 @@ void TAdvanceSystem::Terminate() {
 }
 
 void TAdvanceSystem::Execute() {
-    RunEncoder(Command, OutputCallback, &Exit);
+    RunEncoder(Command, OutputCallback, &Exit, &ProcessId);
+}
+
+void TAdvanceSystem::FollowEncoder() {
+    if (followed) return;
+    const qint64 pid = ProcessId.load();
+    if (pid == 0) return;
+    family.Follow(pid);
+    followed = true;
+}
+
+bool TAdvanceSystem::EncoderAlive() {
+    FollowEncoder();
+    const bool familyAlive = family.Alive();
+    return isRunning() || familyAlive;
+}
+
+void TAdvanceSystem::StopEncoder() {
+    Terminate();
+    FollowEncoder();
+    family.Stop();
 }

@@ -17,12 +17,26 @@ QList<ProcessEntry> OwnProcessesTable::snapshot() const {
     return own;
 }
 
-bool OwnProcessesTable::kill(qint64 pid) {
-    for (const ProcessEntry& entry : snapshot()) {
-        if (entry.Pid != pid) continue;
-        killed.append(pid);
-        return real.kill(pid);
-    }
-    ++refusedKills;
+bool OwnProcessesTable::IsOwn(qint64 pid) const {
+    for (const ProcessEntry& entry : snapshot())
+        if (entry.Pid == pid) return true;
     return false;
+}
+
+bool OwnProcessesTable::terminate(qint64 pid) {
+    if (!IsOwn(pid)) {
+        ++refusedKills;
+        return false;
+    }
+    terminated.append(pid);
+    return real.terminate(pid);
+}
+
+bool OwnProcessesTable::kill(qint64 pid) {
+    if (!IsOwn(pid)) {
+        ++refusedKills;
+        return false;
+    }
+    killed.append(pid);
+    return real.kill(pid);
 }
