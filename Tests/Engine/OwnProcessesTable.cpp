@@ -23,20 +23,19 @@ bool OwnProcessesTable::IsOwn(qint64 pid) const {
     return false;
 }
 
-bool OwnProcessesTable::terminate(qint64 pid) {
+bool OwnProcessesTable::Pass(qint64 pid, QList<qint64>& record, bool (ProcessTable::*send)(qint64)) {
     if (!IsOwn(pid)) {
         ++refusedKills;
         return false;
     }
-    terminated.append(pid);
-    return real.terminate(pid);
+    record.append(pid);
+    return (real.*send)(pid);
+}
+
+bool OwnProcessesTable::terminate(qint64 pid) {
+    return Pass(pid, terminated, &ProcessTable::terminate);
 }
 
 bool OwnProcessesTable::kill(qint64 pid) {
-    if (!IsOwn(pid)) {
-        ++refusedKills;
-        return false;
-    }
-    killed.append(pid);
-    return real.kill(pid);
+    return Pass(pid, killed, &ProcessTable::kill);
 }

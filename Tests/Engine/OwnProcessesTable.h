@@ -25,4 +25,7 @@ public:
 private:
     ProcessTable& real;
     bool IsOwn(qint64 pid) const;
+    // Passes a signal on to one of this test's own processes, recording it;
+    // refuses it for any other.
+    bool Pass(qint64 pid, QList<qint64>& record, bool (ProcessTable::*send)(qint64));
 };
