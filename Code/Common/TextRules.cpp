@@ -121,7 +121,7 @@ QString PadNumber(int64_t value, int64_t divisor, int64_t width) {
     if (divisor == 0) throw EPlatformError(QStringLiteral("Division by zero"));
     if (divisor == -1 && value == std::numeric_limits<int64_t>::min())
         throw EPlatformError(QStringLiteral("Integer overflow"));
-    const QString digits = QString::number(value / divisor);
+    QString digits = QString::number(value / divisor);
     if (width <= digits.size()) return digits;
     return QString(width - digits.size(), u'0') + digits;
 }

@@ -18,8 +18,6 @@
 #include <csignal>
 #include <vector>
 
-extern char** environ;
-
 TAdvanceSystem* EncoderThread = nullptr;
 
 namespace {
@@ -82,8 +80,8 @@ public:
     }
     SpawnSetup(const SpawnSetup&) = delete;
     SpawnSetup& operator=(const SpawnSetup&) = delete;
-    posix_spawn_file_actions_t actions;
-    posix_spawnattr_t attributes;
+    posix_spawn_file_actions_t actions{};
+    posix_spawnattr_t attributes{};
 };
 
 // Starts the encoder from its argument vector, never through a shell: stdin
@@ -92,8 +90,10 @@ public:
 pid_t startProcess(const QStringList& arguments, int input, int output, const QString& folder) {
     if (arguments.isEmpty() || arguments.first().isEmpty()) return -1;
     std::vector<QByteArray> encoded;
+    encoded.reserve(static_cast<size_t>(arguments.size()));
     for (const QString& argument : arguments) encoded.push_back(QFile::encodeName(argument));
     std::vector<char*> argv;
+    argv.reserve(encoded.size() + 1);
     for (QByteArray& argument : encoded) argv.push_back(argument.data());
     argv.push_back(nullptr);
     const QByteArray workingFolder = QFile::encodeName(folder);

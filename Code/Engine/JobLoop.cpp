@@ -124,7 +124,7 @@ QString TCustomProc::ConvertFile(const QString& source, int rowCount) {
         RemoveStoppedOutput(outputPath);
         return QString();
     }
-    const QString fault = FileFault(exit, outputPath, AvailableSeconds(Duration, StartTime, source));
+    QString fault = FileFault(exit, outputPath, AvailableSeconds(Duration, StartTime, source));
     if (fault.isEmpty()) {
         frmConverting->FinishFileBar();
         return QString();

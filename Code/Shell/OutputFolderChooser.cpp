@@ -39,7 +39,7 @@ QString TCommonLib::ChooseOutputFolder(const QString& current) const {
         accepted = CanMakeFolderIn(chosen);
         if (!accepted) ShowMessageBox(QStringLiteral("This is a read-only path."), 1);
     }
-    const QString folder = accepted ? chosen : current;
+    QString folder = accepted ? chosen : current;
     EnsureFolder(folder);
     return folder;
 }
