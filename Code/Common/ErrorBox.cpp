@@ -6,9 +6,13 @@
 #include "Common/PlatformErrors.h"
 #include "Common/UnitCommonLib.h"
 
-void ShowErrorBox(const std::exception& error) {
+QString ErrorMessage(const std::exception& error) {
     const auto* platformError = dynamic_cast<const EPlatformError*>(&error);
-    const QString message = platformError ? platformError->Message : QString::fromLocal8Bit(error.what());
+    return platformError ? platformError->Message : QString::fromLocal8Bit(error.what());
+}
+
+void ShowErrorBox(const std::exception& error) {
+    const QString message = ErrorMessage(error);
     QCoreApplication* application = QCoreApplication::instance();
     if (application && QThread::currentThread() != application->thread()) {
         QMetaObject::invokeMethod(

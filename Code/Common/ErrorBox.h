@@ -10,6 +10,9 @@
 // thread, it is shown by the user-interface thread when that next processes
 // events.
 void ShowErrorBox(const std::exception& error);
+// What an error says: a platform error's message as it stands, any other
+// error's own text.
+QString ErrorMessage(const std::exception& error);
 
 // Runs a command; an error it raises is shown with ShowErrorBox and goes no
 // further, and the program goes on.

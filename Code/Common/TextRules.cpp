@@ -121,7 +121,7 @@ QString PadNumber(int64_t value, int64_t divisor, int64_t width) {
     if (divisor == 0) throw EPlatformError(QStringLiteral("Division by zero"));
     if (divisor == -1 && value == std::numeric_limits<int64_t>::min())
         throw EPlatformError(QStringLiteral("Integer overflow"));
-    const QString digits = QString::number(value / divisor);
+    QString digits = QString::number(value / divisor);
     if (width <= digits.size()) return digits;
     return QString(width - digits.size(), u'0') + digits;
 }
@@ -162,6 +162,15 @@ std::optional<int64_t> SplitClockSeconds(const QString& clock) {
     if (parts.size() != 3) return std::nullopt;
     return int64_t(StrictInteger(parts[0])) * 3600 + int64_t(StrictInteger(parts[1])) * 60 +
            StrictInteger(parts[2]);
+}
+
+int64_t LenientClockSeconds(const QString& clock) {
+    const QStringList pieces = SplitText(clock, QLatin1Char(':'));
+    static constexpr int64_t weights[] = {3600, 60, 1};
+    int64_t seconds = 0;
+    for (int i = 0; i < 3 && i < pieces.size(); ++i)
+        seconds += static_cast<int64_t>(ParseNumber(pieces[i])) * weights[i];
+    return seconds;
 }
 
 bool SamePathIgnoringCase(const QString& a, const QString& b) {

@@ -34,6 +34,10 @@ int32_t StrictInteger(const QString& text);
 // that is not a whole decimal number raises the integer conversion error.
 std::optional<int64_t> SplitClockSeconds(const QString& clock);
 
+// Whole seconds of a clock text read leniently: its first three ":" pieces
+// as hours, minutes and seconds by ParseNumber; a missing piece counts as 0.
+int64_t LenientClockSeconds(const QString& clock);
+
 // Paths compared in any letter case; only a to z are folded, every other
 // character must match exactly.
 bool SamePathIgnoringCase(const QString& a, const QString& b);

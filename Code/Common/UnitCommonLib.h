@@ -78,7 +78,9 @@ public:
     // Stop and after-batch actions.
     void StopEncoders(const QString& encoderPath);
     void OpenFolderInExplorer(const QString& folder);
-    void ShutdownComputer();
+    // Asks for the power-off; false, after telling the user, when the
+    // system refused it.
+    bool ShutdownComputer();
     void EnableShutdownPrivilege();
     bool PowerOffWindows();
     // The warning for a conversion started with an empty list.

@@ -61,6 +61,9 @@ public:
 
     // Converts every checked row of the list, one after the other.
     void ConvertAll(QTreeWidget* grid);
+    // Converts one file of a batch of `rowCount` rows; why it does not count
+    // as converted, empty when it does or when the batch was stopped.
+    QString ConvertFile(const QString& source, int rowCount);
     // A stop asked for in the progress dialog: the row index moves past the
     // last of `rowCount` rows and the encoder of the file being converted is
     // ended. The Stop button also skips the after-batch actions.

@@ -18,8 +18,6 @@
 #include <csignal>
 #include <vector>
 
-extern char** environ;
-
 TAdvanceSystem* EncoderThread = nullptr;
 
 namespace {
@@ -82,8 +80,8 @@ public:
     }
     SpawnSetup(const SpawnSetup&) = delete;
     SpawnSetup& operator=(const SpawnSetup&) = delete;
-    posix_spawn_file_actions_t actions;
-    posix_spawnattr_t attributes;
+    posix_spawn_file_actions_t actions{};
+    posix_spawnattr_t attributes{};
 };
 
 // Starts the encoder from its argument vector, never through a shell: stdin
@@ -92,8 +90,10 @@ public:
 pid_t startProcess(const QStringList& arguments, int input, int output, const QString& folder) {
     if (arguments.isEmpty() || arguments.first().isEmpty()) return -1;
     std::vector<QByteArray> encoded;
+    encoded.reserve(static_cast<size_t>(arguments.size()));
     for (const QString& argument : arguments) encoded.push_back(QFile::encodeName(argument));
     std::vector<char*> argv;
+    argv.reserve(encoded.size() + 1);
     for (QByteArray& argument : encoded) argv.push_back(argument.data());
     argv.push_back(nullptr);
     const QByteArray workingFolder = QFile::encodeName(folder);
@@ -199,7 +199,8 @@ QString EncoderExit::Describe() const {
     return QStringLiteral("ended, status unknown");
 }
 
-bool RunEncoder(const QString& command, TOutputCallback callback, EncoderExit* exit) {
+bool RunEncoder(const QString& command, TOutputCallback callback, EncoderExit* exit,
+                std::atomic<qint64>* startedPid) {
     EncoderExit result;
     if (exit) *exit = result;
 
@@ -211,6 +212,7 @@ bool RunEncoder(const QString& command, TOutputCallback callback, EncoderExit* e
     const pid_t pid = startProcess(SplitEncoderCommand(command), inputRead.get(), outputWrite.get(),
                                    programFolderWithoutSeparator());
     if (pid <= 0) return false;
+    if (startedPid) *startedPid = pid;
     Descriptor process(processDescriptor(pid));
     result.Started = true;
 
@@ -268,5 +270,25 @@ void TAdvanceSystem::Terminate() {
 }
 
 void TAdvanceSystem::Execute() {
-    RunEncoder(Command, OutputCallback, &Exit);
+    RunEncoder(Command, OutputCallback, &Exit, &ProcessId);
+}
+
+void TAdvanceSystem::FollowEncoder() {
+    if (followed) return;
+    const qint64 pid = ProcessId.load();
+    if (pid == 0) return;
+    family.Follow(pid);
+    followed = true;
+}
+
+bool TAdvanceSystem::EncoderAlive() {
+    FollowEncoder();
+    const bool familyAlive = family.Alive();
+    return isRunning() || familyAlive;
+}
+
+void TAdvanceSystem::StopEncoder() {
+    Terminate();
+    FollowEncoder();
+    family.Stop();
 }

@@ -3,6 +3,9 @@
 // output relayed block by block to a callback, on a worker thread of its own.
 #include <QString>
 #include <QThread>
+#include <atomic>
+
+#include "Engine/EncoderFamily.h"
 
 // Called on the worker thread with each block of encoder output (at most 1023
 // bytes, possibly holding line breaks, carriage returns and partial lines).
@@ -21,8 +24,10 @@ struct EncoderExit {
 
 // True when the encoder was started and has ended; false when a pipe or the
 // process could not be created, in which case no callback was made. Every
-// descriptor it opened is closed again on every path.
-bool RunEncoder(const QString& command, TOutputCallback callback, EncoderExit* exit = nullptr);
+// descriptor it opened is closed again on every path. The process id is
+// stored in `startedPid` as soon as the process exists.
+bool RunEncoder(const QString& command, TOutputCallback callback, EncoderExit* exit = nullptr,
+                std::atomic<qint64>* startedPid = nullptr);
 
 class TAdvanceSystem : public QThread {
 public:
@@ -35,14 +40,28 @@ public:
     // ended, by finishing or by being killed.
     void Terminate();
 
+    // On the user-interface thread: whether the run, the encoder or any
+    // process the encoder started is still going.
+    bool EncoderAlive();
+    // On the user-interface thread: ends the encoder and what it started,
+    // asking first and killing what is left after the grace period.
+    void StopEncoder();
+
     QString Command;
     TOutputCallback OutputCallback;
     // Filled when the run has returned.
     EncoderExit Exit;
+    // The encoder's process id once it was started; 0 before.
+    std::atomic<qint64> ProcessId{0};
 
 protected:
     void run() override { Execute(); }
     void Execute();
+
+private:
+    TEncoderFamily family;
+    bool followed = false;
+    void FollowEncoder();
 };
 
 // The worker of the file being converted, or none.

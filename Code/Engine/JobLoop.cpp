@@ -1,18 +1,23 @@
 // TCustomProc::ConvertAll: every checked row in turn, with the progress dialog,
-// the encoder worker, the wait for the encoder to vanish, the after-batch
-// actions and the report of the files that did not convert.
+// the encoder worker, the wait for the encoder this program started, the
+// after-batch actions and the report of the files that did not convert.
 #include "Engine/JobLoop.h"
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFile>
 #include <QFileInfo>
-#include <QThread>
+#include <QScopeGuard>
 #include <QTreeWidget>
 
 #include "Common/ConversionChoices.h"
-#include "Common/EncoderNames.h"
+#include "Common/ErrorBox.h"
+#include "Common/EventWait.h"
+#include "Common/FileNames.h"
+#include "Common/PlatformErrors.h"
 #include "Common/ProcessEnd.h"
 #include "Common/SourceGrid.h"
+#include "Common/TextRules.h"
 #include "Common/UnitCommonLib.h"
 #include "Common/UnitCustomProc.h"
 #include "Common/UtilityObjects.h"
@@ -24,9 +29,13 @@
 
 namespace {
 
-constexpr unsigned long PauseBeforeStartMs = 2000;
-constexpr unsigned long PauseAfterStartMs = 3000;
-constexpr unsigned long EncoderPollMs = 100;
+// The pauses before and after an encoder starts. They pass in the event
+// loop: the progress dialog repaints and its Stop button answers meanwhile.
+constexpr int PauseBeforeStartMs = 2000;
+constexpr int PauseAfterStartMs = 3000;
+// How often the end of the encoder is looked for; a stop is answered in
+// well under a fifth of a second.
+constexpr int EncoderPollMs = 100;
 constexpr int WorkerWaitSliceMs = 20;
 
 // The last block the current file's encoder wrote, for the log of a failure.
@@ -34,13 +43,6 @@ QString LastBlockOfFile;
 
 bool IsChecked(const QTreeWidgetItem* row) {
     return row->text(SourceGrid::dxtrlchkCheckStatus) == SourceGrid::CheckedText;
-}
-
-// Any process of either encoder name keeps the loop waiting, also one that
-// this program did not start.
-bool EncoderRunning() {
-    return SysFunc->LookupProcessId(EncoderImageName(EncoderImage::Encx)) != 0 ||
-           SysFunc->LookupProcessId(EncoderImageName(EncoderImage::Mxenc)) != 0;
 }
 
 // Frees the worker. While it finishes, its hand-offs are served, and the last
@@ -54,12 +56,25 @@ EncoderExit ReleaseWorker() {
     return exit;
 }
 
+QString OutputPathOf(const QString& commandLine) {
+    const QStringList arguments = SplitEncoderCommand(commandLine);
+    return arguments.isEmpty() ? QString() : arguments.last();
+}
+
+// The encoder writes into a hidden partial file beside the output and names
+// it the output only when it is complete. A stopped file leaves neither: an
+// encoder that was killed could not clean up after itself.
+void RemoveStoppedOutput(const QString& outputPath) {
+    if (outputPath.isEmpty()) return;
+    QFile::remove(outputPath);
+    QFile::remove(FolderPart(outputPath) + u'.' + FileNamePart(outputPath) + QStringLiteral(".converting"));
+}
+
 // Why the file just converted does not count as converted; empty when it does.
-QString FileFault(const EncoderExit& exit, const QString& commandLine, const QString& askedSeconds) {
+QString FileFault(const EncoderExit& exit, const QString& outputPath, const QString& askedSeconds) {
     if (!exit.Started) return QStringLiteral("the encoder could not be started");
     if (!exit.Succeeded()) return QStringLiteral("the encoder ended with ") + exit.Describe();
-    const QStringList arguments = SplitEncoderCommand(commandLine);
-    return OutputFault(arguments.isEmpty() ? QString() : arguments.last(), askedSeconds);
+    return OutputFault(outputPath, askedSeconds);
 }
 
 void ReportFailures(const QStringList& failures) {
@@ -85,6 +100,40 @@ bool TCommonLib::WarnEmptyList() const {
     return ShowMessageBox(QStringLiteral("Please add media files you want to convert into the list."), 1);
 }
 
+QString TCustomProc::ConvertFile(const QString& source, int rowCount) {
+    CommandLine = BuildCommandLine(source);
+    AppFunc->WriteLog("parameter: " + CommandLine);
+    RefreshCount = 0;
+    frmConverting->ShowForFile();
+    ServeEventsFor(PauseBeforeStartMs);
+
+    // A stop that came during the pause must not start the encoder: the user
+    // would see a stopped batch convert one more file.
+    if (BatchStopped(rowCount)) return QString();
+    LastBlockOfFile.clear();
+    EncoderThread = new TAdvanceSystem(CommandLine, RelayEncoderOutput);
+    EncoderThread->start();
+    ServeEventsFor(PauseAfterStartMs);
+    while (EncoderThread->EncoderAlive()) ServeEventsFor(EncoderPollMs);
+    const EncoderExit exit = ReleaseWorker();
+
+    // A file ended by a stop is the user's choice, not a failure; what it
+    // wrote is no complete file.
+    const QString outputPath = OutputPathOf(CommandLine);
+    if (BatchStopped(rowCount)) {
+        RemoveStoppedOutput(outputPath);
+        return QString();
+    }
+    QString fault = FileFault(exit, outputPath, AvailableSeconds(Duration, StartTime, source));
+    if (fault.isEmpty()) {
+        frmConverting->FinishFileBar();
+        return QString();
+    }
+    AppFunc->WriteLog("Conversion failed: " + source + " -> " + fault +
+                      " | last encoder text: " + LatestLine(LastBlockOfFile));
+    return fault;
+}
+
 void TCustomProc::ConvertAll(QTreeWidget* grid) {
     FilesDone = 0;
     CheckedCount = 0;
@@ -92,6 +141,8 @@ void TCustomProc::ConvertAll(QTreeWidget* grid) {
         if (IsChecked(grid->topLevelItem(row))) ++CheckedCount;
 
     QStringList failures;
+    // Whatever goes wrong, the batch ends with the window usable again.
+    auto endBatch = qScopeGuard([] { frmConverting->HideAfterBatch(); });
     if (grid->topLevelItemCount() == 0) {
         CommonLib->WarnEmptyList();
     } else {
@@ -104,40 +155,20 @@ void TCustomProc::ConvertAll(QTreeWidget* grid) {
                 continue;
             }
             const QString source = row->text(SourceGrid::dxtrlSourceFileName);
-            CommandLine = BuildCommandLine(source);
-            AppFunc->WriteLog("parameter: " + CommandLine);
-            RefreshCount = 0;
-            frmConverting->ShowForFile();
-
-            QCoreApplication::processEvents();
-            QThread::msleep(PauseBeforeStartMs);
-            QCoreApplication::processEvents();
-
-            // A stop that came during the pause must not start the encoder:
-            // the user would see a stopped batch convert one more file.
-            const bool stoppedBeforeStart = BatchStopped(grid->topLevelItemCount());
-            if (!stoppedBeforeStart) {
-                LastBlockOfFile.clear();
-                EncoderThread = new TAdvanceSystem(CommandLine, RelayEncoderOutput);
-                EncoderThread->start();
-
-                QCoreApplication::processEvents();
-                QThread::msleep(PauseAfterStartMs);
-                while (EncoderRunning()) {
-                    QThread::msleep(EncoderPollMs);
-                    QCoreApplication::processEvents();
-                }
-                const EncoderExit exit = ReleaseWorker();
-
-                // A file ended by a stop is the user's choice, not a failure.
-                const bool stopped = BatchStopped(grid->topLevelItemCount());
-                const QString fault = stopped ? QString() : FileFault(exit, CommandLine, Duration);
-                if (!fault.isEmpty()) {
-                    AppFunc->WriteLog("Conversion failed: " + source + " -> " + fault +
-                                      " | last encoder text: " + LatestLine(LastBlockOfFile));
-                    failures << QFileInfo(source).fileName() + ": " + fault;
+            QString fault;
+            try {
+                fault = ConvertFile(source, grid->topLevelItemCount());
+            } catch (const std::exception& error) {
+                // An error with one file (a stored value that cannot be read,
+                // a log that cannot be written) fails that file, not the batch.
+                fault = ErrorMessage(error);
+                try {
+                    AppFunc->WriteLog("Conversion failed: " + source + " -> " + fault);
+                } catch (const EPlatformError&) {
+                    // The failure list names the file all the same.
                 }
             }
+            if (!fault.isEmpty()) failures << QFileInfo(source).fileName() + ": " + fault;
             ++FilesDone;
             ++RowIndex;
         }
@@ -145,14 +176,13 @@ void TCustomProc::ConvertAll(QTreeWidget* grid) {
         if (!StopRequested) {
             if (Choices->ShowOutputFolderWhenDone())
                 CommonLib->OpenFolderInExplorer(CommonLib->ConvertParameter.OutputFolder);
-            if (Choices->ShutdownWhenDone()) {
-                CommonLib->ShutdownComputer();
-                // No settings are saved after a shutdown request.
-                EndProcessAtOnce();
-            }
+            // No settings are saved after a shutdown request; a refused one
+            // leaves the program running as it was.
+            if (Choices->ShutdownWhenDone() && CommonLib->ShutdownComputer()) EndProcessAtOnce();
         }
         StopRequested = false;
     }
+    endBatch.dismiss();
     frmConverting->HideAfterBatch();
     ReportFailures(failures);
 }

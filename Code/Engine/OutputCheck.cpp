@@ -3,7 +3,10 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cmath>
 
+#include "Common/PlatformErrors.h"
+#include "Common/TextRules.h"
 #include "Platform/MediaFile.h"
 
 namespace {
@@ -43,4 +46,22 @@ QString OutputFault(const QString& outputPath, const QString& askedSeconds) {
             .arg(QString::number(length, 'f', 2))
             .arg(askedLength);
     return QString();
+}
+
+QString AvailableSeconds(const QString& askedSeconds, const QString& startClock, const QString& sourcePath) {
+    bool asked = false;
+    const int askedLength = askedSeconds.toInt(&asked);
+    if (!asked) return askedSeconds;
+    int64_t start = 0;
+    try {
+        start = Text::SplitClockSeconds(startClock).value_or(0);
+    } catch (const EConvertError&) {
+        return askedSeconds;
+    }
+    const FormatInput source = OpenMediaFile(sourcePath);
+    const double length = source ? durationOf(source.get()) : -1;
+    if (length < 0) return askedSeconds;
+    // Whole seconds, cut down: what the encoder can give is never less.
+    const auto available = static_cast<int64_t>(std::floor(length)) - start;
+    return available < askedLength ? QString::number(std::max<int64_t>(available, 0)) : askedSeconds;
 }

@@ -44,10 +44,8 @@ void TCustomProc::StopBatch(int rowCount, bool skipAfterBatchActions) {
     if (skipAfterBatchActions) StopRequested = true;
     // Well past the last row, so that the loop ends whatever it does next.
     RowIndex = rowCount + 10;
-    CommonLib->StopEncoders(CommonLib->ConvertParameter.EncoderFile);
-    if (!skipAfterBatchActions) return;
-    CommonLib->StopEncoders(EncoderImageName(EncoderImage::Encx));
-    if (EncoderThread) EncoderThread->Terminate();
+    // Only the encoder this program started, and what it started, is ended.
+    if (EncoderThread) EncoderThread->StopEncoder();
 }
 
 bool TCustomProc::BatchStopped(int rowCount) const {
@@ -63,9 +61,13 @@ void TCommonLib::OpenFolderInExplorer(const QString& folder) {
     systemActions().openFolder(folder);
 }
 
-void TCommonLib::ShutdownComputer() {
+bool TCommonLib::ShutdownComputer() {
     EnableShutdownPrivilege();
-    PowerOffWindows();
+    if (PowerOffWindows()) return true;
+    ShowMessageBox(QStringLiteral("The computer could not be switched off: the system refused the request.\n"
+                                  "Movarin goes on running."),
+                   1);
+    return false;
 }
 
 void TCommonLib::EnableShutdownPrivilege() {

@@ -176,6 +176,11 @@ void TfrmConverting::HideAfterBatch() {
     Q_EMIT BatchRunning(false);
 }
 
+void TfrmConverting::FinishFileBar() {
+    if (const auto maximum = PerFileMaximum(CustomProc->Duration)) SetBarRange(ProgressBar1, 0, *maximum);
+    ProgressBar1->setValue(ProgressBar1->maximum());
+}
+
 void TfrmConverting::ShowEncoderBlock(const QString& text, const QString& file) {
     SetStatusText(text);
     lblCurFileName->setText(file);

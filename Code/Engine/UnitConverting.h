@@ -33,6 +33,9 @@ public:
     void ShowForFile();
     // The batch is over: the dialog goes and the batch counts as ended.
     void HideAfterBatch();
+    // The file is converted: the per-file bar shows its end, also when the
+    // encoder was done before it reported any progress.
+    void FinishFileBar();
     // A block of encoder output for `file`: shown, then the bars refreshed.
     void ShowEncoderBlock(const QString& text, const QString& file);
 

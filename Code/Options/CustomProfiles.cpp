@@ -19,6 +19,26 @@ const QString CountSection = QStringLiteral("count");
 const QString CountKey = QStringLiteral("count");
 const QString ProposedNamePrefix = QStringLiteral("UserProfileInfo");
 
+// The profile file finds a section by its name as written, but reads names
+// split at "=" and cut of their outer blanks, and "[" and "]" frame the
+// section lines: a name with any of these is written but never found again.
+bool IsFindableName(const QString& name) {
+    const auto blank = [](QChar c) { return c.unicode() <= u' '; };
+    return !name.contains(u'=') && !name.contains(u'[') && !name.contains(u']') &&
+           (name.isEmpty() || (!blank(name.front()) && !blank(name.back())));
+}
+
+// False, after telling the user why, for a name the file would lose.
+bool AcceptProfileName(const QString& name) {
+    if (IsFindableName(name)) return true;
+    CommonLib->ShowMessageBox(
+        QStringLiteral("The profile name \"%1\" cannot be used: a name may not hold \"=\", \"[\" "
+                       "or \"]\", nor begin or end with a blank.")
+            .arg(name),
+        1);
+    return false;
+}
+
 }  // namespace
 
 QString TCustomProc::SelectedProfileValue() const {
@@ -48,13 +68,13 @@ void TCustomProc::AddCustomProfile() const {
     }
     QString name = ProposedNamePrefix + QString::number(count);
     if (!dialogs().inputBox(ApplicationTitle(), QStringLiteral("Plese input a name"), name)) return;
-    // The name exactly as typed, outer blanks included.
+    if (!AcceptProfileName(name)) return;
     profiles.WriteString(name, name, frmOption->CurrentOptionTuple());
 }
 
 void TCustomProc::SaveCustomProfile() const {
     const QString name = frmOption->ProfileText();
-    if (name.isEmpty()) return;
+    if (name.isEmpty() || !AcceptProfileName(name)) return;
     TIniFile32(ConfigFilePath(ProfileFileName)).WriteString(name, name, frmOption->CurrentOptionTuple());
 }
 

@@ -71,9 +71,13 @@ public:
         return entries;
     }
 
-    bool kill(qint64 pid) override {
+    bool terminate(qint64 pid) override { return send(pid, SIGTERM); }
+    bool kill(qint64 pid) override { return send(pid, SIGKILL); }
+
+private:
+    static bool send(qint64 pid, int signal) {
         if (pid <= 0) return false;  // never a process group
-        return ::kill(static_cast<pid_t>(pid), SIGKILL) == 0;
+        return ::kill(static_cast<pid_t>(pid), signal) == 0;
     }
 };
 

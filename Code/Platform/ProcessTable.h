@@ -19,6 +19,9 @@ public:
     // A fresh list of the live processes in ascending id order. A process that
     // has ended but is not yet reaped by its parent is no longer listed.
     virtual QList<ProcessEntry> snapshot() const = 0;
+    // Asks the process to end (SIGTERM), so it can clean up; false when it
+    // could not be signalled.
+    virtual bool terminate(qint64 pid) = 0;
     // Ends the process at once (SIGKILL); false when it could not be signalled.
     virtual bool kill(qint64 pid) = 0;
 };

@@ -2,6 +2,7 @@
 // taken only when it exists and a subfolder can be made in it.
 #include <QDir>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 #include "Common/FileNames.h"
 #include "Common/UnitCommonLib.h"
@@ -9,7 +10,14 @@
 
 namespace {
 
-const QString WriteTestFolderName = QStringLiteral("test");
+// The folder made to see whether the chosen folder takes output: a name of
+// its own, so no file or folder of the user's can stand in its way.
+const QString WriteTestTemplate = QStringLiteral(".movarin-write-test-XXXXXX");
+
+bool CanMakeFolderIn(const QString& folder) {
+    // The test folder goes again with the object.
+    return QTemporaryDir(folder + FolderSeparator + WriteTestTemplate).isValid();
+}
 
 // Makes the folder and its missing parents; a failure leaves things as they
 // are and is not reported.
@@ -28,15 +36,10 @@ QString TCommonLib::ChooseOutputFolder(const QString& current) const {
         ShowMessageBox(QStringLiteral("The path is invalid."), 1);
     } else {
         // A folder in which no subfolder can be made is no place for output.
-        // A "test" folder the user already has counts as a passed test and is
-        // left alone; only the one made here is removed again.
-        const QString testFolder = chosen + FolderSeparator + WriteTestFolderName;
-        const bool existed = QFileInfo(testFolder).isDir();
-        accepted = existed || QDir().mkpath(testFolder);
+        accepted = CanMakeFolderIn(chosen);
         if (!accepted) ShowMessageBox(QStringLiteral("This is a read-only path."), 1);
-        if (accepted && !existed) QDir().rmdir(testFolder);
     }
-    const QString folder = accepted ? chosen : current;
+    QString folder = accepted ? chosen : current;
     EnsureFolder(folder);
     return folder;
 }

@@ -17,6 +17,7 @@
 #include "Common/UnitCustomProc.h"
 #include "Engine/UnitConverting.h"
 #include "Options/UnitOption.h"
+#include "Shell/PathBox.h"
 #include "Sources/PreviewPanel.h"
 #include "Sources/SourceListPanel.h"
 
@@ -39,8 +40,7 @@ TFrmMainForm::TFrmMainForm(QWidget* parent) : QWidget(parent) {
     lblTitle = CaptionLabel(nullptr, "lblTitle", "Application name ");
     cbbOutputFiletype = Named(new QComboBox, "cbbOutputFiletype");
     cbbProfile = Named(new QComboBox, "cbbProfile");
-    edtOutputFolder = Named(new QLineEdit(QDir::homePath() + "/Movarin Convert Folder"), "edtOutputFolder");
-    edtOutputFolder->setReadOnly(true);
+    edtOutputFolder = Named(new TPathBox(QDir::homePath() + "/Movarin Convert Folder"), "edtOutputFolder");
     chkShutdown = Named(new QCheckBox, "chkShutdown");
     chkShowOutputDirectory = Named(new QCheckBox, "chkShowOutputDirectory");
     chkShowOutputDirectory->setChecked(true);

@@ -172,7 +172,7 @@ void TPreviewPanel::StopPlayback() {
     }
 }
 
-void TPreviewPanel::LoadAndPlay(const QString& path) {
+void TPreviewPanel::LoadAndPlay(const QString& path, int64_t startSeconds) {
     try {
         FilterGraph->SetActive(false);
         FilterGraph->Clear();
@@ -181,6 +181,7 @@ void TPreviewPanel::LoadAndPlay(const QString& path) {
             FilterGraph->Clear();
             CommonLib->LoadedFile.clear();
             AppFunc->WriteLog("Playing Video error.");
+            CommonLib->ShowMessageBox("This file cannot be played in the preview:\n\n" + path, 1);
             return;
         }
         CommonLib->LoadedFile = path;
@@ -189,15 +190,14 @@ void TPreviewPanel::LoadAndPlay(const QString& path) {
             CustomProc->PlaySource();
             QThread::msleep(10);
             QCoreApplication::processEvents();
-            if (CustomProc->TimelineReady)
-                CommonLib->SeekPreview(FilterGraph, int64_t(HandleStartSeconds) * 1000);
+            CommonLib->SeekPreview(FilterGraph, startSeconds * 1000);
             CustomProc->IsPlaying = true;
             panLogo->hide();
         } catch (const std::exception&) {
             panLogo->show();
         }
     } catch (const std::exception&) {
-        // Nothing of a failed preview reaches the user.
+        // A player that fails midway leaves the logo up; the file stays listed.
     }
 }
 

@@ -20,14 +20,16 @@ class TPreviewPanel : public QWidget {
 public:
     explicit TPreviewPanel(QWidget* parent = nullptr);
 
-    // The start second the start handle last produced.
+    // The start second the start handle last produced, for any row.
     int32_t HandleStartSeconds = 0;
 
     // The player's commands, each as the preview shows it: the logo covers
     // the video whenever nothing plays.
     void RunOrPause(bool run);
     void StopPlayback();
-    void LoadAndPlay(const QString& path);
+    // Loads the file and plays it from `startSeconds`; a file that cannot be
+    // played is reported to the user.
+    void LoadAndPlay(const QString& path, int64_t startSeconds);
     // Seeks to the second when the timeline is placed and the player active;
     // a preview that cannot follow is no error.
     void SeekIfReady(int64_t seconds);

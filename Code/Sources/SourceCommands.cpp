@@ -9,29 +9,14 @@
 
 #include <QTreeWidgetItem>
 
-namespace {
-
-// Whole seconds of a clock text: its first three ":" pieces read leniently
-// as hours, minutes and seconds; a missing piece counts as 0.
-int64_t LenientClockSeconds(const QString& clock) {
-    const QStringList pieces = Text::SplitText(clock, QLatin1Char(':'));
-    static constexpr int64_t weights[] = {3600, 60, 1};
-    int64_t seconds = 0;
-    for (int i = 0; i < 3 && i < pieces.size(); ++i)
-        seconds += static_cast<int64_t>(Text::ParseNumber(pieces[i])) * weights[i];
-    return seconds;
-}
-
-}  // namespace
-
 void TCustomProc::SelectSourceRow() {
     Preview->KeepTimelineWidth();
     for (const QTreeWidgetItem* row : SourceList->SelectedRows()) {
         // The file playing in the preview keeps playing and keeps the timeline.
         if (row->text(SourceGrid::dxtrlSourceFileName) == CommonLib->LoadedFile) continue;
         StopSource();
-        PlaceHandles(LenientClockSeconds(row->text(SourceGrid::dxtrlSourceFileStartTime)),
-                     LenientClockSeconds(row->text(SourceGrid::dxtrlSourceFileEndTime)),
-                     LenientClockSeconds(row->text(SourceGrid::dxtrlSourceFileDuration)));
+        PlaceHandles(Text::LenientClockSeconds(row->text(SourceGrid::dxtrlSourceFileStartTime)),
+                     Text::LenientClockSeconds(row->text(SourceGrid::dxtrlSourceFileEndTime)),
+                     Text::LenientClockSeconds(row->text(SourceGrid::dxtrlSourceFileDuration)));
     }
 }

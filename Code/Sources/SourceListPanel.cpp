@@ -137,6 +137,8 @@ TSourceListPanel::TSourceListPanel(QWidget* parent) : QWidget(parent) {
         {QString(), "File Name", "File Size", "Duration", "Start Time", "End Time", "Cut Time"});
     dxTreeSourceFileInfo->setRootIsDecorated(false);
     dxTreeSourceFileInfo->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    // A long path is cut in the middle, so the file's own name stays in view.
+    dxTreeSourceFileInfo->setTextElideMode(Qt::ElideMiddle);
     QHeaderView* header = dxTreeSourceFileInfo->header();
     header->setSectionsMovable(false);
     header->setStretchLastSection(false);
@@ -149,6 +151,11 @@ TSourceListPanel::TSourceListPanel(QWidget* parent) : QWidget(parent) {
             &TSourceListPanel::SyncCheckColumn);
     connect(dxTreeSourceFileInfo->model(), &QAbstractItemModel::rowsInserted, this,
             &TSourceListPanel::SyncInsertedRows);
+    connect(dxTreeSourceFileInfo->model(), &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex& topLeft, const QModelIndex& bottomRight) {
+                for (int row = topLeft.row(); row <= bottomRight.row(); ++row)
+                    ShowWholePath(dxTreeSourceFileInfo->topLevelItem(row));
+            });
 
     dlgOpenSourceFile = new TOpenSourceDialog(this);
     btnOpenFile = ListButton(this, "btnOpenFile", "Add Files", "Add files", "Ctrl + O");
@@ -246,6 +253,13 @@ void TSourceListPanel::SyncInsertedRows(const QModelIndex& parent, int first, in
     if (parent.isValid()) return;
     const QAbstractItemModel* model = dxTreeSourceFileInfo->model();
     SyncCheckColumn(model->index(first, dxtrlchkCheckStatus), model->index(last, dxtrlchkCheckStatus), {});
+    for (int row = first; row <= last; ++row) ShowWholePath(dxTreeSourceFileInfo->topLevelItem(row));
+}
+
+// The whole path of a row, however it is cut in its cell.
+void TSourceListPanel::ShowWholePath(QTreeWidgetItem* row) {
+    if (row && row->toolTip(dxtrlSourceFileName) != row->text(dxtrlSourceFileName))
+        row->setToolTip(dxtrlSourceFileName, row->text(dxtrlSourceFileName));
 }
 
 // The row's Cut Time from its trim cells as they now stand.

@@ -73,4 +73,5 @@ private:
     void SyncCheckColumn(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>& roles);
     void SyncInsertedRows(const QModelIndex& parent, int first, int last);
     void WriteCutTime(QTreeWidgetItem* row);
+    void ShowWholePath(QTreeWidgetItem* row);
 };

@@ -8,6 +8,7 @@
 #include "Common/PlatformErrors.h"
 #include "FileBytes.h"
 #include "TempAppFolder.h"
+#include "UnprivilegedRun.h"
 
 namespace {
 
@@ -346,7 +347,8 @@ private Q_SLOTS:
             QVERIFY2(error.Message.startsWith("Cannot open file \"/proc/self/mem\". "),
                      qPrintable(error.Message));
         }
-        if (geteuid() == 0) QSKIP("permissions do not stop root");
+        // Permissions do not stop root: that part runs as an unprivileged user.
+        if (RunUnprivilegedInstead(*this)) return;
         QVERIFY(WriteFileBytes(path, "[S]\r\n"));
         QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
         QVERIFY_THROWS_EXCEPTION(EFOpenError, TIniFile32{path});

@@ -12,6 +12,7 @@
 #include "EncoderHarness.h"
 #include "FileBytes.h"
 #include "MediaFixtures.h"
+#include "UnprivilegedRun.h"
 
 namespace {
 
@@ -251,7 +252,9 @@ private Q_SLOTS:
     }
 
     void unwritableFolder() {
-        if (geteuid() == 0) QSKIP("permissions do not bind the superuser");
+        // Made first, where the build's fixtures can be written.
+        QVERIFY(!TestClip("reports.avi", 2.0).isEmpty());
+        if (RunUnprivilegedInstead(*this)) return;
         const QString folder = work.filePath("locked");
         QDir(work.path()).mkpath("locked");
         QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);

@@ -17,12 +17,25 @@ QList<ProcessEntry> OwnProcessesTable::snapshot() const {
     return own;
 }
 
-bool OwnProcessesTable::kill(qint64 pid) {
-    for (const ProcessEntry& entry : snapshot()) {
-        if (entry.Pid != pid) continue;
-        killed.append(pid);
-        return real.kill(pid);
-    }
-    ++refusedKills;
+bool OwnProcessesTable::IsOwn(qint64 pid) const {
+    for (const ProcessEntry& entry : snapshot())
+        if (entry.Pid == pid) return true;
     return false;
+}
+
+bool OwnProcessesTable::Pass(qint64 pid, QList<qint64>& record, bool (ProcessTable::*send)(qint64)) {
+    if (!IsOwn(pid)) {
+        ++refusedKills;
+        return false;
+    }
+    record.append(pid);
+    return (real.*send)(pid);
+}
+
+bool OwnProcessesTable::terminate(qint64 pid) {
+    return Pass(pid, terminated, &ProcessTable::terminate);
+}
+
+bool OwnProcessesTable::kill(qint64 pid) {
+    return Pass(pid, killed, &ProcessTable::kill);
 }

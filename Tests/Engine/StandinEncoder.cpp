@@ -12,10 +12,15 @@
 //   fds:PATH         write the numbers of the open descriptors to PATH
 //   timed:PROGRAM:LOG  run PROGRAM with these arguments, append its run time
 //                    in seconds to LOG, and exit as it did
+//   onterm:PATH      from now on a SIGTERM creates PATH and ends the run with 143
+//   ignoreterm       from now on a SIGTERM is ignored
 //   exit:CODE        exit with CODE
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <csignal>
+#include <cstring>
 
 #include <chrono>
 #include <cstdlib>
@@ -51,6 +56,15 @@ void writeAll(int fd, const std::string& text) {
 
 void pause(long ms) {
     std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+// Where a SIGTERM leaves its mark; the handler may only make system calls.
+char termMark[4096];
+
+void markTermination(int) {
+    const int fd = ::open(termMark, O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (fd >= 0) ::close(fd);
+    ::_exit(143);
 }
 
 std::string openDescriptors() {
@@ -124,6 +138,11 @@ int main(int argc, char* argv[]) {
             const std::chrono::duration<double> ran = std::chrono::steady_clock::now() - started;
             std::ofstream(value.substr(split + 1), std::ios::app) << ran.count() << "\n";
             return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
+        } else if (verb == "onterm") {
+            std::strncpy(termMark, value.c_str(), sizeof termMark - 1);
+            std::signal(SIGTERM, markTermination);
+        } else if (verb == "ignoreterm") {
+            std::signal(SIGTERM, SIG_IGN);
         } else if (verb == "exit") {
             return std::atoi(value.c_str());
         }

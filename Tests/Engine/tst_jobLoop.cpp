@@ -2,7 +2,9 @@
 // encoder and with scripted stand-ins, the two ways of stopping, the failure
 // report, and the shutdown that ends the program.
 #include <QCheckBox>
+#include <QDir>
 #include <QLineEdit>
+#include <QProcess>
 #include <QProgressBar>
 #include <QTimer>
 #include <QTreeWidget>
@@ -22,6 +24,7 @@
 #include "OwnProcessesTable.h"
 #include "ScriptedDialogs.h"
 #include "Shell/UnitConvert.h"
+#include "SleepingStandins.h"
 #include "TempAppFolder.h"
 #include "WindowControls.h"
 
@@ -40,6 +43,13 @@ void StopDuringTheWait(const std::function<void()>& stop) {
 
 // Set to the system-actions file in the child that runs the shutdown batch.
 const char* const ShutdownChild = "MOVARIN_JOBLOOP_SHUTDOWN_CHILD";
+// Set in the child whose power-off request is refused.
+const char* const RefusedShutdownChild = "MOVARIN_JOBLOOP_REFUSED_SHUTDOWN_CHILD";
+
+// A clip the stand-in encoder hands over as its output.
+QString FourSecondClip() {
+    return TestClip("jobloop-4s.mp4", 4.0);
+}
 
 }  // namespace
 
@@ -169,7 +179,9 @@ private Q_SLOTS:
         batch.start();
         Convert();
         QVERIFY2(batch.elapsed() < 9000, "the encoder was not stopped");
-        QCOMPARE(guard->killed.size(), 1);
+        // Asked to end, it did: nothing was left to kill.
+        QCOMPARE(guard->terminated.size(), 1);
+        QVERIFY(guard->killed.isEmpty());
         QCOMPARE(MessagesStartingWith("parameter: ").size(), 1);
         QCOMPARE(CustomProc->FilesDone, 1);  // the stopped file still counts
         QVERIFY(!CustomProc->StopRequested);
@@ -224,7 +236,7 @@ private Q_SLOTS:
         answers->askYesNoAnswers = {true};
         StopDuringTheWait([] { frmConverting->close(); });
         Convert();
-        QCOMPARE(guard->killed.size(), 1);
+        QCOMPARE(guard->terminated.size(), 1);
         QCOMPARE(MessagesStartingWith("parameter: ").size(), 1);
         QCOMPARE(SystemActions(), QStringList{"openFolder\t" + OutFolder()});
         QVERIFY(Warnings().isEmpty());
@@ -275,6 +287,138 @@ private Q_SLOTS:
         QCOMPARE(Warnings().size(), 1);
         QVERIFY(Warnings().first().text.contains("first.avi: "));
         QVERIFY(Warnings().first().text.contains("second.avi: "));
+    }
+
+    // A cut dragged past the end of the source asks for more than it holds:
+    // the output is judged against what the source can give.
+    void cutPastTheSourceEndIsJudgedByTheSource() {
+        const QString source = app->filePath("short.mp4");
+        QVERIFY(QFile::copy(FourSecondClip(), source));
+        InstallStandin("copy:" + FourSecondClip());
+        AddRow(source, true, "00:00:06");
+        Convert();
+        QVERIFY2(MessagesStartingWith("Conversion failed").isEmpty(),
+                 qPrintable(MessagesStartingWith("Conversion failed").join('\n')));
+        QVERIFY(Warnings().isEmpty());
+    }
+
+    // Another process named like the encoder, not started by this batch,
+    // neither holds the batch up nor is stopped with it.
+    void otherEncodersAreNeitherAwaitedNorStopped() {
+        SleepingStandins others;
+        QVERIFY(QDir().mkpath(app->filePath("other")));
+        QVERIFY(others.startAs(app->filePath("other/encx")) != 0);
+        QProcess* other = others.started.first();
+        InstallStandin("copy:" + FourSecondClip());
+        AddRow(app->filePath("one.avi"), true, "00:00:04");
+        QElapsedTimer batch;
+        batch.start();
+        Convert();
+        // The sleeper sleeps 30 s; a batch that waited for it would last as long.
+        QVERIFY2(batch.elapsed() < 20000, qPrintable(QString::number(batch.elapsed())));
+        QVERIFY(Warnings().isEmpty());
+        QCOMPARE(other->state(), QProcess::Running);
+
+        InstallStandin("progress:30:500");
+        answers->askYesNoAnswers = {true};
+        StopDuringTheWait([] { frmConverting->btnStop1Click(); });
+        Convert();
+        QCOMPARE(other->state(), QProcess::Running);
+        QVERIFY(!guard->terminated.contains(other->processId()));
+        QVERIFY(!guard->killed.contains(other->processId()));
+        others.endAll();
+    }
+
+    // Stop asks the encoder to end and kills it only when it will not; what
+    // the stopped file left in the output folder goes, so only complete
+    // files stay there.
+    void stopAsksFirstAndLeavesOnlyCompleteFiles_data() {
+        QTest::addColumn<QString>("onRequest");
+        QTest::addColumn<bool>("killed");
+        QTest::newRow("ends when asked") << "onterm:" << false;
+        QTest::newRow("ignores the request") << "ignoreterm" << true;
+    }
+    void stopAsksFirstAndLeavesOnlyCompleteFiles() {
+        QFETCH(QString, onRequest);
+        QFETCH(bool, killed);
+        const QString mark = app->filePath("asked.txt");
+        InstallStandin((onRequest == "onterm:" ? onRequest + mark : onRequest) + ";copy:" + FourSecondClip() +
+                       ";progress:30:500");
+        QVERIFY(QDir().mkpath(OutFolder()));
+        QVERIFY(WriteFileBytes(OutFolder() + ".one.mp4.converting", "partial"));
+        AddRow(app->filePath("one.avi"), true, "00:00:15");
+        answers->askYesNoAnswers = {true};
+        StopDuringTheWait([] { frmConverting->btnStop1Click(); });
+        Convert();
+        QCOMPARE(guard->terminated.size(), 1);
+        QCOMPARE(guard->killed.size(), killed ? 1 : 0);
+        QCOMPARE(QFile::exists(mark), !killed);
+        QCOMPARE(QDir(OutFolder()).entryList(QDir::Files | QDir::Hidden), QStringList());
+    }
+
+    // The pauses pass in the event loop: the dialog answers within a fifth
+    // of a second at any moment, and a file converted within the pauses
+    // still shows a full per-file bar.
+    void dialogAnswersDuringThePauses() {
+        InstallStandin("copy:" + FourSecondClip());
+        AddRow(app->filePath("one.avi"), true, "00:00:04");
+        int perFileMost = 0;
+        connect(ProgressControl<QProgressBar>("ProgressBar1"), &QProgressBar::valueChanged,
+                [&](int v) { perFileMost = std::max(perFileMost, v); });
+        QElapsedTimer batch;
+        QList<qint64> lateness;
+        for (const int at : {500, 1900, 2500, 4500})
+            QTimer::singleShot(at, Qt::PreciseTimer, frmConverting,
+                               [&, at] { lateness << batch.elapsed() - at; });
+        batch.start();
+        Convert();
+        QCOMPARE(lateness.size(), 4);
+        for (const qint64 late : lateness) QVERIFY2(late < 200, qPrintable(QString::number(late)));
+        QCOMPARE(perFileMost, 4);
+    }
+
+    // An error with one file (here a start time that is no time) fails that
+    // file with the error's text; the batch goes on and ends as usual.
+    void errorInAFileFailsItAndTheBatchGoesOn() {
+        InstallStandin("copy:" + FourSecondClip());
+        const QString first = app->filePath("first.avi");
+        const QString second = app->filePath("second.avi");
+        AddRow(first, true, "00:00:04");
+        MainControl<QTreeWidget>("dxTreeSourceFileInfo")
+            ->addTopLevelItem(new QTreeWidgetItem(
+                {"True", second, "1 MB", "00:00:04", "00:x1:00", "00:00:04", "00:00:04"}));
+        Convert();
+        QCOMPARE(CustomProc->FilesDone, 2);
+        QCOMPARE(Warnings().size(), 1);
+        QVERIFY2(Warnings().first().text.contains("second.avi: 'x1' is not a valid integer value"),
+                 qPrintable(Warnings().first().text));
+        QVERIFY(!Warnings().first().text.contains("first.avi"));
+        QCOMPARE(MessagesStartingWith("Conversion failed: "),
+                 QStringList{"Conversion failed: " + second + " -> 'x1' is not a valid integer value"});
+        QCOMPARE(SystemActions().size(), 1);  // the folder is still shown
+    }
+
+    // A power-off the system refuses is told to the user, and the program
+    // goes on. The recorder cannot write into a folder that is not there,
+    // which is how the refusal is made here.
+    void refusedPowerOffIsShownAndTheProgramGoesOn() {
+        if (qEnvironmentVariableIsSet(RefusedShutdownChild)) {
+            qputenv("MOVARIN_SYSTEM_ACTIONS_LOG", app->filePath("missing/actions.log").toUtf8());
+            AddRow(app->filePath("clip.avi"), false, "00:00:04");
+            MainControl<QCheckBox>("chkShutdown")->setChecked(true);
+            Convert();
+            QCOMPARE(Warnings().size(), 1);
+            QVERIFY2(Warnings().first().text.startsWith("The computer could not be switched off"),
+                     qPrintable(Warnings().first().text));
+            return;
+        }
+        QProcessEnvironment environment;
+        environment.insert(RefusedShutdownChild, "1");
+        const ChildTestRun child = RunCurrentTestInChild(environment, 30000);
+        QVERIFY(child.finished);
+        QVERIFY(!child.crashed);
+        QVERIFY2(child.reportedResults(), "the program ended after a refused power-off");
+        QVERIFY2(child.exitCode == 0, child.output.constData());
     }
 
     void shutdownEndsTheProgramAtOnce() {

@@ -195,8 +195,9 @@ private Q_SLOTS:
         QCOMPARE(ProgressControl<QProgressBar>("ProgressBar1")->value(), 0);
         QCOMPARE(ProgressControl<QProgressBar>("pbTotal")->maximum(), 0);
         QCOMPARE(ProgressControl<QLabel>("lblPersent")->text(), QString("Current: 1, Total: ..."));
-        // mxenc, lvenc, encx and lvenc again: none runs, each is looked up once.
-        QCOMPARE(LogLines("Get Process id error."), 4);
+        // No process is looked up by its name: only the encoder this program
+        // started would be stopped, and none runs.
+        QCOMPARE(LogLines("Get Process id error."), 0);
     }
 
     void closeBoxHidesWhateverTheAnswer_data() {

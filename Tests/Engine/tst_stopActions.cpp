@@ -19,6 +19,7 @@ public:
     StubbornTable() { setProcessTable(this); }
     ~StubbornTable() override { setProcessTable(nullptr); }
     QList<ProcessEntry> snapshot() const override { return {{4242, 1, "encx"}}; }
+    bool terminate(qint64) override { return false; }
     bool kill(qint64) override {
         ++kills;
         return false;

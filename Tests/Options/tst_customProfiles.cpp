@@ -1,7 +1,6 @@
 // Custom profiles in their two files, byte for byte: adding with the proposed
 // name and the counter, saving under a typed name, deleting, and loading a
 // profile into the tuple combos.
-#include <unistd.h>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -14,6 +13,7 @@
 #include "FileBytes.h"
 #include "Options/UnitOption.h"
 #include "OptionsWindows.h"
+#include "UnprivilegedRun.h"
 #include "WindowControls.h"
 
 namespace {
@@ -108,19 +108,35 @@ private Q_SLOTS:
         QCOMPARE(TupleTexts(), QString("128x96|11|40|16|1 channel, Mono|22050"));
     }
 
-    // Outer blanks are stored as typed, listed without them, and then the
-    // listed name finds no section: neither loading nor deleting works.
-    void nameWithOuterBlanks() {
-        Add(QString(" Car "));
-        const QByteArray stored = Profiles();
-        QCOMPARE(stored, QByteArray("\r\n[ Car ]\r\n Car =1|1|2|5|1|2\r\n"));
-        QCOMPARE(CommonLib->ReadProfileNames(ProfileFile), QStringList{"Car"});
-        SelectPositions({0, 0, 0, 0, 0, 0});
-        SelectProfile(0);
-        CustomProc->LoadCustomProfile();
-        QCOMPARE(TupleTexts(), QString("128x96|11|40|16|1 channel, Mono|22050"));
-        CustomProc->DeleteCustomProfile();
-        QCOMPARE(Profiles(), stored);
+    // A name the profile file would store but never find again is refused
+    // at Add and at Save, with the reason, and nothing is written.
+    void unfindableNameIsRefused_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("equals sign") << "Car=fast";
+        QTest::newRow("opening bracket") << "[Car";
+        QTest::newRow("closing bracket") << "Car]";
+        QTest::newRow("leading blank") << " Car";
+        QTest::newRow("trailing blank") << "Car ";
+        QTest::newRow("trailing tab") << "Car\t";
+    }
+    void unfindableNameIsRefused() {
+        QFETCH(QString, name);
+        const QString refusal =
+            QString(
+                "The profile name \"%1\" cannot be used: a name may not hold \"=\", \"[\" "
+                "or \"]\", nor begin or end with a blank.")
+                .arg(name);
+        Add(name);
+        QVERIFY(!QFile::exists(windows->ConfigFile(ProfileFile)));
+        OptionsControl<QComboBox>("cbbCustomProfile")->setEditText(name);
+        CustomProc->SaveCustomProfile();
+        QVERIFY(!QFile::exists(windows->ConfigFile(ProfileFile)));
+        QCOMPARE(windows->dialogs.callsOf(ScriptedDialogs::Kind::MessageBox).size(), 2);
+        for (const ScriptedDialogs::Call& call :
+             windows->dialogs.callsOf(ScriptedDialogs::Kind::MessageBox)) {
+            QCOMPARE(call.text, refusal);
+            QCOMPARE(call.kind, 1);
+        }
     }
 
     void saveUnderTypedName() {
@@ -243,7 +259,7 @@ private Q_SLOTS:
 
     // A profile file that cannot be replaced keeps what it held.
     void readOnlyProfileFileKeepsProfiles() {
-        if (geteuid() == 0) QSKIP("the superuser writes read-only files");
+        if (RunUnprivilegedInstead(*this)) return;
         const QByteArray before = ProfileFileBytes({{"Phone", NormalTuple}});
         QVERIFY(WriteFileBytes(windows->ConfigFile(ProfileFile), before));
         QVERIFY(QFile::setPermissions(windows->ConfigFile(ProfileFile), QFile::ReadOwner));

@@ -1,5 +1,4 @@
 // The user settings in Config/UserSettings.ini and the output folder chooser.
-#include <unistd.h>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -14,6 +13,7 @@
 #include "OptionsWindows.h"
 #include "Shell/UnitConvert.h"
 #include "Sources/OpenSourceDialog.h"
+#include "UnprivilegedRun.h"
 #include "WindowControls.h"
 
 namespace {
@@ -104,7 +104,7 @@ private Q_SLOTS:
     }
 
     void readOnlySettingsKeepTheirValues() {
-        if (geteuid() == 0) QSKIP("the superuser writes read-only files");
+        if (RunUnprivilegedInstead(*this)) return;
         const QByteArray before = "\r\n[USRInfo]\r\nSHWDDir=1\r\n";
         QVERIFY(WriteFileBytes(windows->ConfigFile(SettingsFile), before));
         QVERIFY(QFile::setPermissions(windows->ConfigFile(SettingsFile), QFile::ReadOwner));
@@ -165,19 +165,21 @@ private Q_SLOTS:
         QCOMPARE(Warnings(), QStringList{"The path is invalid."});
     }
 
-    // No subfolder can be made: here because "test" is taken by a file,
-    // which works for every user.
-    void noSubfolderPossible() {
+    // The write test takes a name of its own: a file named "test" in a
+    // writable folder is no obstacle, and the folder is left as it was.
+    void fileNamedTestIsNoObstacle() {
         const QString chosen = windows->app.filePath("Blocked");
         QVERIFY(QDir().mkpath(chosen));
         QVERIFY(WriteFileBytes(chosen + "/test", "not a folder"));
-        QCOMPARE(Choose(chosen), Current());
-        QCOMPARE(Warnings(), QStringList{"This is a read-only path."});
+        QCOMPARE(Choose(chosen), chosen);
+        QVERIFY(Warnings().isEmpty());
         QCOMPARE(ReadFileBytes(chosen + "/test"), QByteArray("not a folder"));
+        QCOMPARE(QDir(chosen).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{"test"});
     }
 
     void readOnlyFolder() {
-        if (geteuid() == 0) QSKIP("the superuser writes into read-only folders");
+        if (RunUnprivilegedInstead(*this)) return;
         const QString chosen = windows->app.filePath("ReadOnly");
         QVERIFY(QDir().mkpath(chosen));
         QVERIFY(QFile::setPermissions(chosen, QFile::ReadOwner | QFile::ExeOwner));
@@ -210,11 +212,11 @@ int main(int argc, char* argv[]) {
     int status = 0;
     {
         UserSettingsTest settings;
-        status |= QTest::qExec(&settings, argc, argv);
+        if (RunsInThisProcess(settings)) status |= QTest::qExec(&settings, argc, argv);
     }
     {
         OutputFolderTest folder;
-        status |= QTest::qExec(&folder, argc, argv);
+        if (RunsInThisProcess(folder)) status |= QTest::qExec(&folder, argc, argv);
     }
     return status;
 }

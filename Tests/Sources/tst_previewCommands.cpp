@@ -13,6 +13,7 @@
 #include "Common/UnitCustomProc.h"
 #include "MediaFixtures.h"
 #include "Platform/PreviewPlayer.h"
+#include "ScriptedDialogs.h"
 #include "Shell/UnitConvert.h"
 #include "SourceClips.h"
 #include "Sources/PreviewArea.h"
@@ -43,7 +44,7 @@ private Q_SLOTS:
 
     void nothingToPlayOrPauseOrStop();
     void playPauseResumeStop();
-    void playStartsAtTheStartHandle();
+    void playStartsAtTheRowsStartTime();
     void endMarkerRewindsAndPauses();
     void endOfFileStopsAndUnloads();
     void partialRenderingRefused();
@@ -128,13 +129,18 @@ void PreviewCommandsTest::playPauseResumeStop() {
     QCOMPARE(MainControl<QProgressBar>("pbPlayState")->value(), 0);
 }
 
-void PreviewCommandsTest::playStartsAtTheStartHandle() {
-    SelectClip(clip5_, "00:00:05");
+// The preview shows the cut of the selected row: it starts at the row's
+// Start Time however that was set (typed here), not where the start handle
+// last was for some other row.
+void PreviewCommandsTest::playStartsAtTheRowsStartTime() {
+    window_->AddRow(clip5_, "00:00:05", "00:00:03", "00:00:05");
+    window_->Select({0});
     CustomProc->SelectSourceRow();
     QVERIFY(CustomProc->TimelineReady);
-    PreviewPanel()->HandleStartSeconds = 3;
+    PreviewPanel()->HandleStartSeconds = 1;
     MainControl<QAbstractButton>("btnPlay")->click();
-    QTRY_VERIFY_WITH_TIMEOUT(Graph()->PositionMs() >= 3000, 5000);
+    // From the start of the file it would take three seconds to get there.
+    QTRY_VERIFY_WITH_TIMEOUT(Graph()->PositionMs() >= 3000, 1500);
     QTRY_VERIFY_WITH_TIMEOUT(Clock() >= "00:00:03", 5000);
 }
 
@@ -169,8 +175,13 @@ void PreviewCommandsTest::endOfFileStopsAndUnloads() {
 void PreviewCommandsTest::partialRenderingRefused() {
     const QString partial = UndecodableAudioClip();
     QVERIFY(!partial.isEmpty());
+    ScriptedDialogs dialogs;
     SelectClip(partial, "00:00:02");
     MainControl<QAbstractButton>("btnPlay")->click();
+    // The user is told, not only the log.
+    QCOMPARE(dialogs.callsOf(ScriptedDialogs::Kind::MessageBox).size(), 1);
+    QCOMPARE(dialogs.calls.first().kind, 1);
+    QCOMPARE(dialogs.calls.first().text, "This file cannot be played in the preview:\n\n" + partial);
     QVERIFY(CommonLib->LoadedFile.isEmpty());
     QVERIFY(Graph()->Active());  // active and empty
     QVERIFY(!Graph()->HasFile());

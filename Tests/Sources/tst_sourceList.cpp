@@ -18,6 +18,7 @@
 #include "Engine/UnitConverting.h"
 #include "MediaFixtures.h"
 #include "ScriptedDialogs.h"
+#include "Shell/PathBox.h"
 #include "Shell/UnitConvert.h"
 #include "Sources/InitFileForm.h"
 #include "Sources/TimelineBar.h"
@@ -58,6 +59,7 @@ private Q_SLOTS:
     void cleanup();
 
     void sameFileTwiceAndOtherLetterCase();
+    void longPathsAreCutInTheMiddle();
     void acceptedExtensions();
     void unreadableFilesWarnedOthersAdded();
     void newRowCells();
@@ -105,6 +107,26 @@ QString SourceListTest::Media(const QString& name, double seconds) {
     if (QFile::exists(path)) return path;
     const QString source = seconds == 3 ? clip_ : TestClip(QString("list-%1s.mp4").arg(seconds), seconds);
     return QFile::copy(source, path) ? path : QString();
+}
+
+// A long path keeps its end in view: the file's or folder's own name. The
+// whole path is the tooltip, and the text the encoder gets is unchanged.
+void SourceListTest::longPathsAreCutInTheMiddle() {
+    const QString folder = "/home/user/Videos/" + QString(60, u'x') + "/holidays";
+    const QString path = folder + "/summer-beach.avi";
+    window_->AddRow(path, "00:00:05", "00:00:00", "00:00:05");
+    auto* grid = MainControl<QTreeWidget>("dxTreeSourceFileInfo");
+    QCOMPARE(grid->textElideMode(), Qt::ElideMiddle);
+    QCOMPARE(grid->topLevelItem(0)->text(TFrmMainForm::dxtrlSourceFileName), path);
+    QCOMPARE(grid->topLevelItem(0)->toolTip(TFrmMainForm::dxtrlSourceFileName), path);
+
+    auto* box = MainControl<TPathBox>("edtOutputFolder");
+    box->setText(folder);
+    QCOMPARE(box->text(), folder);
+    QCOMPARE(box->toolTip(), folder);
+    const QString shown = box->ShownText();
+    QVERIFY2(shown.contains(QChar(0x2026)) && shown.endsWith("/holidays") && shown.startsWith("/ho"),
+             qPrintable(shown));
 }
 
 void SourceListTest::sameFileTwiceAndOtherLetterCase() {
