@@ -71,7 +71,7 @@ TimestampRepair::Verdict TimestampRepair::repair(AVPacket* packet) {
         if (&s != stream && s.index >= 0) other = &s;
 
     // A duration longer than any real gap is damage, and so is one that
-    // would carry the packet past the stated length.
+    // would carry the packet across the stated length.
     bool changed = false;
     int64_t durationUs =
         packet->duration > 0 ? av_rescale_q(packet->duration, stream->timeBase, Microseconds) : 0;
@@ -98,7 +98,13 @@ TimestampRepair::Verdict TimestampRepair::repair(AVPacket* packet) {
         }
     }
 
+    // The source's own time, once it is sound again, wins over a repair
+    // still in force: one damaged packet is followed by sound ones.
     int64_t t = raw == INT64_MIN ? INT64_MIN : raw + stream->shiftUs;
+    if (stream->shiftUs != 0 && raw != INT64_MIN && !damaged(*stream, other, raw)) {
+        stream->shiftUs = 0;
+        t = raw;
+    }
     if (runsOnAlone(*stream, other, t)) {
         // The run goes on being recognised, and dropped, packet by packet.
         stream->dueUs = t + durationUs;
@@ -116,7 +122,7 @@ TimestampRepair::Verdict TimestampRepair::repair(AVPacket* packet) {
         if (hasPts) packet->pts = streamTime(*stream, t + presentedAfterUs);
         changed = true;
     }
-    if (durationUs > 0 && statedUs_ > 0 && t + durationUs > statedUs_ + StatedSlackUs) {
+    if (durationUs > 0 && !beyondStated(t) && beyondStated(t + durationUs)) {
         packet->duration = 0;
         durationUs = 0;
         changed = true;

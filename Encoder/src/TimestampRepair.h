@@ -30,8 +30,8 @@ public:
     // stands, or beyond the stated length where its stream does not run on
     // without a break, is moved to where its stream was due, and all later
     // packets of the stream with it, so the stream stays continuous. A
-    // duration longer than any gap a source may have, or one that runs past
-    // the stated length, is dropped. A stream that runs on alone past the
+    // duration longer than any gap a source may have, or one that runs
+    // across the stated length, is dropped. A stream that runs on alone past the
     // stated length, after the other has ended, is reading what is not its
     // own (a damaged size taking in the bytes that follow): such packets are
     // to be dropped.
