@@ -213,22 +213,22 @@ private:
     }
 
     // Reading ended at `reachedUs` with `error`: refuses a source that ends
-    // before its stated length or before the end of the asked cut.
+    // before the end of the asked cut or, without one, before its stated
+    // length.
     void checkWholeSourceRead(int error, int64_t reachedUs) const {
         const int64_t stated = source_.statedDurationUs();
         int64_t shortBy = 0;
         std::string wanted;
         if (options_.durationUs) {
             const int64_t cutEnd = options_.startUs + *options_.durationUs;
-            const int64_t wantedEnd = stated > 0 ? std::min(stated, cutEnd) : cutEnd;
-            shortBy = wantedEnd - CutEndSlackUs - reachedUs;
+            shortBy = cutEnd - CutEndSlackUs - reachedUs;
             wanted = ", before the end of the cut at " + SecondsText(cutEnd) + " s";
         } else if (stated > 0) {
             shortBy = stated - std::max(TruncationSlackUs, stated / TruncationShare) - reachedUs;
             wanted = " of its " + SecondsText(stated) + " s";
         }
         if (shortBy <= 0) return;
-        if (error != AVERROR_EOF) throw SourceDamage(AvErrorText(error));
+        if (error != AVERROR_EOF && !source_.readToTheEnd()) throw SourceDamage(AvErrorText(error));
         throw EncodeError("the source ends after " + SecondsText(reachedUs) + " s" + wanted + ": " +
                           source_.name() + " is truncated or damaged");
     }

@@ -47,6 +47,9 @@ public:
 
     // av_read_frame.
     int read(AVPacket* packet) { return av_read_frame(format_.get(), packet); }
+    // Whether reading has come to the end of the source's bytes, where a
+    // demuxer's error means only that the source was cut short.
+    bool readToTheEnd() const { return reader_.position >= data_->size(); }
 
 private:
     void open();
