@@ -27,6 +27,7 @@ EncoderProcess::EncoderProcess(const QString& program, const QStringList& args, 
     std::vector<QByteArray> texts{path};
     for (const QString& arg : args) texts.push_back(arg.toLocal8Bit());
     std::vector<char*> argv;
+    argv.reserve(texts.size() + 1);
     for (QByteArray& text : texts) argv.push_back(text.data());
     argv.push_back(nullptr);
     const int nullIn = ::open("/dev/null", O_RDWR | O_CLOEXEC);

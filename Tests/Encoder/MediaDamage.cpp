@@ -189,7 +189,7 @@ QByteArray DamageIndex(const QByteArray& file, const QString& container) {
         const qsizetype stbl = SampleTable(b, "soun");
         const qsizetype stsz = stbl < 0 ? -1 : ChildBox(b, stbl, "stsz");
         if (stsz < 0 || BigEndian(b, stsz + 12, 4) != 0 || BigEndian(b, stsz + 16, 4) == 0) return {};
-        const qsizetype entry = stsz + 20 + (BigEndian(b, stsz + 16, 4) / 2) * 4;
+        const qsizetype entry = stsz + 20 + qsizetype(BigEndian(b, stsz + 16, 4) / 2) * 4;
         PutBigEndian(b, entry, 4, 0x00FFFFFF);
     } else if (container == "rm") {
         const qsizetype packet = Middle(RmPackets(b, 1));

@@ -130,7 +130,7 @@ private Q_SLOTS:
         // Writes past 64 KiB fail as they would on a full disk.
         const EncoderResult run = RunEncoderProgram(
             "encx", QStringList{"-y", "-i", LongClip()} + VideoOptions + QStringList{output}, 60000,
-            {64 * 1024});
+            {qint64{64} * 1024});
         QVERIFY(!run.crashed && run.exitCode != 0);
         QVERIFY2(run.err.contains("encx: cannot write the output " + output.toUtf8() + ": File too large"),
                  run.err.right(200).constData());

@@ -89,6 +89,15 @@ QList<TextPacket> ParsePackets(const QString& text) {
     return packets;
 }
 
+AVPacket PacketOf(const TextPacket& t) {
+    AVPacket p{};
+    p.stream_index = t.stream == 'v' ? 0 : 1;
+    p.dts = t.dts;
+    p.pts = t.pts;
+    p.duration = t.duration;
+    return p;
+}
+
 QString PacketWord(const AVPacket& p, bool dropped) {
     if (dropped) return "x";
     QString word = QString("%1%2").arg(p.stream_index == 0 ? 'v' : 'a').arg(p.dts);
@@ -375,16 +384,12 @@ private Q_SLOTS:
         QFETCH(QString, repaired);
         const QList<TextPacket> input = ParsePackets(packets);
         QVERIFY(!input.isEmpty());
-        TimestampRepair repair(0, statedMs < 0 ? -1 : statedMs * 1000, 0);
+        TimestampRepair repair(0, statedMs < 0 ? -1 : int64_t{statedMs} * 1000, 0);
         repair.watch(0, {1, 1000});
         repair.watch(1, {1, 1000});
         QStringList words;
         for (const TextPacket& t : input) {
-            AVPacket p{};
-            p.stream_index = t.stream == 'v' ? 0 : 1;
-            p.dts = t.dts;
-            p.pts = t.pts;
-            p.duration = t.duration;
+            AVPacket p = PacketOf(t);
             const bool dropped = repair.repair(&p) == TimestampRepair::Verdict::Dropped;
             words << PacketWord(p, dropped);
         }
@@ -396,14 +401,7 @@ private Q_SLOTS:
             }
             const QList<TextPacket> range = ParsePackets(word);
             QVERIFY2(!range.isEmpty(), qPrintable(word));
-            for (const TextPacket& t : range) {
-                AVPacket p{};
-                p.stream_index = t.stream == 'v' ? 0 : 1;
-                p.dts = t.dts;
-                p.pts = t.pts;
-                p.duration = t.duration;
-                expected << PacketWord(p, false);
-            }
+            for (const TextPacket& t : range) expected << PacketWord(PacketOf(t), false);
         }
         QCOMPARE(words.join(' '), expected.join(' '));
     }
