@@ -40,8 +40,10 @@ constexpr size_t VideoQueueBytes = 32u << 20;
 constexpr size_t AudioQueuePackets = 400;
 constexpr size_t AudioQueueBytes = 8u << 20;
 
-// Frame rates beyond this are a container's time base, not a rate.
+// Frame rates beyond this are a container's time base, not a rate, and below
+// this a guess from a few far-apart timestamps.
 constexpr double MaxSourceRate = 240;
+constexpr double MinSourceRate = 1;
 // Field-rate and high-rate sources are halved until they are at most this.
 constexpr double MaxOutputRate = 30.5;
 // What a source without a usable rate is read at.
@@ -59,7 +61,7 @@ AVRational SourceRate(const AVStream* video) {
     const auto usable = [](AVRational r) { return r.num > 0 && r.den > 0 && av_q2d(r) <= MaxSourceRate; };
     AVRational rate = video->avg_frame_rate;
     if (!usable(rate)) rate = video->r_frame_rate;
-    if (!usable(rate) || av_q2d(rate) < 1) return FallbackRate;
+    if (!usable(rate) || av_q2d(rate) < MinSourceRate) return FallbackRate;
     while (av_q2d(rate) > MaxOutputRate) rate = av_mul_q(rate, {1, 2});
     return TidyFrameRate(av_q2d(rate));
 }

@@ -36,7 +36,7 @@ QString Clip(const QString& container) {
 // Under AddressSanitizer every allocation costs more, and freed memory is
 // held back for a while.
 #if defined(__SANITIZE_ADDRESS__)
-constexpr qint64 PeakLimitKb = qint64{900} * 1024;
+constexpr qint64 PeakLimitKb = qint64{500} * 1024;
 #else
 constexpr qint64 PeakLimitKb = qint64{200} * 1024;
 #endif
