@@ -10,10 +10,19 @@
 namespace enc {
 namespace {
 
-std::mutex StopMutex;
-std::string Program;        // guarded by StopMutex
-std::string RemovedOnStop;  // guarded by StopMutex
-bool Committed = false;     // guarded by StopMutex
+struct StopState {
+    std::mutex mutex;
+    std::string program;
+    std::string removedOnStop;
+    bool committed = false;
+};
+
+// Never destroyed: the thread that answers a stop may still run while the
+// program's static objects go away at its end.
+StopState& State() {
+    static auto* state = new StopState;
+    return *state;
+}
 
 sigset_t StopSet() {
     sigset_t set;
@@ -22,10 +31,10 @@ sigset_t StopSet() {
     return set;
 }
 
-// With StopMutex held.
+// With the state's mutex held.
 [[noreturn]] void EndRun(const std::string& reason) {
-    if (!RemovedOnStop.empty()) ::unlink(RemovedOnStop.c_str());
-    WriteStderr(Program + ": " + reason + "\n");
+    if (!State().removedOnStop.empty()) ::unlink(State().removedOnStop.c_str());
+    WriteStderr(State().program + ": " + reason + "\n");
     ::_exit(1);
 }
 
@@ -45,36 +54,36 @@ void AnswerStopSignals(const std::string& program) {
     const sigset_t set = StopSet();
     pthread_sigmask(SIG_BLOCK, &set, nullptr);
     {
-        std::lock_guard lock(StopMutex);
-        Program = program;
+        std::lock_guard lock(State().mutex);
+        State().program = program;
     }
     std::thread([set] {
         while (true) {
             int signal = 0;
             if (sigwait(&set, &signal) != 0) continue;
-            std::lock_guard lock(StopMutex);
+            std::lock_guard lock(State().mutex);
             // The output is in place: the run is as good as done.
-            if (Committed) continue;
+            if (State().committed) continue;
             EndRun("stopped by signal " + std::to_string(signal));
         }
     }).detach();
 }
 
 void RemoveOnStop(const std::string& path) {
-    std::lock_guard lock(StopMutex);
-    RemovedOnStop = path;
-    Committed = false;
+    std::lock_guard lock(State().mutex);
+    State().removedOnStop = path;
+    State().committed = false;
 }
 
 void CommitBeforeStop(const std::function<void()>& commit) {
-    std::lock_guard lock(StopMutex);
+    std::lock_guard lock(State().mutex);
     commit();
-    RemovedOnStop.clear();
-    Committed = true;
+    State().removedOnStop.clear();
+    State().committed = true;
 }
 
 void Abandon(const std::string& reason) {
-    std::lock_guard lock(StopMutex);
+    std::lock_guard lock(State().mutex);
     EndRun(reason);
 }
 
