@@ -278,18 +278,22 @@ private:
         return f;
     }
 
+    // Every stream of the output must hold something: a player (and our own
+    // check of the output) passes over an empty one.
     void checkSomethingMade() const {
         const bool noPicture = video_ && video_->framesMade() == 0;
-        const bool noSound = !audio_ || audio_->samplesMade() == 0;
-        if (noPicture && noSound && options_.startUs > 0)
-            throw EncodeError("nothing to convert: the start time lies beyond the end of the source");
+        const bool noSound = audio_ && audio_->samplesMade() == 0;
+        if (!noPicture && !noSound) return;
+        if (options_.startUs > 0) {
+            if ((!video_ || noPicture) && (!audio_ || noSound))
+                throw EncodeError("nothing to convert: the start time lies beyond the end of the source");
+            throw EncodeError(std::string("the source's ") + (noPicture ? "picture" : "sound") +
+                              " ends before the start time");
+        }
         // Where decoding began is where it broke.
-        if (noPicture)
-            throw EncodeError(
-                SourceDamageText(source_.name(), options_.startUs, "no picture could be decoded"));
-        if (!video_ && noSound)
-            throw EncodeError(
-                SourceDamageText(source_.name(), options_.startUs, "no sound could be decoded"));
+        throw EncodeError(
+            SourceDamageText(source_.name(), options_.startUs,
+                             noPicture ? "no picture could be decoded" : "no sound could be decoded"));
     }
 
     void verifyOutput() const {

@@ -201,6 +201,15 @@ QByteArray DamageIndex(const QByteArray& file, const QString& container) {
     return b;
 }
 
+QByteArray LoseSoundSampleSizes(const QByteArray& file) {
+    QByteArray b = file;
+    const qsizetype stbl = SampleTable(b, "soun");
+    const qsizetype stsz = stbl < 0 ? -1 : ChildBox(b, stbl, "stsz");
+    if (stsz < 0) return {};
+    b.replace(stsz + 4, 4, "free");
+    return b;
+}
+
 QByteArray CutShort(const QByteArray& file, double share) {
     return file.left(qsizetype(double(file.size()) * share));
 }

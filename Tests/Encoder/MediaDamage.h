@@ -22,5 +22,9 @@ QByteArray JumpTimestamp(const QByteArray& file, const QString& container, Strea
 // video a tag's data size, in an MPEG program stream a packet's length.
 QByteArray DamageIndex(const QByteArray& file, const QString& container);
 
+// MP4: the sound track's table of sample sizes overwritten, so the track
+// holds no sound that can be read.
+QByteArray LoseSoundSampleSizes(const QByteArray& file);
+
 // The first `share` of the file.
 QByteArray CutShort(const QByteArray& file, double share);

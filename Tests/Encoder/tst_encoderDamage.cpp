@@ -86,6 +86,10 @@ private Q_SLOTS:
             QTest::addRow("%s: index entry wrong", type)
                 << container << DamageIndex(clip, container) << QStringList() << either << QString()
                 << ClipSeconds;
+            if (container == "mp4")
+                QTest::addRow("%s: sound track unreadable", type)
+                    << container << LoseSoundSampleSizes(clip) << QStringList() << refused
+                    << QString("is damaged at 00:00:00 (no sound could be decoded)") << ClipSeconds;
             // MPEG program streams state no length, so a cut one looks whole;
             // the others refuse, except that a loss of a second or less at
             // the end may pass for the loose length some containers state.
