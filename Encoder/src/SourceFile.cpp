@@ -146,7 +146,7 @@ void SourceFile::seekBefore(int64_t startUs) {
     for (int64_t margin : std::array<int64_t, 4>{0, 1000000, 5000000, 30000000}) {
         if (margin > startUs) break;
         if (trySeek(startUs - margin, startUs)) {
-            readFromUs_ = startUs - margin;
+            readFromUs_ = startUs;
             return;
         }
     }

@@ -42,7 +42,8 @@ public:
     // source that cannot seek is opened anew, so stream pointers taken before
     // are no longer valid.
     void seekBefore(int64_t startUs);
-    // Where reading was positioned, counted from the origin (0: the beginning).
+    // The time reading was positioned at or before, counted from the origin:
+    // the trim start after a seek, 0 when reading begins at the beginning.
     int64_t readFromUs() const { return readFromUs_; }
 
     // av_read_frame.

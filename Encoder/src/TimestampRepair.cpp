@@ -42,8 +42,8 @@ int64_t TimestampRepair::streamTime(const Stream& stream, int64_t us) const {
 bool TimestampRepair::damaged(const Stream& stream, const Stream* other, int64_t t) const {
     if (t == INT64_MIN) return true;
     const bool otherNear = other && other->seen && Near(t, other->dueUs, JumpLimitUs);
-    // The first packet may lie anywhere before where reading began (a key
-    // frame before a trim start), but not far after it.
+    // The first packet may lie anywhere before where reading was positioned
+    // (a key frame before a trim start), but not far after it.
     const bool ownNear = stream.seen ? Near(t, stream.dueUs, JumpLimitUs) : t <= readFromUs_ + JumpLimitUs;
     if (!ownNear && !otherNear) return true;
     const bool runsOn = stream.seen && Near(t, stream.dueUs, ContinuityUs);

@@ -17,7 +17,8 @@ class TimestampRepair {
 public:
     // Times count in microseconds from `originUs` (the source's start time).
     // `statedUs` is the length the container states, < 0 when it states none;
-    // reading begins around `readFromUs` (where a trim start positioned it).
+    // reading begins at or before `readFromUs` (a trim start it was
+    // positioned for, or 0).
     TimestampRepair(int64_t originUs, int64_t statedUs, int64_t readFromUs);
 
     // Watches the packets of stream `index` (at most two streams).

@@ -406,6 +406,24 @@ private Q_SLOTS:
         QCOMPARE(words.join(' '), expected.join(' '));
     }
 
+    void timestampRepairAfterSeek() {
+        // Reading was positioned for a trim start at 60 s: the key frame it
+        // landed on may lie well before, but not an hour after.
+        TimestampRepair repair(0, 100'000'000, 60'000'000);
+        repair.watch(0, {1, 1000});
+        repair.watch(1, {1, 1000});
+        AVPacket keyFrame = PacketOf({'v', 45000, 45000, 40});
+        QCOMPARE(repair.repair(&keyFrame), TimestampRepair::Verdict::Kept);
+        AVPacket sound = PacketOf({'a', 45000, 45000, 25});
+        QCOMPARE(repair.repair(&sound), TimestampRepair::Verdict::Kept);
+
+        TimestampRepair damaged(0, -1, 60'000'000);
+        damaged.watch(0, {1, 1000});
+        AVPacket late = PacketOf({'v', 3'660'000, 3'660'000, 40});
+        QCOMPARE(damaged.repair(&late), TimestampRepair::Verdict::Repaired);
+        QCOMPARE(late.dts, int64_t{60000});
+    }
+
     void h264Disposable() {
         // Length-prefixed NAL units: 4-byte lengths.
         auto packet = [](std::initializer_list<uint8_t> nalHeaders) {
