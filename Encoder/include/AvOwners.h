@@ -99,6 +99,20 @@ private:
     Pointer pointer_;
 };
 
+// An I/O context with a buffer of `bufferSize` bytes that reads through
+// `read` or writes through `write` (the other one null) and seeks through
+// `seek`, each called with `opaque`.
+inline IoContext NewIoContext(int bufferSize, void* opaque, int (*read)(void*, uint8_t*, int),
+                              int (*write)(void*, uint8_t*, int), int64_t (*seek)(void*, int64_t, int)) {
+    std::unique_ptr<unsigned char, decltype(&av_free)> buffer(
+        static_cast<unsigned char*>(av_malloc(bufferSize)), &av_free);
+    if (!buffer) throw std::bad_alloc();
+    IoContext io(avio_alloc_context(buffer.get(), bufferSize, write ? 1 : 0, opaque, read, write, seek));
+    if (!io) throw std::bad_alloc();
+    static_cast<void>(buffer.release());  // the context owns it now
+    return io;
+}
+
 inline Frame NewFrame() {
     Frame f(av_frame_alloc());
     if (!f) throw std::bad_alloc();

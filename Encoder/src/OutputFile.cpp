@@ -90,13 +90,7 @@ int64_t OutputFile::SeekTemporary(void* opaque, int64_t offset, int whence) {
 }
 
 void OutputFile::begin() {
-    auto* buffer = static_cast<unsigned char*>(av_malloc(WriteBufferSize));
-    if (!buffer) throw std::bad_alloc();
-    io_.reset(avio_alloc_context(buffer, WriteBufferSize, 1, this, nullptr, &WriteTemporary, &SeekTemporary));
-    if (!io_) {
-        av_free(buffer);
-        throw std::bad_alloc();
-    }
+    io_ = av::NewIoContext(WriteBufferSize, this, nullptr, &WriteTemporary, &SeekTemporary);
     format_->pb = io_.get();
     format_->flags |= AVFMT_FLAG_CUSTOM_IO;
     Check(avformat_write_header(format_.get(), nullptr), "cannot write the output " + path_);

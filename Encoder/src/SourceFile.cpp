@@ -69,13 +69,7 @@ void SourceFile::open() {
     format_.reset();
     io_.reset();
     reader_ = {data_.get(), 0};
-    auto* buffer = static_cast<unsigned char*>(av_malloc(ReadBufferSize));
-    if (!buffer) throw std::bad_alloc();
-    io_.reset(avio_alloc_context(buffer, ReadBufferSize, 0, &reader_, &ReadSource, nullptr, &SeekSource));
-    if (!io_) {
-        av_free(buffer);
-        throw std::bad_alloc();
-    }
+    io_ = av::NewIoContext(ReadBufferSize, &reader_, &ReadSource, nullptr, &SeekSource);
     format_.reset(avformat_alloc_context());
     if (!format_) throw std::bad_alloc();
     format_->pb = io_.get();
