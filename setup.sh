@@ -61,8 +61,14 @@ case "$cmd" in
       name=$(basename "$f")
       mkdir -p "build-fuzz/corpus/$name"
       seeds=()
-      [ -d "Tests/Fuzz/seeds/$name" ] && seeds=("Tests/Fuzz/seeds/$name")
-      "$f" -max_total_time="$secs" -print_final_stats=1 "build-fuzz/corpus/$name" "${seeds[@]}"
+      [ -d "Tests/Fuzz/seeds/$name" ] && seeds+=("Tests/Fuzz/seeds/$name")
+      # Seeds that are media files are made here, not kept in the source tree.
+      if [ -x "Tests/Fuzz/${name}_seeds.sh" ]; then
+        "Tests/Fuzz/${name}_seeds.sh" "build-fuzz/seeds/$name"
+        seeds+=("build-fuzz/seeds/$name")
+      fi
+      # An input that takes longer than the timeout counts as a hang.
+      "$f" -max_total_time="$secs" -timeout=20 -print_final_stats=1 "build-fuzz/corpus/$name" "${seeds[@]}"
     done ;;
   *)
     echo "usage: $0 run|test|test-sanitize|fuzz [seconds]" >&2; exit 2 ;;

@@ -3,9 +3,8 @@
 FormatInput OpenMediaFile(const QString& path) {
     if (path.isEmpty()) return nullptr;
     const QByteArray url = QByteArray("file:") + path.toUtf8();
-    AVFormatContext* raw = nullptr;
-    if (avformat_open_input(&raw, url.constData(), nullptr, nullptr) < 0) return nullptr;
-    FormatInput input(raw);
+    FormatInput input;
+    if (avformat_open_input(av::InOut(input), url.constData(), nullptr, nullptr) < 0) return nullptr;
     if (avformat_find_stream_info(input.get(), nullptr) < 0) return nullptr;
     return input;
 }

@@ -2,16 +2,10 @@
 // A media file opened with libavformat and owned from the moment it opens, so
 // that every path closes it.
 #include <QString>
-#include <memory>
 
-extern "C" {
-#include <libavformat/avformat.h>
-}
+#include "AvOwners.h"
 
-struct FormatCloser {
-    void operator()(AVFormatContext* c) const { avformat_close_input(&c); }
-};
-using FormatInput = std::unique_ptr<AVFormatContext, FormatCloser>;
+using av::FormatInput;
 
 // Opens the file and reads its stream information; empty on any failure.
 // The path is always taken as a file name, also one like "rtp:clip.mp4" or

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <limits>
-#include <memory>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -13,11 +12,6 @@ extern "C" {
 }
 
 namespace {
-
-struct CodecCloser {
-    void operator()(AVCodecContext* c) const { avcodec_free_context(&c); }
-};
-using CodecContext = std::unique_ptr<AVCodecContext, CodecCloser>;
 
 int32_t WholeSeconds(int64_t microseconds) {
     if (microseconds <= 0) return 0;
@@ -46,7 +40,7 @@ int64_t LastPacketEnd(AVFormatContext* input, AVPacket* packet) {
 bool DecoderOpens(const AVCodecParameters* parameters) {
     const AVCodec* decoder = avcodec_find_decoder(parameters->codec_id);
     if (!decoder) return false;
-    CodecContext context(avcodec_alloc_context3(decoder));
+    av::CodecContext context(avcodec_alloc_context3(decoder));
     if (!context || avcodec_parameters_to_context(context.get(), parameters) < 0) return false;
     // Experimental decoders refuse to open with default settings, and so
     // would the player's.
@@ -55,18 +49,12 @@ bool DecoderOpens(const AVCodecParameters* parameters) {
 
 }  // namespace
 
-MediaProbe::MediaProbe() : packet_(av_packet_alloc()) {}
-
-MediaProbe::~MediaProbe() {
-    av_packet_free(&packet_);
-}
-
 int32_t MediaProbe::DurationSeconds(const QString& path) {
     if (!packet_) return 0;
     FormatInput input = OpenMediaFile(path);
     if (!input) return 0;
     if (input->duration != AV_NOPTS_VALUE && input->duration > 0) return WholeSeconds(input->duration);
-    return WholeSeconds(LastPacketEnd(input.get(), packet_));
+    return WholeSeconds(LastPacketEnd(input.get(), packet_.get()));
 }
 
 bool HasDecoderForEveryStream(const QString& path) {

@@ -5,15 +5,10 @@
 #include <QString>
 #include <cstdint>
 
-struct AVPacket;
+#include "AvOwners.h"
 
 class MediaProbe {
 public:
-    MediaProbe();
-    ~MediaProbe();
-    MediaProbe(const MediaProbe&) = delete;
-    MediaProbe& operator=(const MediaProbe&) = delete;
-
     // Whole seconds, truncated toward zero; 0 when the file cannot be opened
     // or holds no readable timing. Containers that carry no duration of their
     // own are read to the end and timed by their last packet.
@@ -21,7 +16,7 @@ public:
 
 private:
     // Kept for the whole object so a long add allocates it once.
-    AVPacket* packet_;
+    av::Packet packet_{av_packet_alloc()};
 };
 
 // True when the file opens and a working decoder exists for each of its

@@ -9,6 +9,18 @@
 #include <cstdio>
 
 namespace enc {
+namespace {
+
+// The sound rates and channel counts sources come with (5512 Hz is the
+// lowest Flash video has).
+constexpr int MinSourceRate = 4000;
+constexpr int MaxSourceRate = 384000;
+constexpr int MaxChannels = 32;
+// Sound decoded further than this past where the source's packets (or its
+// stated length) reach is what a damaged packet made of the bytes after it.
+constexpr int64_t ContentSlackUs = 500'000;
+
+}  // namespace
 
 std::string AudioFilterChain(const AudioSettings& s, int inputRate, int64_t firstSample,
                              const char* encoderFormat) {
@@ -88,7 +100,12 @@ void AudioPipeline::run(PacketQueue& queue) {
 }
 
 void AudioPipeline::onDecoded(AVFrame* frame) {
-    if (ended_ || frame->sample_rate <= 0 || frame->nb_samples <= 0) return;
+    // A damaged frame may claim any rate or channel count; resampling from
+    // a few hertz alone would multiply it into gigabytes.
+    if (ended_ || frame->sample_rate < MinSourceRate || frame->sample_rate > MaxSourceRate ||
+        frame->nb_samples <= 0 || frame->ch_layout.nb_channels <= 0 ||
+        frame->ch_layout.nb_channels > MaxChannels)
+        return;
     if (frame->ch_layout.order == AV_CHANNEL_ORDER_UNSPEC) {
         const int channels = frame->ch_layout.nb_channels;
         av_channel_layout_uninit(&frame->ch_layout);
@@ -100,6 +117,7 @@ void AudioPipeline::onDecoded(AVFrame* frame) {
                      ? nextInput_
                      : av_rescale_q(ts - offset_, source_->time_base, {1, frame->sample_rate});
     if (frame->pts == AV_NOPTS_VALUE) frame->pts = 0;
+    if (!cutToContent(frame)) return;
     nextInput_ = frame->pts + frame->nb_samples;
     if (!graph_ || frame->sample_rate != graphRate_ || frame->format != graphFormat_ ||
         av_channel_layout_compare(&frame->ch_layout, &graphLayout_) != 0) {
@@ -113,6 +131,16 @@ void AudioPipeline::onDecoded(AVFrame* frame) {
     Check(av_buffersrc_add_frame_flags(graphIn_, frame, AV_BUFFERSRC_FLAG_KEEP_REF),
           "cannot filter the sound");
     drainGraph(false);
+}
+
+bool AudioPipeline::cutToContent(AVFrame* frame) const {
+    // The reader has always read past the packet this frame came from.
+    const int64_t endUs =
+        std::max<int64_t>(progress_.sourceUs, settings_.statedUs) + ContentSlackUs - settings_.startUs;
+    const int64_t end = av_rescale(endUs, frame->sample_rate, AV_TIME_BASE);
+    if (frame->pts >= end) return false;
+    if (frame->pts + frame->nb_samples > end) frame->nb_samples = static_cast<int>(end - frame->pts);
+    return true;
 }
 
 void AudioPipeline::buildGraph(const AVFrame* frame) {
@@ -133,20 +161,15 @@ void AudioPipeline::buildGraph(const AVFrame* frame) {
           "cannot filter the sound");
     const std::string chain = AudioFilterChain(settings_, frame->sample_rate, samplesMade_,
                                                av_get_sample_fmt_name(encoder_->sample_fmt));
-    AVFilterInOut* outputs = avfilter_inout_alloc();
-    AVFilterInOut* inputs = avfilter_inout_alloc();
-    if (!outputs || !inputs) {
-        avfilter_inout_free(&outputs);
-        avfilter_inout_free(&inputs);
-        throw std::bad_alloc();
-    }
+    av::FilterInOut outputs(avfilter_inout_alloc());
+    av::FilterInOut inputs(avfilter_inout_alloc());
+    if (!outputs || !inputs) throw std::bad_alloc();
     outputs->name = av_strdup("in");
     outputs->filter_ctx = graphIn_;
     inputs->name = av_strdup("out");
     inputs->filter_ctx = graphOut_;
-    const int parsed = avfilter_graph_parse_ptr(graph_.get(), chain.c_str(), &inputs, &outputs, nullptr);
-    avfilter_inout_free(&outputs);
-    avfilter_inout_free(&inputs);
+    const int parsed =
+        avfilter_graph_parse_ptr(graph_.get(), chain.c_str(), av::InOut(inputs), av::InOut(outputs), nullptr);
     Check(parsed, "cannot set up the sound filters");
     Check(avfilter_graph_config(graph_.get(), nullptr), "cannot set up the sound filters");
     if (encoder_->frame_size > 0)
@@ -167,6 +190,8 @@ void AudioPipeline::drainGraph(bool flushing) {
             return;
         }
         Check(got, "cannot filter the sound");
+        // The chain fills gaps and drops overlaps, so the sound is timed by its sample count.
+        filtered_->pts = samplesMade_;
         encode(filtered_.get());
         av_frame_unref(filtered_.get());
     }

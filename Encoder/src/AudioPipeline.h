@@ -21,6 +21,8 @@ struct AudioSettings {
     int volumePercent = 100;
     int64_t offsetUs = 0;     // source time of the first output sample
     int64_t durationUs = -1;  // < 0: until the source ends
+    int64_t startUs = 0;      // the trim start, counted from the source's origin
+    int64_t statedUs = -1;    // the source's stated length; < 0: none
 };
 
 // The filter chain between the decoded sound (timed from the first wanted
@@ -42,6 +44,7 @@ public:
 
 private:
     void onDecoded(AVFrame* frame);
+    bool cutToContent(AVFrame* frame) const;
     void buildGraph(const AVFrame* frame);
     // Encodes what the chain has ready; `flushing` when its input has ended.
     void drainGraph(bool flushing);

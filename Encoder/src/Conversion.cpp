@@ -3,20 +3,17 @@
 #include "AudioPipeline.h"
 #include "AvsScript.h"
 #include "EncodeError.h"
-#include "Options.h"
 #include "OutputFile.h"
 #include "PacketQueue.h"
 #include "Progress.h"
 #include "SourceFile.h"
+#include "StopSignals.h"
+#include "TimestampRepair.h"
 #include "VideoPipeline.h"
 
-#include <unistd.h>
-#include <cerrno>
 #include <chrono>
 #include <condition_variable>
 #include <csignal>
-#include <cstdio>
-#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -25,103 +22,102 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Without a sign of progress for this long the conversion is given up.
+// Without progress through the source for this long the conversion is given
+// up: the source is stuck (a hung file system) or a stage runs away on it.
 constexpr auto StallLimit = std::chrono::seconds(60);
-// After a failure or a stop request, the threads get this long to wind down.
+// After a failure, the threads get this long to wind down.
 constexpr auto WindDownLimit = std::chrono::seconds(5);
+// The caller's progress dialog reads about two status lines a second.
 constexpr auto StatusInterval = std::chrono::milliseconds(500);
+// A source that has nothing to give yet is asked again after this.
+constexpr auto ReadRetryDelay = std::chrono::milliseconds(5);
 
-volatile std::sig_atomic_t StopSignal = 0;
-extern "C" void OnStopSignal(int signal) {
-    StopSignal = signal;
-}
+// Compressed packets waiting for the video thread: some seconds of pictures,
+// and never more bytes than a few large key frames take.
+constexpr size_t VideoQueuePackets = 120;
+constexpr size_t VideoQueueBytes = 32u << 20;
+// Sound packets are small and many: several seconds of them.
+constexpr size_t AudioQueuePackets = 400;
+constexpr size_t AudioQueueBytes = 8u << 20;
 
-// Until the output exists a stop signal may end us as it normally would;
-// from then on it is turned into a failure, which removes the output.
-void CatchStopSignals() {
-    struct sigaction stop {};
-    stop.sa_handler = OnStopSignal;
-    sigemptyset(&stop.sa_mask);
-    for (int signal : {SIGINT, SIGTERM, SIGHUP}) sigaction(signal, &stop, nullptr);
-}
+// Frame rates beyond this are a container's time base, not a rate, and below
+// this a guess from a few far-apart timestamps.
+constexpr double MaxSourceRate = 240;
+constexpr double MinSourceRate = 1;
+// Field-rate and high-rate sources are halved until they are at most this.
+constexpr double MaxOutputRate = 30.5;
+// What a source without a usable rate is read at.
+constexpr AVRational FallbackRate{25, 1};
 
-// One write per text, so a reader never sees half a status line.
-void WriteStderr(const std::string& text) {
-    size_t done = 0;
-    while (done < text.size()) {
-        const ssize_t n = ::write(STDERR_FILENO, text.data() + done, text.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return;
-        done += static_cast<size_t>(n);
-    }
-}
-
-std::string Seconds(int64_t us) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.2f", us / 1e6);
-    return text;
-}
+// A source that ends this much before its stated length was cut short: a
+// second, or a tenth of the length, which containers state loosely.
+constexpr int64_t TruncationSlackUs = 1'000'000;
+constexpr int64_t TruncationShare = 10;
+// A source that ends more than this before the end of an asked cut cannot
+// give the cut.
+constexpr int64_t CutEndSlackUs = 500'000;
 
 AVRational SourceRate(const AVStream* video) {
+    const auto usable = [](AVRational r) { return r.num > 0 && r.den > 0 && av_q2d(r) <= MaxSourceRate; };
     AVRational rate = video->avg_frame_rate;
-    if (rate.num <= 0 || rate.den <= 0 || av_q2d(rate) > 240) rate = video->r_frame_rate;
-    if (rate.num <= 0 || rate.den <= 0 || av_q2d(rate) > 240 || av_q2d(rate) < 1) return {25, 1};
-    // Field-rate and high-rate sources are halved to a rate phones play.
-    while (av_q2d(rate) > 30.5) rate = av_mul_q(rate, {1, 2});
+    if (!usable(rate)) rate = video->r_frame_rate;
+    if (!usable(rate) || av_q2d(rate) < MinSourceRate) return FallbackRate;
+    while (av_q2d(rate) > MaxOutputRate) rate = av_mul_q(rate, {1, 2});
     return TidyFrameRate(av_q2d(rate));
 }
 
 // Everything shared by the threads of one conversion.
 class Run {
 public:
-    Run(std::string program, const EncodeOptions& options, const std::string& sourcePath,
-        std::optional<AVRational> readRate)
-        : program_(std::move(program)),
-          options_(options),
-          output_(options.output, options.container, options.overwrite, sourcePath),
-          source_(sourcePath, abort_) {
+    Run(EncodeOptions options, ConversionSource input, std::function<void(const std::string&)> status)
+        : options_(std::move(options)),
+          status_(std::move(status)),
+          output_(options_.output, options_.container, options_.overwrite, KeptFiles(input)),
+          source_(std::move(input.data), abort_) {
+        progress_.sourceUs = options_.startUs;
         const int64_t stated = source_.statedDurationUs();
-        if (stated >= 0 && options.startUs >= stated)
-            throw EncodeError("the start time lies beyond the end of the source (" + Seconds(stated) +
+        if (stated >= 0 && options_.startUs >= stated)
+            throw EncodeError("the start time lies beyond the end of the source (" + SecondsText(stated) +
                               " s long)");
         // Positioning may reopen the source, so the streams are taken after it.
-        source_.seekBefore(options.startUs);
-        const int64_t offsetUs = source_.originUs() + options.startUs;
+        source_.seekBefore(options_.startUs);
+        const int64_t offsetUs = source_.originUs() + options_.startUs;
         if (AVStream* video = source_.video()) {
             VideoSettings v;
-            v.width = options.width;
-            v.height = options.height;
-            v.aspect = options.aspect;
-            v.readRate = readRate;
-            v.rate = options.frameRate.value_or(readRate ? *readRate : SourceRate(video));
-            v.kbps = options.videoKbps;
+            v.width = options_.width;
+            v.height = options_.height;
+            v.aspect = options_.aspect;
+            v.readRate = input.readRate;
+            v.rate = options_.frameRate.value_or(input.readRate ? *input.readRate : SourceRate(video));
+            v.kbps = options_.videoKbps;
             // The AMR-NB lines name no video codec: H.263 where its frame sizes allow.
-            v.h263 = options.audioCodec == AudioCodec::AmrNb && !options.videoCodecGiven &&
-                     IsH263Size(options.width, options.height);
+            v.h263 = options_.audioCodec == AudioCodec::AmrNb && !options_.videoCodecGiven &&
+                     IsH263Size(options_.width, options_.height);
             v.offsetUs = offsetUs;
-            if (options.durationUs)
-                v.maxFrames = std::max<int64_t>(1, av_rescale_q_rnd(*options.durationUs, Microseconds,
+            if (options_.durationUs)
+                v.maxFrames = std::max<int64_t>(1, av_rescale_q_rnd(*options_.durationUs, Microseconds,
                                                                     av_inv_q(v.rate), AV_ROUND_NEAR_INF));
             frameRate_ = v.rate;
             video_ = std::make_unique<VideoPipeline>(video, v, output_, progress_);
-            videoQueue_ = std::make_unique<PacketQueue>(120, 32u << 20);
+            videoQueue_ = std::make_unique<PacketQueue>(VideoQueuePackets, VideoQueueBytes);
         }
         if (AVStream* audio = source_.audio()) {
             AudioSettings a;
-            a.codec = options.audioCodec;
-            a.kbps = options.audioKbps;
-            a.sampleRate = options.sampleRate;
-            a.channels = options.channels;
-            a.volumePercent = options.volumePercent;
+            a.codec = options_.audioCodec;
+            a.kbps = options_.audioKbps;
+            a.sampleRate = options_.sampleRate;
+            a.channels = options_.channels;
+            a.volumePercent = options_.volumePercent;
             a.offsetUs = offsetUs;
-            a.durationUs = options.durationUs.value_or(-1);
+            a.durationUs = options_.durationUs.value_or(-1);
+            a.startUs = options_.startUs;
+            a.statedUs = stated;
             audio_ = std::make_unique<AudioPipeline>(audio, a, output_, progress_);
-            audioQueue_ = std::make_unique<PacketQueue>(400, 8u << 20);
+            audioQueue_ = std::make_unique<PacketQueue>(AudioQueuePackets, AudioQueueBytes);
         }
     }
 
     void convert() {
-        CatchStopSignals();
         output_.begin();
         std::vector<std::thread> threads;
         threads.emplace_back([this] { guarded([this] { demux(); }); });
@@ -132,28 +128,29 @@ public:
         if (!failure_.empty()) throw EncodeError(failure_);
         checkSomethingMade();
         output_.end();
-        try {
-            verifyOutput();
-        } catch (const EncodeError&) {
-            output_.discard();
-            throw;
-        }
-        WriteStderr(StatusLine(figures(), true));
+        verifyOutput();
+        output_.commit();
+        status_(StatusLine(figures(), true));
     }
 
-    // For threads that neither wind down nor make progress: remove the output
-    // and leave at once, without waiting for them.
-    [[noreturn]] void abandon(const std::string& reason) {
-        ::unlink(options_.output.c_str());
-        WriteStderr(reason + "\n");
-        ::_exit(1);
+    // The damage a stage reported, with the source's name and where reading stood.
+    std::string damageText(const SourceDamage& damage) const {
+        return SourceDamageText(source_.name(), progress_.sourceUs, damage.what());
     }
 
 private:
+    static std::vector<KeptFile> KeptFiles(const ConversionSource& input) {
+        std::vector<KeptFile> kept{{input.data->name(), "the source itself"}};
+        if (!input.scriptPath.empty()) kept.push_back({input.scriptPath, "the script that names the source"});
+        return kept;
+    }
+
     template <class Body>
     void guarded(Body body) {
         try {
             body();
+        } catch (const SourceDamage& e) {
+            fail(damageText(e));
         } catch (const EncodeError& e) {
             fail(e.what());
         } catch (const std::bad_alloc&) {
@@ -179,8 +176,10 @@ private:
     void demux() {
         const AVStream* video = source_.video();
         const AVStream* audio = source_.audio();
-        int64_t reachedUs = 0;
-        bool atEnd = false;
+        TimestampRepair repair(source_.originUs(), source_.statedDurationUs(), source_.readFromUs());
+        for (const AVStream* stream : {video, audio})
+            if (stream) repair.watch(stream->index, stream->time_base);
+        int ended = 0;
         Packet packet = NewPacket();
         while (!abort_) {
             const bool videoWanted = videoQueue_ && !videoQueue_->closed();
@@ -188,46 +187,56 @@ private:
             if (!videoWanted && !audioWanted) break;
             const int read = source_.read(packet.get());
             if (read == AVERROR(EAGAIN)) {
-                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                std::this_thread::sleep_for(ReadRetryDelay);
                 continue;
             }
             // A read error is where the readable part of the source ends;
             // whether that is too early is judged below.
             if (read < 0) {
-                atEnd = true;
+                ended = read;
                 break;
             }
             ++progress_.heartbeat;
             const AVStream* stream = source_.format()->streams[packet->stream_index];
-            const int64_t ts = packet->pts != AV_NOPTS_VALUE ? packet->pts : packet->dts;
-            if (ts != AV_NOPTS_VALUE)
-                reachedUs = std::max(reachedUs, av_rescale_q(ts + std::max<int64_t>(packet->duration, 0),
-                                                             stream->time_base, Microseconds) -
-                                                    source_.originUs());
             PacketQueue* queue = stream == video   ? videoQueue_.get()
                                  : stream == audio ? audioQueue_.get()
                                                    : nullptr;
-            if (queue) {
-                queue->push(std::move(packet));
-                packet = NewPacket();
-            } else {
+            if (!queue || repair.repair(packet.get()) == TimestampRepair::Verdict::Dropped) {
                 av_packet_unref(packet.get());
+                continue;
             }
+            progress_.sourceUs = repair.reachedUs();
+            queue->push(std::move(packet));
+            packet = NewPacket();
         }
         if (videoQueue_) videoQueue_->finish();
         if (audioQueue_) audioQueue_->finish();
+        if (ended < 0 && !abort_) checkWholeSourceRead(ended, repair.reachedUs());
+    }
+
+    // Reading ended at `reachedUs` with `error`: refuses a source that ends
+    // before the end of the asked cut or, without one, before its stated
+    // length.
+    void checkWholeSourceRead(int error, int64_t reachedUs) const {
         const int64_t stated = source_.statedDurationUs();
-        if (atEnd && !abort_ && stated > 0) {
-            const int64_t wantedEnd =
-                options_.durationUs ? std::min(stated, options_.startUs + *options_.durationUs) : stated;
-            if (reachedUs < wantedEnd - std::max<int64_t>(1000000, stated / 10))
-                throw EncodeError("the source ends after " + Seconds(reachedUs) + " of its " +
-                                  Seconds(stated) + " seconds: it is truncated or damaged");
+        int64_t shortBy = 0;
+        std::string wanted;
+        if (options_.durationUs) {
+            const int64_t cutEnd = options_.startUs + *options_.durationUs;
+            shortBy = cutEnd - CutEndSlackUs - reachedUs;
+            wanted = ", before the end of the cut at " + SecondsText(cutEnd) + " s";
+        } else if (stated > 0) {
+            shortBy = stated - std::max(TruncationSlackUs, stated / TruncationShare) - reachedUs;
+            wanted = " of its " + SecondsText(stated) + " s";
         }
+        if (shortBy <= 0) return;
+        if (error != AVERROR_EOF && !source_.readToTheEnd()) throw SourceDamage(AvErrorText(error));
+        throw EncodeError("the source ends after " + SecondsText(reachedUs) + " s" + wanted + ": " +
+                          source_.name() + " is truncated or damaged");
     }
 
     // Prints the status line twice a second until all threads are done, and
-    // gives up when they stop making progress.
+    // gives up when they stop making progress through the source.
     void watch(size_t threadCount) {
         auto lastBeat = progress_.heartbeat.load();
         auto lastChange = Clock::now();
@@ -237,34 +246,26 @@ private:
         while (threadsDone_ < threadCount) {
             doneChanged_.wait_until(lock, nextStatus);
             if (threadsDone_ >= threadCount) break;
+            const std::string failure = failure_;
             lock.unlock();
-            if (StopSignal && !abort_) fail("stopped by signal " + std::to_string(StopSignal));
             if (abort_ && !windDownSince) windDownSince = Clock::now();
-            if (windDownSince && Clock::now() - *windDownSince > WindDownLimit)
-                abandon(programReason("the conversion did not stop in time after: " + failureText()));
+            if (windDownSince && Clock::now() - *windDownSince > WindDownLimit) Abandon(failure);
             const auto beat = progress_.heartbeat.load();
             if (beat != lastBeat) {
                 lastBeat = beat;
                 lastChange = Clock::now();
             } else if (Clock::now() - lastChange > StallLimit) {
-                abandon(programReason("no progress for " + std::to_string(StallLimit.count()) +
-                                      " seconds, giving up"));
+                Abandon("no progress through the source " + source_.name() + " for " +
+                        std::to_string(StallLimit.count()) + " seconds, giving up");
             }
             // A thread that ends wakes us early; the status keeps its pace.
             if (Clock::now() >= nextStatus) {
                 nextStatus = Clock::now() + StatusInterval;
-                if (!abort_) WriteStderr(StatusLine(figures(), false));
+                if (!abort_) status_(StatusLine(figures(), false));
             }
             lock.lock();
         }
     }
-
-    std::string failureText() {
-        std::lock_guard lock(doneMutex_);
-        return failure_;
-    }
-
-    std::string programReason(const std::string& reason) const { return program_ + ": " + reason; }
 
     StatusFigures figures() const {
         StatusFigures f;
@@ -277,29 +278,36 @@ private:
         return f;
     }
 
+    // Every stream of the output must hold something: a player (and our own
+    // check of the output) passes over an empty one.
     void checkSomethingMade() const {
         const bool noPicture = video_ && video_->framesMade() == 0;
-        const bool noSound = !audio_ || audio_->samplesMade() == 0;
-        if (noPicture && noSound && options_.startUs > 0)
-            throw EncodeError("nothing to convert: the start time lies beyond the end of the source");
-        if (noPicture) throw EncodeError("no picture could be decoded from the source");
-        if (!video_ && noSound) throw EncodeError("no sound could be decoded from the source");
+        const bool noSound = audio_ && audio_->samplesMade() == 0;
+        if (!noPicture && !noSound) return;
+        if (options_.startUs > 0) {
+            if ((!video_ || noPicture) && (!audio_ || noSound))
+                throw EncodeError("nothing to convert: the start time lies beyond the end of the source");
+            throw EncodeError(std::string("the source's ") + (noPicture ? "picture" : "sound") +
+                              " ends before the start time");
+        }
+        // Where decoding began is where it broke.
+        throw EncodeError(
+            SourceDamageText(source_.name(), options_.startUs,
+                             noPicture ? "no picture could be decoded" : "no sound could be decoded"));
     }
 
     void verifyOutput() const {
-        AVFormatContext* raw = nullptr;
-        AVDictionary* settings = nullptr;
-        av_dict_set(&settings, "protocol_whitelist", "file", 0);
-        const int opened = avformat_open_input(&raw, ("file:" + options_.output).c_str(), nullptr, &settings);
-        av_dict_free(&settings);
-        InputContext check(opened < 0 ? nullptr : raw);
-        if (opened < 0 || avformat_find_stream_info(raw, nullptr) < 0 ||
-            raw->nb_streams != static_cast<unsigned>((video_ ? 1 : 0) + (audio_ ? 1 : 0)))
+        FormatInput check;
+        av::Dictionary settings = av::Settings({{"protocol_whitelist", "file"}});
+        const std::string url = "file:" + output_.temporaryPath();
+        const int opened = avformat_open_input(av::InOut(check), url.c_str(), nullptr, av::InOut(settings));
+        if (opened < 0 || avformat_find_stream_info(check.get(), nullptr) < 0 ||
+            check->nb_streams != static_cast<unsigned>((video_ ? 1 : 0) + (audio_ ? 1 : 0)))
             throw EncodeError("the output " + options_.output + " cannot be read back");
     }
 
-    std::string program_;
-    const EncodeOptions& options_;
+    EncodeOptions options_;
+    std::function<void(const std::string&)> status_;
     std::atomic<bool> abort_{false};
     OutputFile output_;
     SourceFile source_;
@@ -317,21 +325,37 @@ private:
 
 }  // namespace
 
-int RunEncoder(const std::string& program, bool readsScript, const std::vector<std::string>& args) {
-    // A caller that stops reading must not kill us halfway through a file.
+void Convert(const EncodeOptions& options, ConversionSource source,
+             const std::function<void(const std::string&)>& status) {
+    const std::string name = source.data->name();
+    try {
+        Run run(options, std::move(source), status);
+        run.convert();
+    } catch (const SourceDamage& damage) {
+        // Found before reading began: at the start of the conversion.
+        throw EncodeError(SourceDamageText(name, options.startUs, damage.what()));
+    }
+}
+
+int EncoderMain(const std::string& program, bool readsScript, const std::vector<std::string>& args) {
+    // A caller that stops reading must not kill us halfway through a file,
+    // and neither must a file size limit: both become write errors.
     std::signal(SIGPIPE, SIG_IGN);
+    std::signal(SIGXFSZ, SIG_IGN);
+    AnswerStopSignals(program);
     std::string reason;
     try {
         const EncodeOptions options = ParseOptions(args);
+        ConversionSource source;
         std::string sourcePath = options.input;
-        std::optional<AVRational> readRate;
         if (readsScript) {
             const AvsSource script = ReadAvsScript(options.input);
             sourcePath = script.path;
-            readRate = script.rate;
+            source.readRate = script.rate;
+            source.scriptPath = options.input;
         }
-        Run run(program, options, sourcePath, readRate);
-        run.convert();
+        source.data = OpenSourceFile(sourcePath);
+        Convert(options, std::move(source), [](const std::string& line) { WriteStderr(line); });
         return 0;
     } catch (const EncodeError& e) {
         reason = e.what();

@@ -112,8 +112,11 @@ std::optional<int64_t> ParseTime(const std::string& text) {
     for (size_t i = 0; i < count; ++i) {
         const bool last = i + 1 == count;
         const auto value = last ? DecimalNumber(parts[i]) : std::optional<double>();
-        const auto whole = last ? std::nullopt : WholeNumber(parts[i]);
-        if (last ? !value : (!whole || *whole < 0)) return std::nullopt;
+        // Only digits: "-0:00:05" is no time, rather than five seconds.
+        const bool digits =
+            !parts[i].empty() && parts[i].find_first_not_of("0123456789") == std::string::npos;
+        const auto whole = last || !digits ? std::nullopt : WholeNumber(parts[i]);
+        if (last ? !value : !whole) return std::nullopt;
         seconds = seconds * 60 + (last ? *value : static_cast<double>(*whole));
     }
     if (seconds > 1e7) return std::nullopt;
@@ -135,87 +138,125 @@ bool IsH263Size(int width, int height) {
            (width == 1408 && height == 1152);
 }
 
-EncodeOptions ParseOptions(const std::vector<std::string>& args) {
-    EncodeOptions o;
+namespace {
+
+// What the table's rows fill in: the options, and whether the two audio
+// settings that AMR-NB fixes were given at all.
+struct ParsedOptions {
+    EncodeOptions options;
     std::vector<std::string> positional;
-    bool sampleRateGiven = false, channelsGiven = false;
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        // A blank option fragment ("no volume") can reach us as an empty argument.
-        if (arg.empty()) continue;
-        if (arg[0] != '-' || arg == "-") {
-            positional.push_back(arg);
-            continue;
-        }
-        if (arg == "-y") {
-            o.overwrite = true;
-            continue;
-        }
-        static const std::array<const char*, 14> WithValue{"-i",  "-vcodec", "-acodec", "-b",   "-s",
-                                                           "-r",  "-aspect", "-ab",     "-vol", "-ac",
-                                                           "-ar", "-f",      "-ss",     "-t"};
-        bool known = false;
-        for (const char* name : WithValue) known = known || arg == name;
-        if (!known) throw EncodeError("unknown option " + arg);
-        if (i + 1 >= args.size()) throw EncodeError("option " + arg + " needs a value");
-        const std::string& value = args[++i];
-        if (arg == "-i") {
-            if (!o.input.empty()) throw EncodeError("only one input (-i) is allowed");
-            if (value.empty()) throw EncodeError("empty input path");
-            o.input = value;
-        } else if (arg == "-vcodec") {
-            if (value != "mpeg4") throw EncodeError("unsupported video codec \"" + value + "\" (mpeg4 is)");
-            o.videoCodecGiven = true;
-        } else if (arg == "-acodec") {
-            if (value == "aac")
-                o.audioCodec = AudioCodec::Aac;
-            else if (value == "amr_nb")
-                o.audioCodec = AudioCodec::AmrNb;
-            else
-                throw EncodeError("unsupported audio codec \"" + value + "\" (aac and amr_nb are)");
-        } else if (arg == "-b") {
-            o.videoKbps = IntegerIn(arg, value, 8, 50000);
-        } else if (arg == "-s") {
-            Size(value, o.width, o.height);
-        } else if (arg == "-r") {
-            const auto rate = Rate(value);
-            if (!rate || av_q2d(*rate) < 1 || av_q2d(*rate) > 120)
-                throw EncodeError("invalid frame rate \"" + value + "\" for -r (1 to 120)");
-            o.frameRate = rate;
-        } else if (arg == "-aspect") {
-            const auto aspect = Aspect(value);
-            if (!aspect || av_q2d(*aspect) < 0.1 || av_q2d(*aspect) > 10)
-                throw EncodeError("invalid display aspect \"" + value + "\" for -aspect (W:H)");
-            o.aspect = aspect;
-        } else if (arg == "-ab") {
-            o.audioKbps = IntegerIn(arg, value, 4, 512);
-        } else if (arg == "-vol") {
-            o.volumePercent = IntegerIn(arg, value, 0, 1000);
-        } else if (arg == "-ac") {
-            o.channels = IntegerIn(arg, value, 1, 2);
-            channelsGiven = true;
-        } else if (arg == "-ar") {
-            o.sampleRate = IntegerIn(arg, value, 8000, 96000);
-            sampleRateGiven = true;
-        } else if (arg == "-f") {
-            if (value != "3gp" && value != "3g2" && value != "mp4" && value != "mov")
-                throw EncodeError("unsupported container \"" + value + "\" (3gp, 3g2, mp4 and mov are)");
-            o.container = value;
-        } else if (arg == "-ss") {
-            const auto t = ParseTime(value);
-            if (!t) throw EncodeError("invalid start time \"" + value + "\" for -ss (hh:mm:ss)");
-            o.startUs = *t;
-        } else if (arg == "-t") {
-            const auto t = ParseTime(value);
-            if (!t) throw EncodeError("invalid length \"" + value + "\" for -t (seconds)");
-            if (*t <= 0) throw EncodeError("the length given with -t must be more than 0 seconds");
-            o.durationUs = *t;
-        }
-    }
+    bool sampleRateGiven = false;
+    bool channelsGiven = false;
+};
+
+struct OptionRow {
+    const char* name;
+    bool takesValue;
+    void (*apply)(ParsedOptions& parsed, const std::string& option, const std::string& value);
+};
+
+// Every option the encoders take; anything else is refused.
+constexpr std::array<OptionRow, 15> OptionTable{{
+    {"-y", false,
+     [](ParsedOptions& p, const std::string&, const std::string&) { p.options.overwrite = true; }},
+    {"-i", true,
+     [](ParsedOptions& p, const std::string&, const std::string& value) {
+         if (!p.options.input.empty()) throw EncodeError("only one input (-i) is allowed");
+         if (value.empty()) throw EncodeError("empty input path");
+         p.options.input = value;
+     }},
+    {"-vcodec", true,
+     [](ParsedOptions& p, const std::string&, const std::string& value) {
+         if (value != "mpeg4") throw EncodeError("unsupported video codec \"" + value + "\" (mpeg4 is)");
+         p.options.videoCodecGiven = true;
+     }},
+    {"-acodec", true,
+     [](ParsedOptions& p, const std::string&, const std::string& value) {
+         if (value == "aac")
+             p.options.audioCodec = AudioCodec::Aac;
+         else if (value == "amr_nb")
+             p.options.audioCodec = AudioCodec::AmrNb;
+         else
+             throw EncodeError("unsupported audio codec \"" + value + "\" (aac and amr_nb are)");
+     }},
+    {"-b", true,
+     [](ParsedOptions& p, const std::string& option, const std::string& value) {
+         p.options.videoKbps = IntegerIn(option, value, 8, 50000);
+     }},
+    {"-s", true,
+     [](ParsedOptions& p, const std::string&, const std::string& value) {
+         Size(value, p.options.width, p.options.height);
+     }},
+    {"-r", true,
+     [](ParsedOptions& p, const std::string&, const std::string& value) {
+         const auto rate = Rate(value);
+         if (!rate || av_q2d(*rate) < 1 || av_q2d(*rate) > 120)
+             throw EncodeError("invalid frame rate \"" + value + "\" for -r (1 to 120)");
+         p.options.frameRate = rate;
+     }},
+    {"-aspect", true,
+     [](ParsedOptions& p, const std::string&, const std::string& value) {
+         const auto aspect = Aspect(value);
+         if (!aspect || av_q2d(*aspect) < 0.1 || av_q2d(*aspect) > 10)
+             throw EncodeError("invalid display aspect \"" + value + "\" for -aspect (W:H)");
+         p.options.aspect = aspect;
+     }},
+    {"-ab", true,
+     [](ParsedOptions& p, const std::string& option, const std::string& value) {
+         p.options.audioKbps = IntegerIn(option, value, 4, 512);
+     }},
+    {"-vol", true,
+     [](ParsedOptions& p, const std::string& option, const std::string& value) {
+         p.options.volumePercent = IntegerIn(option, value, 0, 1000);
+     }},
+    {"-ac", true,
+     [](ParsedOptions& p, const std::string& option, const std::string& value) {
+         p.options.channels = IntegerIn(option, value, 1, 2);
+         p.channelsGiven = true;
+     }},
+    {"-ar", true,
+     [](ParsedOptions& p, const std::string& option, const std::string& value) {
+         p.options.sampleRate = IntegerIn(option, value, 8000, 96000);
+         p.sampleRateGiven = true;
+     }},
+    {"-f", true,
+     [](ParsedOptions& p, const std::string&, const std::string& value) {
+         if (value != "3gp" && value != "3g2" && value != "mp4" && value != "mov")
+             throw EncodeError("unsupported container \"" + value + "\" (3gp, 3g2, mp4 and mov are)");
+         p.options.container = value;
+     }},
+    {"-ss", true,
+     [](ParsedOptions& p, const std::string&, const std::string& value) {
+         if (!value.empty() && value.front() == '-')
+             throw EncodeError("the start time given with -ss cannot be negative (\"" + value + "\")");
+         const auto t = ParseTime(value);
+         if (!t) throw EncodeError("invalid start time \"" + value + "\" for -ss (hh:mm:ss)");
+         p.options.startUs = *t;
+     }},
+    {"-t", true,
+     [](ParsedOptions& p, const std::string&, const std::string& value) {
+         const auto t = ParseTime(value);
+         if (!t && (value.empty() || value.front() != '-'))
+             throw EncodeError("invalid length \"" + value + "\" for -t (seconds)");
+         if (!t || *t <= 0) throw EncodeError("the length given with -t must be more than 0 seconds");
+         p.options.durationUs = *t;
+     }},
+}};
+
+const OptionRow* FindOption(const std::string& name) {
+    for (const OptionRow& row : OptionTable)
+        if (name == row.name) return &row;
+    return nullptr;
+}
+
+// The rules between options, once all are read.
+void Complete(ParsedOptions& parsed) {
+    EncodeOptions& o = parsed.options;
     if (o.input.empty()) throw EncodeError("no input file (-i) given");
-    if (positional.empty()) throw EncodeError("no output file given");
-    if (positional.size() > 1) throw EncodeError("unexpected argument \"" + positional.front() + "\"");
-    o.output = positional.back();
+    if (parsed.positional.empty()) throw EncodeError("no output file given");
+    if (parsed.positional.size() > 1)
+        throw EncodeError("unexpected argument \"" + parsed.positional.front() + "\"");
+    o.output = parsed.positional.back();
     if (o.container.empty()) {
         o.container = ContainerOfExtension(o.output);
         if (o.container.empty())
@@ -223,14 +264,34 @@ EncodeOptions ParseOptions(const std::vector<std::string>& args) {
     }
     if (o.audioCodec == AudioCodec::AmrNb) {
         // AMR-NB is narrow-band speech coding: one channel at 8000 Hz only.
-        if (sampleRateGiven && o.sampleRate != 8000)
+        if (parsed.sampleRateGiven && o.sampleRate != 8000)
             throw EncodeError("amr_nb needs -ar 8000, not " + std::to_string(o.sampleRate));
-        if (channelsGiven && o.channels != 1)
+        if (parsed.channelsGiven && o.channels != 1)
             throw EncodeError("amr_nb needs -ac 1, not " + std::to_string(o.channels));
         o.sampleRate = 8000;
         o.channels = 1;
     }
-    return o;
+}
+
+}  // namespace
+
+EncodeOptions ParseOptions(const std::vector<std::string>& args) {
+    ParsedOptions parsed;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        // A blank option fragment ("no volume") can reach us as an empty argument.
+        if (arg.empty()) continue;
+        if (arg[0] != '-' || arg == "-") {
+            parsed.positional.push_back(arg);
+            continue;
+        }
+        const OptionRow* row = FindOption(arg);
+        if (!row) throw EncodeError("unknown option " + arg);
+        if (row->takesValue && i + 1 >= args.size()) throw EncodeError("option " + arg + " needs a value");
+        row->apply(parsed, arg, row->takesValue ? args[++i] : std::string());
+    }
+    Complete(parsed);
+    return parsed.options;
 }
 
 }  // namespace enc

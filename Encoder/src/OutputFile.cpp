@@ -8,10 +8,16 @@
 #include <cstring>
 
 namespace enc {
+namespace {
+
+// The size libavformat's own file writing uses.
+constexpr int WriteBufferSize = 32768;
+
+}  // namespace
 
 OutputFile::OutputFile(std::string path, const std::string& container, bool overwrite,
-                       const std::string& sourcePath)
-    : path_(std::move(path)) {
+                       const std::vector<KeptFile>& kept)
+    : path_(std::move(path)), overwrite_(overwrite) {
     const auto slash = path_.rfind('/');
     const std::string folder = slash == std::string::npos ? "." : (slash == 0 ? "/" : path_.substr(0, slash));
     struct stat info {};
@@ -22,20 +28,25 @@ OutputFile::OutputFile(std::string path, const std::string& container, bool over
     struct stat existing {};
     if (stat(path_.c_str(), &existing) == 0) {
         if (S_ISDIR(existing.st_mode)) throw EncodeError("the output " + path_ + " is a folder");
-        struct stat source {};
-        if (stat(sourcePath.c_str(), &source) == 0 && source.st_dev == existing.st_dev &&
-            source.st_ino == existing.st_ino)
-            throw EncodeError("the output " + path_ + " is the source itself");
+        for (const KeptFile& file : kept) {
+            struct stat other {};
+            if (stat(file.path.c_str(), &other) == 0 && other.st_dev == existing.st_dev &&
+                other.st_ino == existing.st_ino)
+                throw EncodeError("the output " + path_ + " is " + file.role);
+        }
         if (!overwrite) throw EncodeError("the output " + path_ + " already exists (-y replaces it)");
     }
     const AVOutputFormat* muxer = av_guess_format(container.c_str(), nullptr, nullptr);
     if (!muxer) throw EncodeError("no muxer for the container " + container);
-    Check(avformat_alloc_output_context2(&format_, muxer, nullptr, nullptr), "cannot set up the output");
+    AVFormatContext* raw = nullptr;
+    Check(avformat_alloc_output_context2(&raw, muxer, nullptr, nullptr), "cannot set up the output");
+    format_.reset(raw);
+    partial_ = std::make_unique<PartialOutput>(path_);
 }
 
 OutputFile::~OutputFile() {
-    if (!ended_) discard();
-    avformat_free_context(format_);
+    // The muxer lets go of the I/O context before the context goes.
+    if (format_) format_->pb = nullptr;
 }
 
 bool OutputFile::needsGlobalHeader() const {
@@ -43,7 +54,7 @@ bool OutputFile::needsGlobalHeader() const {
 }
 
 AVStream* OutputFile::addStream(const AVCodecContext* codec) {
-    AVStream* stream = avformat_new_stream(format_, nullptr);
+    AVStream* stream = avformat_new_stream(format_.get(), nullptr);
     if (!stream) throw std::bad_alloc();
     Check(avcodec_parameters_from_context(stream->codecpar, codec), "cannot set up an output stream");
     stream->time_base = codec->time_base;
@@ -52,37 +63,63 @@ AVStream* OutputFile::addStream(const AVCodecContext* codec) {
     return stream;
 }
 
+int OutputFile::WriteTemporary(void* opaque, uint8_t* data, int size) {
+    auto* file = static_cast<OutputFile*>(opaque);
+    int done = 0;
+    while (done < size) {
+        const ssize_t n = ::write(file->partial_->fd(), data + done, static_cast<size_t>(size - done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            file->writeError_ = n < 0 ? errno : ENOSPC;
+            return AVERROR(file->writeError_);
+        }
+        done += static_cast<int>(n);
+    }
+    return size;
+}
+
+int64_t OutputFile::SeekTemporary(void* opaque, int64_t offset, int whence) {
+    auto* file = static_cast<OutputFile*>(opaque);
+    const int fd = file->partial_->fd();
+    if ((whence & ~AVSEEK_FORCE) == AVSEEK_SIZE) {
+        struct stat info {};
+        return ::fstat(fd, &info) == 0 ? info.st_size : AVERROR(errno);
+    }
+    const off_t at = ::lseek(fd, static_cast<off_t>(offset), whence & ~AVSEEK_FORCE);
+    return at < 0 ? AVERROR(errno) : at;
+}
+
 void OutputFile::begin() {
-    // "file:" keeps names with a colon from being read as protocols.
-    const int opened = avio_open(&format_->pb, ("file:" + path_).c_str(), AVIO_FLAG_WRITE);
-    Check(opened, "cannot create the output " + path_);
-    created_ = true;
-    Check(avformat_write_header(format_, nullptr), "cannot write the output " + path_);
+    io_ = av::NewIoContext(WriteBufferSize, this, nullptr, &WriteTemporary, &SeekTemporary);
+    format_->pb = io_.get();
+    format_->flags |= AVFMT_FLAG_CUSTOM_IO;
+    Check(avformat_write_header(format_.get(), nullptr), "cannot write the output " + path_);
 }
 
 void OutputFile::write(AVPacket* packet, AVStream* stream, AVRational codecTimeBase) {
     std::lock_guard lock(mutex_);
     av_packet_rescale_ts(packet, codecTimeBase, stream->time_base);
     packet->stream_index = stream->index;
-    Check(av_interleaved_write_frame(format_, packet), "cannot write the output " + path_);
+    const int written = av_interleaved_write_frame(format_.get(), packet);
+    if (written < 0 && writeError_)
+        throw EncodeError("cannot write the output " + path_ + ": " + std::strerror(writeError_));
+    Check(written, "cannot put the converted streams into the output " + path_);
     bytes_ = avio_tell(format_->pb);
 }
 
 void OutputFile::end() {
     std::lock_guard lock(mutex_);
-    Check(av_write_trailer(format_), "cannot finish the output " + path_);
+    const int finished = av_write_trailer(format_.get());
+    avio_flush(format_->pb);
+    if (writeError_ || format_->pb->error < 0)
+        throw EncodeError("cannot write the output " + path_ + ": " +
+                          (writeError_ ? std::strerror(writeError_) : AvErrorText(format_->pb->error)));
+    Check(finished, "cannot finish the output " + path_);
     bytes_ = avio_size(format_->pb);
-    const int error = format_->pb->error;
-    Check(avio_closep(&format_->pb), "cannot close the output " + path_);
-    Check(error, "cannot write the output " + path_);
-    ended_ = true;
 }
 
-void OutputFile::discard() {
-    std::lock_guard lock(mutex_);
-    if (format_ && format_->pb) avio_closep(&format_->pb);
-    if (created_) unlink(path_.c_str());
-    created_ = false;
+void OutputFile::commit() {
+    partial_->commit(overwrite_);
 }
 
 }  // namespace enc

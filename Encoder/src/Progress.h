@@ -15,7 +15,13 @@ struct ProgressCounters {
     std::atomic<int64_t> videoFrames{0};
     std::atomic<int64_t> videoQualityX10{0};  // quantiser of the last picture, times ten
     std::atomic<int64_t> audioSamples{0};
-    std::atomic<int64_t> heartbeat{0};  // any sign of life: packets read, frames made
+    // Progress through the source, which the watchdog watches: packets read
+    // and packets decoded. Output made does not count, so a stage that runs
+    // away on a damaged source is seen for what it is.
+    std::atomic<int64_t> heartbeat{0};
+    // How far reading has come, in microseconds from the source's start:
+    // where damage found now lies.
+    std::atomic<int64_t> sourceUs{0};
 };
 
 struct StatusFigures {

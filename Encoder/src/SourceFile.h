@@ -1,21 +1,31 @@
 #pragma once
-// The source being converted: opened read-only through libavformat, its best
+// The source being converted: its bytes read through libavformat, its best
 // video and audio streams chosen, and positioned for a trim start. Nothing
 // here assumes the source can seek: a source that cannot is read from its
 // beginning and the decoders drop what lies before the start.
 #include "Av.h"
+#include "SourceData.h"
 
 #include <atomic>
+#include <memory>
 #include <string>
 
 namespace enc {
 
+// Where the demuxer's I/O context stands in the source's bytes.
+struct SourceReader {
+    SourceData* data = nullptr;
+    int64_t position = 0;
+};
+
 class SourceFile {
 public:
-    // Opens `path`. `abortFlag` ends any read in progress when set. Throws
-    // EncodeError with the reason when the file is not a readable media file.
-    SourceFile(std::string path, const std::atomic<bool>& abortFlag);
+    // Opens the source. `abortFlag` ends any read in progress when set.
+    // Throws EncodeError with the reason when it is not a readable media
+    // file, SourceDamage when it is one but damaged.
+    SourceFile(std::unique_ptr<SourceData> data, const std::atomic<bool>& abortFlag);
 
+    const std::string& name() const { return data_->name(); }
     AVFormatContext* format() const { return format_.get(); }
     AVStream* video() const { return videoIndex_ < 0 ? nullptr : format_->streams[videoIndex_]; }
     AVStream* audio() const { return audioIndex_ < 0 ? nullptr : format_->streams[audioIndex_]; }
@@ -32,20 +42,29 @@ public:
     // source that cannot seek is opened anew, so stream pointers taken before
     // are no longer valid.
     void seekBefore(int64_t startUs);
+    // The time reading was positioned at or before, counted from the origin:
+    // the trim start after a seek, 0 when reading begins at the beginning.
+    int64_t readFromUs() const { return readFromUs_; }
 
     // av_read_frame.
     int read(AVPacket* packet) { return av_read_frame(format_.get(), packet); }
+    // Whether reading has come to the end of the source's bytes, where a
+    // demuxer's error means only that the source was cut short.
+    bool readToTheEnd() const { return reader_.position >= data_->size(); }
 
 private:
     void open();
     bool trySeek(int64_t targetUs, int64_t startUs);
 
-    std::string path_;
+    std::unique_ptr<SourceData> data_;
     const std::atomic<bool>& abort_;
-    InputContext format_;
+    SourceReader reader_;
+    av::IoContext io_;  // outlives the demuxer that reads through it
+    FormatInput format_;
     int videoIndex_ = -1;
     int audioIndex_ = -1;
     int64_t originUs_ = 0;
+    int64_t readFromUs_ = 0;
 };
 
 }  // namespace enc

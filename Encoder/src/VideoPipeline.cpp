@@ -66,11 +66,9 @@ VideoPipeline::VideoPipeline(AVStream* source, const VideoSettings& settings, Ou
     // no such mode), and a key frame every two seconds rather than every
     // twelve frames, which at these rates spent a large share of the bits.
     e->gop_size = std::max(1, static_cast<int>(std::lround(2 * av_q2d(settings.rate))));
-    AVDictionary* tuning = nullptr;
-    av_dict_set(&tuning, "mbd", "bits", 0);
+    av::Dictionary tuning = av::Settings({{"mbd", "bits"}});
     if (!settings.h263) e->flags |= AV_CODEC_FLAG_4MV;
-    const int opened = avcodec_open2(e, codec, &tuning);
-    av_dict_free(&tuning);
+    const int opened = avcodec_open2(e, codec, av::InOut(tuning));
     Check(opened, "cannot open the video encoder " + std::string(codec->name) + " for " +
                       std::to_string(settings.width) + "x" + std::to_string(settings.height));
     stream_ = output.addStream(e);
@@ -162,7 +160,7 @@ void VideoPipeline::onSlot(const AVFrame* frame, int64_t slot, bool repeat) {
 void VideoPipeline::scale(const AVFrame* frame, AVFrame* picture) {
     if (static_cast<int64_t>(frame->width) * frame->height > MaxSourcePixels || frame->width <= 0 ||
         frame->height <= 0)
-        throw EncodeError("the source holds a picture of an unusable size");
+        throw SourceDamage("a picture has an unusable size");
     const AVRational aspect = frame->sample_aspect_ratio;
     if (frame->width != scalerWidth_ || frame->height != scalerHeight_ || frame->format != scalerFormat_ ||
         av_cmp_q(aspect, scalerAspect_) != 0) {
@@ -208,7 +206,6 @@ void VideoPipeline::encode(const AVFrame* picture) {
     });
     ++framesMade_;
     ++progress_.videoFrames;
-    ++progress_.heartbeat;
 }
 
 }  // namespace enc

@@ -14,5 +14,5 @@ int main(int argc, char** argv) {
     // get in their way. Failures are reported in our own words.
     av_log_set_level(AV_LOG_QUIET);
     std::vector<std::string> args(argv + 1, argv + argc);
-    return enc::RunEncoder(MOVARIN_ENCODER_NAME, MOVARIN_ENCODER_READS_SCRIPT != 0, args);
+    return enc::EncoderMain(MOVARIN_ENCODER_NAME, MOVARIN_ENCODER_READS_SCRIPT != 0, args);
 }

@@ -1,12 +1,11 @@
 #include "EncoderHarness.h"
 
 #include "MediaFixtures.h"
+#include "PartialOutput.h"
 #include "Platform/MediaFile.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
-#include <QProcess>
 #include <QProcessEnvironment>
 
 #include <cmath>
@@ -37,26 +36,14 @@ QString EncoderPath(const QString& name) {
     return QProcessEnvironment::systemEnvironment().value("MOVARIN_BUILD_DIR") + "/Movarin/" + name;
 }
 
-EncoderResult RunEncoderProgram(const QString& name, const QStringList& args, int timeoutMs) {
-    EncoderResult result;
-    QProcess process;
-    process.setProcessChannelMode(QProcess::SeparateChannels);
-    process.setStandardInputFile(QProcess::nullDevice());
-    QElapsedTimer timer;
-    timer.start();
-    process.start(EncoderPath(name), args);
-    result.started = process.waitForStarted(10000);
-    if (!result.started) return result;
-    if (!process.waitForFinished(timeoutMs)) {
-        result.timedOut = true;
-        process.kill();
-        process.waitForFinished(5000);
-    }
-    result.elapsedMs = timer.elapsed();
-    result.err = process.readAllStandardError();
-    result.crashed = process.exitStatus() == QProcess::CrashExit && !result.timedOut;
-    result.exitCode = process.exitCode();
-    return result;
+QString PartialPathOf(const QString& output) {
+    return QString::fromStdString(enc::PartialPathOf(output.toStdString()));
+}
+
+EncoderResult RunEncoderProgram(const QString& name, const QStringList& args, int timeoutMs,
+                                const EncoderLimits& limits) {
+    EncoderProcess process(EncoderPath(name), args, limits);
+    return process.wait(timeoutMs);
 }
 
 MediaFacts ProbeMedia(const QString& path) {
@@ -81,7 +68,8 @@ MediaFacts ProbeMedia(const QString& path) {
         f.sampleRate = s->codecpar->sample_rate;
         f.channels = s->codecpar->ch_layout.nb_channels;
     }
-    AVPacket* packet = av_packet_alloc();
+    const av::Packet owned = av::NewPacket();
+    AVPacket* packet = owned.get();
     while (av_read_frame(input.get(), packet) >= 0) {
         const int i = packet->stream_index;
         ++streams[i].frames;
@@ -91,7 +79,6 @@ MediaFacts ProbeMedia(const QString& path) {
         }
         av_packet_unref(packet);
     }
-    av_packet_free(&packet);
     for (unsigned i = 0; i < input->nb_streams; ++i) {
         const AVStream* s = input->streams[i];
         if (starts[i] != AV_NOPTS_VALUE)
@@ -110,28 +97,27 @@ bool DecodeFrames(const QString& path, int type,
     if (index < 0) return false;
     const AVStream* stream = input->streams[index];
     const AVCodec* codec = avcodec_find_decoder(stream->codecpar->codec_id);
-    AVCodecContext* decoder = avcodec_alloc_context3(codec);
-    bool opened = codec && avcodec_parameters_to_context(decoder, stream->codecpar) >= 0;
+    if (!codec) return false;
+    const av::CodecContext owned(avcodec_alloc_context3(codec));
+    AVCodecContext* decoder = owned.get();
+    if (!decoder || avcodec_parameters_to_context(decoder, stream->codecpar) < 0) return false;
     decoder->pkt_timebase = stream->time_base;
-    opened = opened && avcodec_open2(decoder, codec, nullptr) >= 0;
-    AVPacket* packet = av_packet_alloc();
-    AVFrame* frame = av_frame_alloc();
-    bool more = opened;
+    if (avcodec_open2(decoder, codec, nullptr) < 0) return false;
+    const av::Packet packet = av::NewPacket();
+    const av::Frame frame = av::NewFrame();
+    bool more = true;
     auto drain = [&] {
-        while (more && avcodec_receive_frame(decoder, frame) >= 0) {
-            more = onFrame(frame, stream);
-            av_frame_unref(frame);
+        while (more && avcodec_receive_frame(decoder, frame.get()) >= 0) {
+            more = onFrame(frame.get(), stream);
+            av_frame_unref(frame.get());
         }
     };
-    while (more && av_read_frame(input.get(), packet) >= 0) {
-        if (packet->stream_index == index && avcodec_send_packet(decoder, packet) >= 0) drain();
-        av_packet_unref(packet);
+    while (more && av_read_frame(input.get(), packet.get()) >= 0) {
+        if (packet->stream_index == index && avcodec_send_packet(decoder, packet.get()) >= 0) drain();
+        av_packet_unref(packet.get());
     }
     if (more && avcodec_send_packet(decoder, nullptr) >= 0) drain();
-    av_frame_free(&frame);
-    av_packet_free(&packet);
-    avcodec_free_context(&decoder);
-    return opened;
+    return true;
 }
 
 QList<NumberedFrame> FrameNumbers(const QString& path) {

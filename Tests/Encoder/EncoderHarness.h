@@ -7,23 +7,20 @@
 
 #include <functional>
 
+#include "EncoderProcess.h"
+
 struct AVFrame;
 struct AVStream;
-
-struct EncoderResult {
-    bool started = false;
-    bool crashed = false;  // ended by a signal
-    bool timedOut = false;
-    int exitCode = -1;
-    QByteArray err;  // everything written to stderr
-    qint64 elapsedMs = 0;
-};
 
 // Path of `encx` or `mxenc` in the program folder of the build.
 QString EncoderPath(const QString& name);
 
+// The temporary file an encoder writes `output` to until it succeeds.
+QString PartialPathOf(const QString& output);
+
 // Runs `name` with `args`, waiting at most `timeoutMs`.
-EncoderResult RunEncoderProgram(const QString& name, const QStringList& args, int timeoutMs = 60000);
+EncoderResult RunEncoderProgram(const QString& name, const QStringList& args, int timeoutMs = 60000,
+                                const EncoderLimits& limits = {});
 
 struct StreamFacts {
     QString codec;

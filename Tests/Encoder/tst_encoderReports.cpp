@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include <unistd.h>
+#include <csignal>
 
 #include "EncoderHarness.h"
 #include "FileBytes.h"
@@ -103,20 +104,89 @@ private Q_SLOTS:
         QCOMPARE(facts.audio.first().codec, QString("amr_nb"));
     }
 
-    void stopSignalRemovesOutput() {
-        const QString source = LongClip();
+    void stopEndsTheRunAtOnce() {
+        // A previous output, which the stopped run must leave as it was.
         const QString output = work.filePath("stopped.mp4");
-        QProcess encoder;
-        encoder.start(EncoderPath("encx"), QStringList{"-y", "-i", source} + VideoOptions +
-                                               QStringList{"-s", "704x576", "-b", "1024", output});
-        QVERIFY(encoder.waitForStarted());
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(output), 20000);
-        encoder.terminate();
-        QVERIFY(encoder.waitForFinished(20000));
-        QCOMPARE(encoder.exitStatus(), QProcess::NormalExit);
-        QVERIFY(encoder.exitCode() != 0);
+        QVERIFY(WriteFileBytes(output, "previous output"));
+        EncoderProcess encoder(EncoderPath("encx"), QStringList{"-y", "-i", LongClip()} + VideoOptions +
+                                                        QStringList{"-s", "704x576", "-b", "1024", output});
+        QVERIFY(encoder.started());
+        QTRY_VERIFY_WITH_TIMEOUT(encoder.readErr().contains("frame="), 20000);
+        QVERIFY(QFile::exists(PartialPathOf(output)));
+        QElapsedTimer sinceStop;
+        sinceStop.start();
+        encoder.signal(SIGTERM);
+        const EncoderResult run = encoder.wait(20000);
+        // The program that started it kills it 3 s after asking.
+        QVERIFY2(sinceStop.elapsed() < 1000, qPrintable(QString::number(sinceStop.elapsed())));
+        QVERIFY(!run.crashed && run.exitCode != 0);
+        QVERIFY2(run.err.endsWith("\rencx: stopped by signal 15\n"), run.err.right(200).constData());
+        QCOMPARE(ReadFileBytes(output), QByteArray("previous output"));
+        QVERIFY(!QFile::exists(PartialPathOf(output)));
+    }
+
+    void fullDiskKeepsPreviousOutput() {
+        const QString output = work.filePath("full.mp4");
+        QVERIFY(WriteFileBytes(output, "previous output"));
+        // Writes past 64 KiB fail as they would on a full disk.
+        const EncoderResult run = RunEncoderProgram(
+            "encx", QStringList{"-y", "-i", LongClip()} + VideoOptions + QStringList{output}, 60000,
+            {qint64{64} * 1024});
+        QVERIFY(!run.crashed && run.exitCode != 0);
+        QVERIFY2(run.err.contains("encx: cannot write the output " + output.toUtf8() + ": File too large"),
+                 run.err.right(200).constData());
+        QCOMPARE(ReadFileBytes(output), QByteArray("previous output"));
+        QVERIFY(!QFile::exists(PartialPathOf(output)));
+    }
+
+    void killedRunLeavesNoHalfFile() {
+        const QString output = work.filePath("killed.mp4");
+        QFile::remove(output);
+        {
+            EncoderProcess encoder(EncoderPath("encx"),
+                                   QStringList{"-y", "-i", LongClip()} + VideoOptions +
+                                       QStringList{"-s", "704x576", "-b", "1024", output});
+            QTRY_VERIFY_WITH_TIMEOUT(encoder.readErr().contains("frame="), 20000);
+            encoder.signal(SIGKILL);
+            QVERIFY(encoder.wait(20000).crashed);
+        }
         QVERIFY(!QFile::exists(output));
-        QVERIFY(encoder.readAllStandardError().contains("stopped by signal"));
+        QVERIFY(QFile::exists(PartialPathOf(output)));
+        // The next run on that output takes the leftover away.
+        const EncoderResult next =
+            RunEncoderProgram("encx", QStringList{"-y", "-i", TestClip("reports.avi", 2.0)} + VideoOptions +
+                                          QStringList{output});
+        QVERIFY2(next.exitCode == 0, next.err.constData());
+        QVERIFY(ProbeMedia(output).readable);
+        QVERIFY(!QFile::exists(PartialPathOf(output)));
+    }
+
+    void oneRunWritesAnOutputAtATime() {
+        const QString output = work.filePath("shared.mp4");
+        EncoderProcess first(EncoderPath("encx"), QStringList{"-y", "-i", LongClip()} + VideoOptions +
+                                                      QStringList{"-s", "704x576", "-b", "1024", output});
+        QTRY_VERIFY_WITH_TIMEOUT(first.readErr().contains("frame="), 20000);
+        const EncoderResult second =
+            RunEncoderProgram("encx", QStringList{"-y", "-i", TestClip("reports.avi", 2.0)} + VideoOptions +
+                                          QStringList{output});
+        QVERIFY(second.exitCode != 0);
+        QVERIFY2(second.err.contains("another conversion is writing the output"), second.err.constData());
+        // The first run goes on undisturbed.
+        const EncoderResult firstEnd = first.wait(120000);
+        QVERIFY2(firstEnd.exitCode == 0, firstEnd.err.right(200).constData());
+        QVERIFY(ProbeMedia(output).readable);
+    }
+
+    void foreignFileUnderTheTemporaryName() {
+        const QString output = work.filePath("notes.mp4");
+        QVERIFY(WriteFileBytes(PartialPathOf(output), "the user's own notes"));
+        const EncoderResult run =
+            RunEncoderProgram("encx", QStringList{"-y", "-i", TestClip("reports.avi", 2.0)} + VideoOptions +
+                                          QStringList{output});
+        QVERIFY(run.exitCode != 0);
+        QVERIFY2(run.err.contains("is in the way"), run.err.constData());
+        QCOMPARE(ReadFileBytes(PartialPathOf(output)), QByteArray("the user's own notes"));
+        QVERIFY(!QFile::exists(output));
     }
 
     void badInput_data() {
@@ -167,6 +237,16 @@ private Q_SLOTS:
         QTest::newRow("output is the source") << "encx"
                                               << "@clip.mp4" << QStringList() << "clip.mp4"
                                               << "is the source itself";
+        QTest::newRow("output is the script")
+            << "mxenc"
+            << "@VideoFile.avs" << QStringList{"-f", "mp4"} << "VideoFile.avs"
+            << "is the script that names the source";
+        QTest::newRow("output is the script's source") << "mxenc"
+                                                       << "@VideoFile.avs" << QStringList() << "clip.mp4"
+                                                       << "is the source itself";
+        QTest::newRow("negative start") << "encx"
+                                        << "@clip.avi" << QStringList{"-ss", "-00:00:01"} << "o16.mp4"
+                                        << "cannot be negative";
         QTest::newRow("start beyond the end")
             << "encx"
             << "@clip.avi" << QStringList{"-ss", "00:01:00", "-t", "5"} << "o11.mp4"
@@ -203,7 +283,9 @@ private Q_SLOTS:
         WriteFileBytes(work.filePath("existing.mp4"), "keep me");
         QFile::remove(work.filePath("missing.avs"));
         WriteAvsScript(work.path(), work.filePath("gone.rm"));
+        QFile::remove(work.filePath("missing.avs"));
         QFile::rename(work.filePath("VideoFile.avs"), work.filePath("missing.avs"));
+        WriteAvsScript(work.path(), work.filePath("clip.mp4"));
 
         const QString input = source.startsWith('@') ? work.filePath(source.mid(1)) : source;
         const QString outputPath = work.filePath(output);
@@ -226,6 +308,7 @@ private Q_SLOTS:
             QCOMPARE(Digest(outputPath), outputBefore);
         else
             QVERIFY(!QFileInfo::exists(outputPath));
+        QVERIFY(!QFileInfo::exists(PartialPathOf(outputPath)));
         if (!sourceBefore.isEmpty()) QCOMPARE(Digest(input), sourceBefore);
     }
 
@@ -249,6 +332,7 @@ private Q_SLOTS:
             QVERIFY(ProbeMedia(output).readable);
         else
             QVERIFY(!QFile::exists(output));
+        QVERIFY(!QFile::exists(PartialPathOf(output)));
     }
 
     void unwritableFolder() {

@@ -83,7 +83,7 @@ private Q_SLOTS:
 
     void pictureFitsAndIsPadded_data() {
         QTest::addColumn<QString>("sourceSize");
-        QTest::addColumn<QString>("size");
+        QTest::addColumn<QString>("size");  // empty: no -s, the encoder's 320x240
         QTest::addColumn<QString>("aspect");
         QTest::addColumn<int>("barWidth");  // black columns at each side, 0 for none
         // A 4:3 picture shown 16:9: bars left and right (320x240 at 16:9 has
@@ -94,6 +94,9 @@ private Q_SLOTS:
         QTest::newRow("4:3 in 4:3") << "320x240"
                                     << "176x144"
                                     << "4:3" << 0;
+        QTest::newRow("4:3 in 16:9, no size given") << "320x240"
+                                                    << ""
+                                                    << "16:9" << 40;
         // A 16:9 picture in a 4:3 frame: bars above and below, none at the sides.
         QTest::newRow("16:9 in 4:3") << "320x180"
                                      << "160x120"
@@ -111,11 +114,13 @@ private Q_SLOTS:
                          {"-f", "lavfi", "-i", "color=c=white:s=" + sourceSize + ":r=25:d=1", "-c:v",
                           "libx264", "-pix_fmt", "yuv420p"});
         QVERIFY(!source.isEmpty());
+        QStringList options{"-vcodec", "mpeg4", "-acodec", "aac", "-b",  "512", "-r",  "15",
+                            "-aspect", aspect,  "-ab",     "64",  "-ac", "1",   "-ar", "44100"};
+        if (!size.isEmpty()) options << "-s" << size;
         const QString output =
-            convert(source, "fit-" + size + "-" + QString(aspect).replace(':', '_') + ".mp4",
-                    {"-vcodec", "mpeg4", "-acodec", "aac", "-b", "512", "-s", size, "-r", "15", "-aspect",
-                     aspect, "-ab", "64", "-ac", "1", "-ar", "44100"});
+            convert(source, "fit-" + size + "-" + QString(aspect).replace(':', '_') + ".mp4", options);
         QVERIFY(!output.isEmpty());
+        if (size.isEmpty()) size = "320x240";
         const FirstPicture picture = DecodeFirstPicture(output);
         QCOMPARE(QString("%1x%2").arg(picture.width).arg(picture.height), size);
         const auto& columns = picture.columnMeans;

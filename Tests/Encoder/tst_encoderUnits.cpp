@@ -10,6 +10,9 @@
 #include "Options.h"
 #include "PictureFit.h"
 #include "Progress.h"
+#include "TimestampRepair.h"
+
+#include <QRegularExpression>
 
 using namespace enc;
 
@@ -51,6 +54,56 @@ QList<int> Kept(int sourceFps, int outputFps, int count, int64_t firstTime = 0, 
     }
     stage.finish();
     return kept;
+}
+
+// Packets as text, one word each: stream (v or a), decoding time in ms, then
+// optionally "p" and a presentation time and "d" and a duration (otherwise
+// 40 ms for pictures, 25 ms for sound). "v40..200" stands for the pictures
+// from 40 to 200 ms one after the other, "av40..200" for pictures and sound
+// side by side over that time (each at the multiples of its duration). An
+// "x" in a result is a dropped packet.
+struct TextPacket {
+    char stream;
+    qint64 dts, pts, duration;
+};
+
+QList<TextPacket> ParsePackets(const QString& text) {
+    static const QRegularExpression Word(R"(^(av|v|a)(-?\d+)(?:\.\.(\d+))?(?:p(-?\d+))?(?:d(\d+))?$)");
+    QList<TextPacket> packets;
+    for (const QString& word : text.split(' ', Qt::SkipEmptyParts)) {
+        const QRegularExpressionMatch m = Word.match(word);
+        if (!m.hasMatch()) return {};
+        const qint64 from = m.captured(2).toLongLong();
+        const qint64 to = m.captured(3).isEmpty() ? from : m.captured(3).toLongLong();
+        const QString streams = m.captured(1);
+        for (qint64 t = from; t <= to; t += 5) {
+            for (QChar stream : streams) {
+                const qint64 step = stream == 'v' ? 40 : 25;
+                if (from != to && t % step != 0) continue;
+                const qint64 pts = m.captured(4).isEmpty() ? t : m.captured(4).toLongLong();
+                const qint64 duration = m.captured(5).isEmpty() ? step : m.captured(5).toLongLong();
+                packets << TextPacket{stream.toLatin1(), t, pts, duration};
+            }
+        }
+    }
+    return packets;
+}
+
+AVPacket PacketOf(const TextPacket& t) {
+    AVPacket p{};
+    p.stream_index = t.stream == 'v' ? 0 : 1;
+    p.dts = t.dts;
+    p.pts = t.pts;
+    p.duration = t.duration;
+    return p;
+}
+
+QString PacketWord(const AVPacket& p, bool dropped) {
+    if (dropped) return "x";
+    QString word = QString("%1%2").arg(p.stream_index == 0 ? 'v' : 'a').arg(p.dts);
+    if (p.pts != p.dts) word += QString("p%1").arg(p.pts);
+    if (p.duration != (p.stream_index == 0 ? 40 : 25)) word += QString("d%1").arg(p.duration);
+    return word;
 }
 
 }  // namespace
@@ -151,6 +204,10 @@ private Q_SLOTS:
                                    << "unsupported container";
         QTest::newRow("start") << "-i a -ss 1:xx o.mp4"
                                << "invalid start time";
+        QTest::newRow("negative start") << "-i a -ss -00:00:05 o.mp4"
+                                        << "-ss cannot be negative";
+        QTest::newRow("negative length") << "-i a -t -0:00:05 o.mp4"
+                                         << "more than 0";
         QTest::newRow("length zero") << "-i a -t 0 o.mp4"
                                      << "more than 0";
         QTest::newRow("no input") << "o.mp4"
@@ -186,6 +243,8 @@ private Q_SLOTS:
         QTest::newRow("letters") << "ab" << qint64(-1);
         QTest::newRow("empty field") << "1::2" << qint64(-1);
         QTest::newRow("negative") << "-1" << qint64(-1);
+        QTest::newRow("negative clock") << "-00:00:05" << qint64(-1);
+        QTest::newRow("signed field") << "00:+1:05" << qint64(-1);
         QTest::newRow("four fields") << "1:2:3:4" << qint64(-1);
     }
 
@@ -277,6 +336,92 @@ private Q_SLOTS:
         QCOMPARE(Kept(25, 25, 10, 0, 4), (QList<int>{0, 1, 2, 3}));
         // A start beyond every frame yields nothing.
         QCOMPARE(Kept(25, 25, 5, -10), QList<int>{});
+    }
+
+    void timestampRepair_data() {
+        QTest::addColumn<qint64>("statedMs");  // -1: the container states no length
+        QTest::addColumn<QString>("packets");
+        QTest::addColumn<QString>("repaired");
+        QTest::newRow("sound source") << qint64(200) << "v0 a0 v40 a25 v80 a50"
+                                      << "v0 a0 v40 a25 v80 a50";
+        // A Flash video tag whose timestamp extension byte changed.
+        QTest::newRow("one picture hours ahead") << qint64(200) << "v0 a0 v40 a25 v16777256 a50 v120 a75"
+                                                 << "v0 a0 v40 a25 v80 a50 v120 a75";
+        QTest::newRow("sound an hour ahead for good")
+            << qint64(200) << "v0 a0 v40 a25 a3600050 v80 a3600075 v120"
+            << "v0 a0 v40 a25 a50 v80 a75 v120";
+        QTest::newRow("both streams leap, no stated length")
+            << qint64(-1) << "v0 a0 v40 a25 v3600080 a3600050 v3600120 a3600075"
+            << "v0 a0 v40 a25 v80 a50 v120 a75";
+        QTest::newRow("an hour back") << qint64(-1) << "v0 a0 v40 a25 v-3600000 a50 v120"
+                                      << "v0 a0 v40 a25 v80 a50 v120";
+        QTest::newRow("short jump past the stated length")
+            << qint64(200) << "v0 a0 v40 a25 v9000 a50 v120 a75"
+            << "v0 a0 v40 a25 v80 a50 v120 a75";
+        QTest::newRow("no time at all") << qint64(-1) << "v0 a0 v40 v9223372036854775000 a25"
+                                        << "v0 a0 v40 v80 a25";
+        QTest::newRow("first picture far after the start") << qint64(-1) << "v5000000 a0 v40"
+                                                           << "v0 a0 v40";
+        QTest::newRow("presentation time far from decoding time")
+            << qint64(-1) << "v0 v40p120 v80p16777296 v120p80"
+            << "v0 v40p120 v80 v120p80";
+        QTest::newRow("duration of hours") << qint64(-1) << "v0 v40d36000000 v80"
+                                           << "v0 v40d0 v80";
+        QTest::newRow("duration past the stated length") << qint64(100) << "v0 v40 v80d9000"
+                                                         << "v0 v40 v80d0";
+        QTest::newRow("gap in one stream, covered by the other")
+            << qint64(30000) << "a0 v0..12000 a12000 v12040"
+            << "a0 v0..12000 a12000 v12040";
+        QTest::newRow("sound runs on alone past the stated length") << qint64(100) << "av0..100 a125..700"
+                                                                    << "av0..100 a125..575 a600d0 x x x x";
+        QTest::newRow("stated length short of both streams") << qint64(100) << "av0..2000"
+                                                             << "av0..575 a600d0 v600d0 av625..2000";
+    }
+
+    void timestampRepair() {
+        QFETCH(qint64, statedMs);
+        QFETCH(QString, packets);
+        QFETCH(QString, repaired);
+        const QList<TextPacket> input = ParsePackets(packets);
+        QVERIFY(!input.isEmpty());
+        TimestampRepair repair(0, statedMs < 0 ? -1 : int64_t{statedMs} * 1000, 0);
+        repair.watch(0, {1, 1000});
+        repair.watch(1, {1, 1000});
+        QStringList words;
+        for (const TextPacket& t : input) {
+            AVPacket p = PacketOf(t);
+            const bool dropped = repair.repair(&p) == TimestampRepair::Verdict::Dropped;
+            words << PacketWord(p, dropped);
+        }
+        QStringList expected;
+        for (const QString& word : repaired.split(' ', Qt::SkipEmptyParts)) {
+            if (word == "x") {
+                expected << word;
+                continue;
+            }
+            const QList<TextPacket> range = ParsePackets(word);
+            QVERIFY2(!range.isEmpty(), qPrintable(word));
+            for (const TextPacket& t : range) expected << PacketWord(PacketOf(t), false);
+        }
+        QCOMPARE(words.join(' '), expected.join(' '));
+    }
+
+    void timestampRepairAfterSeek() {
+        // Reading was positioned for a trim start at 60 s: the key frame it
+        // landed on may lie well before, but not an hour after.
+        TimestampRepair repair(0, 100'000'000, 60'000'000);
+        repair.watch(0, {1, 1000});
+        repair.watch(1, {1, 1000});
+        AVPacket keyFrame = PacketOf({'v', 45000, 45000, 40});
+        QCOMPARE(repair.repair(&keyFrame), TimestampRepair::Verdict::Kept);
+        AVPacket sound = PacketOf({'a', 45000, 45000, 25});
+        QCOMPARE(repair.repair(&sound), TimestampRepair::Verdict::Kept);
+
+        TimestampRepair damaged(0, -1, 60'000'000);
+        damaged.watch(0, {1, 1000});
+        AVPacket late = PacketOf({'v', 3'660'000, 3'660'000, 40});
+        QCOMPARE(damaged.repair(&late), TimestampRepair::Verdict::Repaired);
+        QCOMPARE(late.dts, int64_t{60000});
     }
 
     void h264Disposable() {

@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Seeds for fuzz_encoder: a one-second clip in each container the source list
+# takes, small enough that the fuzzer mutates them quickly. Made with the
+# FFmpeg command-line tool into the folder given (MPEG-1 and -2 take no
+# fewer than 24 frames a second).
+#   Tests/Fuzz/fuzz_encoder_seeds.sh OUTPUT_FOLDER
+set -euo pipefail
+out=$1
+mkdir -p "$out"
+picture=(-f lavfi -i testsrc=size=64x48:rate=10:duration=1)
+sound=(-f lavfi -i sine=frequency=440:sample_rate=22050:duration=1)
+clip() { # clip NAME FORMAT CODEC-ARGS...
+  local name=$1 format=$2; shift 2
+  ffmpeg -y -v error -nostdin "${picture[@]}" "${sound[@]}" -shortest "$@" -f "$format" "$out/$name"
+}
+clip seed.mp4 mp4 -c:v libx264 -c:a aac -b:a 16k
+clip seed.3gp 3gp -c:v mpeg4 -c:a aac -b:a 16k
+clip seed.mov mov -c:v mpeg4 -c:a aac -b:a 16k
+clip seed.mpg mpeg -r 25 -c:v mpeg1video -c:a mp2 -b:a 32k
+clip seed.mpeg vob -r 25 -c:v mpeg2video -c:a ac3 -b:a 32k
+clip seed.avi avi -c:v mpeg4 -c:a mp2 -b:a 32k
+clip seed.wmv asf -c:v wmv2 -c:a wmav2 -b:a 24k
+clip seed.flv flv -c:v flv -c:a mp3 -ar 22050 -b:a 16k
+clip seed.swf swf -c:v flv -c:a mp3 -ar 22050 -b:a 16k
+clip seed.rm rm -c:v rv20 -c:a ac3 -b:a 32k
+clip seed.mkv matroska -c:v libx264 -c:a aac -b:a 16k
