@@ -1,0 +1,24 @@
+#include "Platform/KeyPreview.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QWidget>
+
+KeyPreview::KeyPreview(QWidget* window, Handler handler)
+    : QObject(window), window(window), handler(std::move(handler)) {
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+bool KeyPreview::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) return false;
+    auto* control = static_cast<QWidget*>(watched);
+    if (control->window() != window) return false;
+    if (event == shown && shownAt && control->isAncestorOf(shownAt)) return false;
+    shown = event;
+    shownAt = control;
+    const QPointer<QWidget> receiver = control;
+    handler(*static_cast<QKeyEvent*>(event));
+    // A command may remove the control the key was meant for (an editor of
+    // the list goes with its row); a key for a control that is gone ends here.
+    return receiver.isNull();
+}

@@ -1,0 +1,32 @@
+#pragma once
+// A window's key preview: every key pressed anywhere in the window is shown
+// to the window's handler before the focused control gets it, and the
+// control still gets it afterwards. It watches the application's events, so
+// it sees the keys of every control of the window, also of those that filter
+// their own keys (the source list) or keep them (a combo, an edit box).
+#include <QObject>
+#include <QPointer>
+#include <functional>
+
+class QKeyEvent;
+class QWidget;
+
+class KeyPreview : public QObject {
+public:
+    using Handler = std::function<void(const QKeyEvent& key)>;
+
+    // Owned by `window`; stops watching when the window goes.
+    KeyPreview(QWidget* window, Handler handler);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QWidget* window;
+    Handler handler;
+    // The key press last shown to the handler and the control it was sent
+    // to: a key a control leaves unused travels on to the control's parents
+    // as the same event, and must not be shown again.
+    const QEvent* shown = nullptr;
+    QPointer<QWidget> shownAt;
+};
