@@ -25,8 +25,17 @@ private:
     QWidget* window;
     Handler handler;
     // The key press last shown to the handler and the control it was sent
-    // to: a key a control leaves unused travels on to the control's parents
-    // as the same event, and must not be shown again.
-    const QEvent* shown = nullptr;
+    // to. A key a control leaves unused travels on to the control's parents
+    // as the same event, and is not shown again; the next key may come in an
+    // event at the same address, but not with the same key, keys held and
+    // time.
+    struct Press {
+        const QEvent* event = nullptr;
+        int key = 0;
+        Qt::KeyboardModifiers held;
+        quint64 time = 0;
+        bool operator==(const Press&) const = default;
+    };
+    Press shown;
     QPointer<QWidget> shownAt;
 };
