@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QAccessibleWidget>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -71,10 +72,19 @@ QCheckBox* SmallCheckBox(QWidget* window, const QString& objectName, const QPoin
     return box;
 }
 
+// A screen reader meets the main window as a window named by its caption,
+// as it meets a window with a frame; a plain widget would be a mere panel.
+QAccessibleInterface* MainWindowAccessible(const QString& className, QObject* object) {
+    if (className != QLatin1String("TFrmMainForm") || !object || !object->isWidgetType()) return nullptr;
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+}
+
 }  // namespace
 
 TFrmMainForm::TFrmMainForm(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint) {
     setObjectName("FrmMainForm");
+    static const bool speaksAsWindow = (QAccessible::installFactory(MainWindowAccessible), true);
+    Q_UNUSED(speaksAsWindow);
     setFixedSize(ClientSize);
     setFont(LetteringFont(LabelPixels));
     background = ArtPixmap("Background", BackgroundSize);
