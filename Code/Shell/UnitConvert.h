@@ -109,15 +109,15 @@ private:
     void MakeOutputSettings();
 
     QPixmap background;
-    QLabel* Label5;
-    QLabel* lblTitle;
-    QComboBox* cbbOutputFiletype;
-    QComboBox* cbbProfile;
-    QLineEdit* edtOutputFolder;
-    QCheckBox* chkShutdown;
-    QCheckBox* chkShowOutputDirectory;
-    QAbstractButton* btnOptions;
-    QAbstractButton* RzBmpButton1;  // browse for the output folder
+    QLabel* Label5 = nullptr;
+    QLabel* lblTitle = nullptr;
+    QComboBox* cbbOutputFiletype = nullptr;
+    QComboBox* cbbProfile = nullptr;
+    QLineEdit* edtOutputFolder = nullptr;
+    QCheckBox* chkShutdown = nullptr;
+    QCheckBox* chkShowOutputDirectory = nullptr;
+    QAbstractButton* btnOptions = nullptr;
+    QAbstractButton* RzBmpButton1 = nullptr;  // browse for the output folder
     QAbstractButton* btnConvert;
     TPreviewPanel* preview;
     TSourceListPanel* sourceList;

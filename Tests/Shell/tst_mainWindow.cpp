@@ -24,6 +24,7 @@
 #include "Common/UnitCommonLib.h"
 #include "Common/UnitCustomProc.h"
 #include "FileBytes.h"
+#include "ModalDialogs.h"
 #include "Options/UnitOption.h"
 #include "OptionsWindows.h"
 #include "ProgramTestMain.h"
@@ -353,18 +354,11 @@ private Q_SLOTS:
 
     void aboutButtonShowsTheAboutBox() {
         ShownProgram program;
-        QString shownTitle;
-        QWidget* shownParent = nullptr;
-        QTimer::singleShot(0, [&] {
-            if (auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-                shownTitle = box->windowTitle();
-                shownParent = box->parentWidget();
-                box->reject();
-            }
-        });
+        const auto about = RejectNextModalDialog();
         QTest::mouseClick(MainControl<QAbstractButton>("btnAbout"), Qt::LeftButton);
-        QCOMPARE(shownTitle, QString("About Movarin"));
-        QCOMPARE(shownParent, FrmMainForm);
+        QVERIFY(about->shown);
+        QCOMPARE(about->title, QString("About Movarin"));
+        QCOMPARE(about->parent, FrmMainForm);
     }
 
     // The hidden update button asks the updater for an update: its settings
