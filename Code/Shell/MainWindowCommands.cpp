@@ -60,7 +60,7 @@ void TFrmMainForm::resizeEvent(QResizeEvent* event) {
 // that nobody sees and that pushes the visible window off the middle of the
 // screen.
 void TFrmMainForm::FormResize() {
-    setFixedSize(690, 454);
+    setFixedSize(ClientSize);
 }
 
 void TFrmMainForm::closeEvent(QCloseEvent* event) {

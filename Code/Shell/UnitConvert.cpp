@@ -31,9 +31,6 @@ TFrmMainForm* FrmMainForm = nullptr;
 
 namespace {
 
-// The window's client area; its picture (686 × 486, transparent below its
-// outline) gives the window its shape inside it.
-const QSize ClientSize(690, 454);
 const QSize BackgroundSize(686, 486);
 
 const QColor TitleColour(Qt::white);
@@ -85,7 +82,7 @@ TFrmMainForm::TFrmMainForm(QWidget* parent) : QWidget(parent, Qt::Window | Qt::F
     setObjectName("FrmMainForm");
     static const bool speaksAsWindow = (QAccessible::installFactory(MainWindowAccessible), true);
     Q_UNUSED(speaksAsWindow);
-    setFixedSize(ClientSize);
+    FormResize();
     setFont(LetteringFont(LabelPixels));
     background = ArtPixmap("Background", BackgroundSize);
     if (!background.isNull()) setMask(ArtOutline(background));

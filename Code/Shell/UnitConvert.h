@@ -35,6 +35,10 @@ class TFrmMainForm : public QWidget, public TConversionChoices {
 public:
     using enum SourceGrid::Column;
 
+    // The client area; the window's picture (686 × 486, transparent below
+    // its outline) gives it its shape inside it.
+    static constexpr QSize ClientSize{690, 454};
+
     explicit TFrmMainForm(QWidget* parent = nullptr);
 
     // Connects the window to the Options and progress dialogs made beside it.
