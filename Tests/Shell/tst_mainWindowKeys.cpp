@@ -274,8 +274,8 @@ private Q_SLOTS:
                  QString("Please select output folder:"));
     }
 
-    // An edit of a list cell is a control of the window too; Ctrl+L takes
-    // its row away under it, and the key that was meant for it ends there.
+    // An editor of a list cell is a control of the window too: a shortcut
+    // pressed while editing works, also one that takes the edited row away.
     void shortcutFromACellEditor() {
         PrepareFor(Command::Clear);
         QTreeWidget* grid = MainControl<QTreeWidget>("dxTreeSourceFileInfo");
