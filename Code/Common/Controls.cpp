@@ -1,10 +1,43 @@
 #include "Common/Controls.h"
 
+#include <QFont>
 #include <QLabel>
+#include <QScreen>
+
+#include "Platform/PictureButton.h"
+
+QAbstractButton* PictureCommand(QWidget* parent, const QString& objectName, const QString& art,
+                                const QString& commandName, const QRect& place, const QString& hint) {
+    auto* button = new PictureButton(art, commandName, place.size(), parent);
+    button->setObjectName(objectName);
+    button->move(place.topLeft());
+    if (!hint.isEmpty()) button->setToolTip(hint);
+    return button;
+}
 
 QLabel* CaptionLabel(QWidget* parent, const QString& objectName, const QString& caption, QWidget* buddy) {
     auto* label = new QLabel(caption, parent);
     label->setObjectName(objectName);
     if (buddy) label->setBuddy(buddy);
     return label;
+}
+
+QFont LetteringFont(int pixelSize, bool bold) {
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    return font;
+}
+
+void SetLettering(QWidget* control, int pixelSize, const QColor& colour, bool bold) {
+    control->setFont(LetteringFont(pixelSize, bold));
+    QPalette colours = control->palette();
+    colours.setColor(QPalette::WindowText, colour);
+    colours.setColor(QPalette::Text, colour);
+    control->setPalette(colours);
+}
+
+void CentreOnScreen(QWidget* window) {
+    const QScreen* screen = window->screen();
+    if (screen) window->move(screen->availableGeometry().center() - window->rect().center());
 }

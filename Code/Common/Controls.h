@@ -5,7 +5,10 @@
 #include <QPushButton>
 #include <QString>
 
+class QColor;
+class QFont;
 class QLabel;
+class QRect;
 class QWidget;
 
 // A button of type Button (a push button unless said otherwise) with its
@@ -21,7 +24,24 @@ Button* CommandButton(QWidget* parent, const QString& objectName, const QString&
     return button;
 }
 
+// A button drawn from the product art's three pictures "<art>Normal",
+// "<art>Pressed" and "<art>Hover", at its place, carrying the name of its
+// command (what a screen reader speaks) and its hint as tooltip.
+QAbstractButton* PictureCommand(QWidget* parent, const QString& objectName, const QString& art,
+                                const QString& commandName, const QRect& place,
+                                const QString& hint = QString());
+
 // A label with its caption, naming the control beside it when one is given.
 // The caller places it.
 QLabel* CaptionLabel(QWidget* parent, const QString& objectName, const QString& caption,
                      QWidget* buddy = nullptr);
+
+// The lettering of the product's skinned windows: Liberation Sans, drawn to
+// the metrics of the Arial the layouts were made for, at a size in pixels, so
+// that the layout does not follow the desktop's font size.
+QFont LetteringFont(int pixelSize, bool bold = false);
+// Gives a control that lettering in a colour of its own.
+void SetLettering(QWidget* control, int pixelSize, const QColor& colour, bool bold = false);
+
+// Moves a window that is about to appear to the middle of its screen.
+void CentreOnScreen(QWidget* window);

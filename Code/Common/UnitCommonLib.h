@@ -55,6 +55,12 @@ public:
     // before the program-wide objects exist.
     static bool ShowMessageBox(const QString& message, int kind);
 
+    // Gives the memory the process no longer uses back to the system, then
+    // lets pending events run (Code/Shell). Static: the main window's timer
+    // calls it from the window's creation on, before the program-wide
+    // objects exist.
+    static void TrimWorkingSet();
+
     // Encoder option fragments from an option text (empty for no selection)
     // and the output-type tables.
     QString VideoBitrateOption(const QString& item) const;

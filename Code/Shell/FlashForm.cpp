@@ -2,15 +2,13 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
-#include <QGuiApplication>
 #include <QLabel>
-#include <QMouseEvent>
-#include <QScreen>
 #include <QTimer>
-#include <QWindow>
 
+#include "Common/Controls.h"
 #include "Common/ErrorBox.h"
 #include "Platform/ArtPictures.h"
+#include "Platform/WindowDrag.h"
 #include "Shell/StartUp.h"
 
 namespace {
@@ -29,6 +27,8 @@ TFrmFlashForm::TFrmFlashForm(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::F
     const QPixmap art = ArtPixmap("Splash", SplashSize);
     FormShape->setPixmap(art);
     if (!art.isNull()) setMask(ArtOutline(art));
+
+    new WindowDrag(this);
 
     ImgFlash = new QLabel(this);
     ImgFlash->setObjectName("ImgFlash");
@@ -69,14 +69,9 @@ void TFrmFlashForm::Timer1Timer() {
     accept();
 }
 
-void TFrmFlashForm::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton && windowHandle()) windowHandle()->startSystemMove();
-}
-
 void ShowSplash(QWidget* owner) {
     TFrmFlashForm splash(owner);
     // Centred on the desktop, not on the window that owns it.
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        splash.move(screen->availableGeometry().center() - splash.rect().center());
+    CentreOnScreen(&splash);
     splash.exec();
 }

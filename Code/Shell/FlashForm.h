@@ -24,7 +24,6 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
 };
 
 // Shows the splash modally, owned by `owner`; returns once it has closed,

@@ -1,15 +1,20 @@
-// The main window's own behaviour: its first showing, its close sequence, and
-// the commands of the output settings.
+// The main window's own behaviour: its first showing, its size, its close
+// sequence, minimize, the memory trim, and the commands of the output
+// settings and of the title band.
+#include <QApplication>
 #include <QCloseEvent>
 #include <QLineEdit>
 #include <QShowEvent>
+#include <utility>
 
+#include "Common/Controls.h"
 #include "Common/ErrorBox.h"
 #include "Common/ProcessEnd.h"
 #include "Common/UnitCommonLib.h"
 #include "Common/UnitCustomProc.h"
 #include "Options/UnitOption.h"
 #include "Shell/FlashForm.h"
+#include "Shell/HelpWebCommands.h"
 #include "Shell/UnitConvert.h"
 #include "Sources/PreviewPanel.h"
 #include "Sources/SourceListPanel.h"
@@ -19,7 +24,12 @@ void TFrmMainForm::showEvent(QShowEvent* event) {
     // Qt sends the show event before the window is mapped, so the user sees
     // the main window only once these steps are done. Restoring the window
     // after it was minimised is no new showing.
-    if (!event->spontaneous() && !showStepsDone) FormShow();
+    if (event->spontaneous()) return;
+    if (!placed) {
+        placed = true;
+        CentreOnScreen(this);
+    }
+    if (!showStepsDone) FormShow();
 }
 
 void TFrmMainForm::FormShow() {
@@ -35,6 +45,22 @@ void TFrmMainForm::ShowStepsAfterSplash() {
     CustomProc->FillOptionLists(cbbOutputFiletype, cbbProfile);
     setAcceptDrops(true);
     CustomProc->ApplyOutputTypeAndQuality();
+}
+
+void TFrmMainForm::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    FormResize();
+}
+
+// The window is its picture: the outline is cut from it and every control
+// has its fixed place on it, and without a frame the user has no edge to
+// drag. So the smallest size the window may take is the whole of its client
+// area, which is also the largest: a height of 519, taller than the 454 the
+// controls and the outline need, would only add a strip below the outline
+// that nobody sees and that pushes the visible window off the middle of the
+// screen.
+void TFrmMainForm::FormResize() {
+    setFixedSize(ClientSize);
 }
 
 void TFrmMainForm::closeEvent(QCloseEvent* event) {
@@ -59,6 +85,41 @@ void TFrmMainForm::FormClose() {
     EndProcessAtOnce();
 }
 
+// The window in front is put back to its normal state and minimised. For
+// the main window, the program's other windows on screen (the Options
+// dialog) go with it, so the whole program leaves the screen for the
+// taskbar, and they come back with it.
+void TFrmMainForm::actMinimizeExecute() {
+    QWidget* front = QApplication::activeWindow();
+    if (!front) front = this;
+    const auto minimise = [](QWidget* window) {
+        window->setWindowState((window->windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen)) |
+                               Qt::WindowMinimized);
+    };
+    if (front == this) {
+        minimisedAlong.clear();
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            const Qt::WindowType type = window->windowType();
+            if (window != this && (type == Qt::Window || type == Qt::Dialog) && window->isVisible() &&
+                !window->isMinimized())
+                minimisedAlong << window;
+        }
+        for (QWidget* window : minimisedAlong) minimise(window);
+    }
+    minimise(front);
+}
+
+void TFrmMainForm::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange || isMinimized()) return;
+    for (QWidget* window : std::exchange(minimisedAlong, {}))
+        if (window) window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+}
+
+void TFrmMainForm::actCloseWindowExecute() {
+    close();
+}
+
 void TFrmMainForm::cbbOutputFiletypeChange() {
     CustomProc->ApplyOutputTypeAndQuality();
 }
@@ -77,4 +138,28 @@ void TFrmMainForm::btnOptionsClick() {
 
 void TFrmMainForm::btnSelectOutputFolderClick() {
     edtOutputFolder->setText(CommonLib->ChooseOutputFolder(edtOutputFolder->text()));
+}
+
+void TFrmMainForm::ActSysHomePageExecute() {
+    OpenHomePage();
+}
+
+void TFrmMainForm::ActSysEmailExecute() {
+    WriteSupportMail();
+}
+
+void TFrmMainForm::ActSysHelpExecute() {
+    OpenHelpFile();
+}
+
+void TFrmMainForm::ActSysAboutExecute() {
+    ShowAboutBox(this);
+}
+
+void TFrmMainForm::actUpdateExecute() {
+    StartUpdater();
+}
+
+void TFrmMainForm::tmrClearMemoryTimer() {
+    TCommonLib::TrimWorkingSet();
 }

@@ -1,15 +1,19 @@
 #include "Shell/UnitConvert.h"
 
+#include <algorithm>
+
+#include <QAccessibleWidget>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QDragEnterEvent>
-#include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPainter>
+#include <QTimer>
 #include <QTreeWidgetItem>
-#include <QVBoxLayout>
 
 #include "Common/Controls.h"
 #include "Common/ErrorBox.h"
@@ -17,6 +21,9 @@
 #include "Common/UnitCustomProc.h"
 #include "Engine/UnitConverting.h"
 #include "Options/UnitOption.h"
+#include "Platform/ArtPictures.h"
+#include "Platform/KeyPreview.h"
+#include "Platform/WindowDrag.h"
 #include "Shell/PathBox.h"
 #include "Sources/PreviewPanel.h"
 #include "Sources/SourceListPanel.h"
@@ -25,72 +32,78 @@ TFrmMainForm* FrmMainForm = nullptr;
 
 namespace {
 
+const QSize BackgroundSize(686, 486);
+
+const QColor TitleColour(Qt::white);
+const QColor LabelColour(109, 177, 42);
+// The window's ground, behind the two small check boxes.
+const QColor CheckBoxGround(61, 65, 77);
+constexpr int TitlePixels = 16;
+constexpr int LabelPixels = 11;
+
 template <typename Control>
-Control* Named(Control* control, const QString& objectName) {
+Control* Placed(Control* control, const QString& objectName, const QRect& place) {
     control->setObjectName(objectName);
+    control->setGeometry(place);
     return control;
+}
+
+// A label of the output settings: green on the window's ground, as wide as
+// its text.
+QLabel* SettingLabel(QWidget* window, const QString& objectName, const QString& caption, const QPoint& at,
+                     QWidget* buddy) {
+    QLabel* label = CaptionLabel(window, objectName, caption, buddy);
+    SetLettering(label, LabelPixels, LabelColour);
+    label->move(at);
+    label->adjustSize();
+    return label;
+}
+
+QCheckBox* SmallCheckBox(QWidget* window, const QString& objectName, const QPoint& at,
+                         const QString& accessibleName) {
+    auto* box = Placed(new QCheckBox(window), objectName, QRect(at, QSize(13, 13)));
+    box->setAccessibleName(accessibleName);
+    box->setAutoFillBackground(true);
+    QPalette colours = box->palette();
+    colours.setColor(QPalette::Window, CheckBoxGround);
+    box->setPalette(colours);
+    return box;
+}
+
+// A screen reader meets the main window as a window named by its caption,
+// as it meets a window with a frame; a plain widget would be a mere panel.
+QAccessibleInterface* MainWindowAccessible(const QString& className, QObject* object) {
+    if (className != QLatin1String("TFrmMainForm") || !object || !object->isWidgetType()) return nullptr;
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
 }
 
 }  // namespace
 
-TFrmMainForm::TFrmMainForm(QWidget* parent) : QWidget(parent) {
+TFrmMainForm::TFrmMainForm(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint) {
     setObjectName("FrmMainForm");
-    resize(690, 454);
+    static const bool speaksAsWindow = (QAccessible::installFactory(MainWindowAccessible), true);
+    Q_UNUSED(speaksAsWindow);
+    FormResize();
+    setFont(LetteringFont(LabelPixels));
+    background = ArtPixmap("Background", BackgroundSize);
+    if (!background.isNull()) setMask(ArtOutline(background));
+    new WindowDrag(this);
+    new KeyPreview(this, [this](const QKeyEvent& key) { FormKeyDown(key.key(), key.modifiers()); });
 
-    lblTitle = CaptionLabel(nullptr, "lblTitle", "Application name ");
-    cbbOutputFiletype = Named(new QComboBox, "cbbOutputFiletype");
-    cbbProfile = Named(new QComboBox, "cbbProfile");
-    edtOutputFolder = Named(new TPathBox(QDir::homePath() + "/Movarin Convert Folder"), "edtOutputFolder");
-    chkShutdown = Named(new QCheckBox, "chkShutdown");
-    chkShowOutputDirectory = Named(new QCheckBox, "chkShowOutputDirectory");
-    chkShowOutputDirectory->setChecked(true);
+    MakeTitleArea();
+    preview = new TPreviewPanel(this);
+    preview->move(19, 75);
+    MakeOutputSettings();
+    sourceList = new TSourceListPanel(this);
+    sourceList->move(19, 287);
+    btnConvert = PictureCommand(this, "btnConvert", "Convert", "Convert", {567, 380, 100, 35}, "Ctrl + S");
 
-    btnOptions = CommandButton(nullptr, "btnOptions", "Options", "Options", "Ctrl + N");
-    RzBmpButton1 = CommandButton(nullptr, "RzBmpButton1", "Browse...", "Choose output folder", "Ctrl + N");
-    cbbOutputFiletype->setAccessibleName("Output file type");
-    cbbProfile->setAccessibleName("Conversion quality");
-    edtOutputFolder->setAccessibleName("Output folder");
+    tmrClearMemory = new QTimer(this);
+    tmrClearMemory->setObjectName("tmrClearMemory");
+    tmrClearMemory->setInterval(1000);
+    ConnectCommand(tmrClearMemory, &QTimer::timeout, this, &TFrmMainForm::tmrClearMemoryTimer);
+    tmrClearMemory->start();
 
-    auto* settings = new QGridLayout;
-    settings->addWidget(CaptionLabel(nullptr, "lblOutputFileTypeName", "Output FileType:", cbbOutputFiletype),
-                        0, 0);
-    settings->addWidget(cbbOutputFiletype, 0, 1, 1, 2);
-    settings->addWidget(CaptionLabel(nullptr, "lblProfileSettings", "Conversion Quality:", cbbProfile), 1, 0);
-    settings->addWidget(cbbProfile, 1, 1);
-    settings->addWidget(btnOptions, 1, 2);
-    settings->addWidget(CaptionLabel(nullptr, "lblOutputFolderInfo", "Output Folder:", edtOutputFolder), 2,
-                        0);
-    settings->addWidget(edtOutputFolder, 2, 1);
-    settings->addWidget(RzBmpButton1, 2, 2);
-    settings->addWidget(chkShutdown, 3, 0, Qt::AlignRight);
-    settings->addWidget(
-        CaptionLabel(nullptr, "Label1", "Shutdown computer when job is finished.", chkShutdown), 3, 1, 1, 2);
-    settings->addWidget(chkShowOutputDirectory, 4, 0, Qt::AlignRight);
-    settings->addWidget(
-        CaptionLabel(nullptr, "Label2", "Show output directory when done", chkShowOutputDirectory), 4, 1, 1,
-        2);
-    // The small labels only carry the texts; the boxes speak them themselves.
-    chkShutdown->setAccessibleName("Shutdown computer when job is finished.");
-    chkShowOutputDirectory->setAccessibleName("Show output directory when done");
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(lblTitle);
-    preview = new TPreviewPanel;
-    auto* top = new QHBoxLayout;
-    top->addWidget(preview);
-    top->addLayout(settings, 1);
-    layout->addLayout(top);
-    sourceList = new TSourceListPanel;
-    layout->addWidget(sourceList, 1);
-    btnConvert = CommandButton(this, "btnConvert", "Convert", "Convert", "Ctrl + S");
-    btnConvert->setFixedSize(100, 35);
-    sourceList->AddCommand(btnConvert);
-
-    // Only the user's own choice applies a preset; selecting from code does not.
-    ConnectCommand(cbbOutputFiletype, &QComboBox::activated, this, &TFrmMainForm::cbbOutputFiletypeChange);
-    ConnectCommand(cbbProfile, &QComboBox::activated, this, &TFrmMainForm::cbbProfileChange);
-    ConnectCommand(btnOptions, &QAbstractButton::clicked, this, &TFrmMainForm::btnOptionsClick);
-    ConnectCommand(RzBmpButton1, &QAbstractButton::clicked, this, &TFrmMainForm::btnSelectOutputFolderClick);
     ConnectCommand(btnConvert, &QAbstractButton::clicked, this, &TFrmMainForm::btnConvertClick);
 
     // The preview and the source list follow each other.
@@ -99,6 +112,92 @@ TFrmMainForm::TFrmMainForm(QWidget* parent) : QWidget(parent) {
     ConnectCommand(preview, &TPreviewPanel::EndHandleMoved, sourceList, &TSourceListPanel::WriteEndTimes);
     ConnectCommand(sourceList, &TSourceListPanel::StartTimeWritten, preview, &TPreviewPanel::SeekIfReady);
     ConnectCommand(sourceList, &TSourceListPanel::ListEmptied, preview, &TPreviewPanel::ResetTimelineSides);
+}
+
+// The title band: the maker's name and the caption, both of which drag the
+// window, the window's own minimize and close buttons, and the round buttons
+// of the commands that leave the program.
+void TFrmMainForm::MakeTitleArea() {
+    Label5 = CaptionLabel(this, "Label5", "Tessaro");
+    SetLettering(Label5, TitlePixels, TitleColour, true);
+    Label5->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // Its name is wider in this lettering than the 41 pixels it was given:
+    // the label is as wide as its name, and the caption beside it begins
+    // after it instead of running into it.
+    Label5->setGeometry(20, 41, Label5->sizeHint().width(), 19);
+
+    lblTitle = CaptionLabel(this, "lblTitle", "Application name ");
+    lblTitle->setGeometry(65, 41, 514, 27);
+    SetLettering(lblTitle, TitlePixels, TitleColour, true);
+    lblTitle->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    constexpr int TitleGap = 8;
+    lblTitle->setContentsMargins(std::max(0, Label5->geometry().right() + 1 + TitleGap - lblTitle->x()), 0, 0,
+                                 0);
+
+    auto* btnWindowMinimize =
+        PictureCommand(this, "btnWindowMinimize", "WindowMinimize", "Minimize", {611, 39, 26, 25});
+    auto* btnWindowClose = PictureCommand(this, "btnWindowClose", "WindowClose", "Close", {637, 34, 30, 30});
+    auto* btnHomePage = PictureCommand(this, "btnHomePage", "HomePage", "Home page", {463, 73, 48, 48});
+    auto* btnEMail = PictureCommand(this, "btnEMail", "EMail", "Write to support", {515, 73, 48, 48});
+    auto* btnAbout = PictureCommand(this, "btnAbout", "About", "About", {619, 73, 48, 48});
+    // Hidden; F1 reaches the help, and nothing the user sees the updater.
+    auto* btnHelp = PictureCommand(this, "btnHelp", "Help", "Help", {598, 233, 48, 48}, "Help (F1)");
+    btnHelp->hide();
+    auto* btnUpdate = PictureCommand(this, "btnUpdate", "Update", "Check for updates", {610, 217, 48, 48});
+    btnUpdate->hide();
+    for (QAbstractButton* button : {btnHomePage, btnEMail, btnAbout})
+        button->setCursor(Qt::PointingHandCursor);
+
+    ConnectCommand(btnWindowMinimize, &QAbstractButton::clicked, this, &TFrmMainForm::actMinimizeExecute);
+    ConnectCommand(btnWindowClose, &QAbstractButton::clicked, this, &TFrmMainForm::actCloseWindowExecute);
+    ConnectCommand(btnHomePage, &QAbstractButton::clicked, this, &TFrmMainForm::ActSysHomePageExecute);
+    ConnectCommand(btnEMail, &QAbstractButton::clicked, this, &TFrmMainForm::ActSysEmailExecute);
+    ConnectCommand(btnHelp, &QAbstractButton::clicked, this, &TFrmMainForm::ActSysHelpExecute);
+    ConnectCommand(btnAbout, &QAbstractButton::clicked, this, &TFrmMainForm::ActSysAboutExecute);
+    ConnectCommand(btnUpdate, &QAbstractButton::clicked, this, &TFrmMainForm::actUpdateExecute);
+}
+
+// Output type, quality, output folder and the two after-batch choices, under
+// the separator line.
+void TFrmMainForm::MakeOutputSettings() {
+    auto* Image1 = Placed(new QLabel(this), "Image1", {295, 125, 372, 1});
+    Image1->setPixmap(ArtPixmap("Separator", Image1->size()));
+
+    cbbOutputFiletype = Placed(new QComboBox(this), "cbbOutputFiletype", {386, 133, 280, 21});
+    cbbOutputFiletype->setAccessibleName("Output file type");
+    SettingLabel(this, "lblOutputFileTypeName", "Output FileType:", {304, 136}, cbbOutputFiletype);
+
+    cbbProfile = Placed(new QComboBox(this), "cbbProfile", {386, 160, 200, 21});
+    cbbProfile->setAccessibleName("Conversion quality");
+    SettingLabel(this, "lblProfileSettings", "Conversion Quality:", {288, 164}, cbbProfile);
+    btnOptions = PictureCommand(this, "btnOptions", "Options", "Options", {595, 160, 70, 20}, "Ctrl + N");
+
+    edtOutputFolder = Placed(new TPathBox(QDir::homePath() + "/Movarin Convert Folder", this),
+                             "edtOutputFolder", {386, 188, 200, 21});
+    edtOutputFolder->setAccessibleName("Output folder");
+    SettingLabel(this, "lblOutputFolderInfo", "Output Folder:", {314, 191}, edtOutputFolder);
+    RzBmpButton1 = PictureCommand(this, "RzBmpButton1", "Browse", "Choose output folder", {595, 188, 70, 20},
+                                  "Ctrl + N");
+    // Hidden; Ctrl+B reaches it.
+    auto* btnSelectOutputFolder = PictureCommand(this, "btnSelectOutputFolder", "SelectOutputFolder",
+                                                 "Select output folder", {595, 218, 29, 26}, "Ctrl + B");
+    btnSelectOutputFolder->hide();
+
+    // The small labels only carry the texts: a click on one does not toggle
+    // its box, and the boxes speak the texts themselves.
+    chkShutdown = SmallCheckBox(this, "chkShutdown", {294, 226}, "Shutdown computer when job is finished.");
+    SettingLabel(this, "Label1", "Shutdown computer when job is finished.", {313, 227}, chkShutdown);
+    chkShowOutputDirectory =
+        SmallCheckBox(this, "chkShowOutputDirectory", {294, 246}, "Show output directory when done");
+    chkShowOutputDirectory->setChecked(true);
+    SettingLabel(this, "Label2", "Show output directory when done", {313, 247}, chkShowOutputDirectory);
+
+    // Only the user's own choice applies a preset; selecting from code does not.
+    ConnectCommand(cbbOutputFiletype, &QComboBox::activated, this, &TFrmMainForm::cbbOutputFiletypeChange);
+    ConnectCommand(cbbProfile, &QComboBox::activated, this, &TFrmMainForm::cbbProfileChange);
+    ConnectCommand(btnOptions, &QAbstractButton::clicked, this, &TFrmMainForm::btnOptionsClick);
+    for (QAbstractButton* browse : {RzBmpButton1, btnSelectOutputFolder})
+        ConnectCommand(browse, &QAbstractButton::clicked, this, &TFrmMainForm::btnSelectOutputFolderClick);
 }
 
 void TFrmMainForm::ConnectDialogs(TfrmOption* optionsDialog, TfrmConverting* converting) {
@@ -152,6 +251,11 @@ bool TFrmMainForm::ShowOutputFolderWhenDone() const {
 
 bool TFrmMainForm::ShutdownWhenDone() const {
     return chkShutdown->isChecked();
+}
+
+void TFrmMainForm::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, background);
 }
 
 // Files dropped anywhere on the window join the list, as on the list itself.

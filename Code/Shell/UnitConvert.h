@@ -1,9 +1,12 @@
 #pragma once
-// The main window. It builds the panels that each subsystem owns (the
-// preview, the source list), places them beside its own output settings in
-// its one layout, and connects the signals between them and the Options and
-// progress dialogs. Its controls are its own; the program-wide objects read
-// what the user chose there through TConversionChoices.
+// The main window. It has no frame from the window system: it draws its own
+// outline, title, minimize and close buttons from the product art, and is
+// dragged by its ground. It builds the panels that each subsystem owns (the
+// preview, the source list), places them beside its own output settings, and
+// connects the signals between them and the Options and progress dialogs.
+// Its controls are its own; the program-wide objects read what the user
+// chose there through TConversionChoices.
+#include <QPixmap>
 #include <QPointer>
 #include <QWidget>
 
@@ -20,6 +23,7 @@ class QDropEvent;
 class QLabel;
 class QLineEdit;
 class QShowEvent;
+class QTimer;
 class TPreviewPanel;
 class TSourceListPanel;
 class TfrmConverting;
@@ -30,6 +34,10 @@ class TFrmMainForm : public QWidget, public TConversionChoices {
 
 public:
     using enum SourceGrid::Column;
+
+    // The client area; the window's picture (686 × 486, transparent below
+    // its outline) gives it its shape inside it.
+    static constexpr QSize ClientSize{690, 454};
 
     explicit TFrmMainForm(QWidget* parent = nullptr);
 
@@ -65,6 +73,11 @@ public:
     // saved, the process ended at once. Settings that cannot be saved are
     // reported once; the program ends all the same.
     void FormClose();
+    // The window keeps the size of its picture (see the definition).
+    void FormResize();
+    // The keyboard shortcuts, for every key pressed anywhere in the window,
+    // before the focused control gets the key (which it still does).
+    void FormKeyDown(int key, Qt::KeyboardModifiers held);
 
     void cbbOutputFiletypeChange();
     void cbbProfileChange();
@@ -72,6 +85,14 @@ public:
     void btnSelectOutputFolderClick();
     void btnConvertClick();
     void btnPlayClick();
+    void actMinimizeExecute();
+    void actCloseWindowExecute();
+    void ActSysHomePageExecute();
+    void ActSysEmailExecute();
+    void ActSysHelpExecute();
+    void ActSysAboutExecute();
+    void actUpdateExecute();
+    void tmrClearMemoryTimer();
     // The Options dialog's profiles changed: the quality combo is filled anew.
     void RefillQualityCombo();
     // A stop confirmed in the progress dialog.
@@ -79,25 +100,37 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
 private:
-    QLabel* lblTitle;
-    QComboBox* cbbOutputFiletype;
-    QComboBox* cbbProfile;
-    QLineEdit* edtOutputFolder;
-    QCheckBox* chkShutdown;
-    QCheckBox* chkShowOutputDirectory;
-    QAbstractButton* btnOptions;
-    QAbstractButton* RzBmpButton1;  // browse for the output folder
+    void MakeTitleArea();
+    void MakeOutputSettings();
+
+    QPixmap background;
+    QLabel* Label5 = nullptr;
+    QLabel* lblTitle = nullptr;
+    QComboBox* cbbOutputFiletype = nullptr;
+    QComboBox* cbbProfile = nullptr;
+    QLineEdit* edtOutputFolder = nullptr;
+    QCheckBox* chkShutdown = nullptr;
+    QCheckBox* chkShowOutputDirectory = nullptr;
+    QAbstractButton* btnOptions = nullptr;
+    QAbstractButton* RzBmpButton1 = nullptr;  // browse for the output folder
     QAbstractButton* btnConvert;
     TPreviewPanel* preview;
     TSourceListPanel* sourceList;
+    QTimer* tmrClearMemory;
     QPointer<TfrmOption> options;
+    // The program's windows minimised with this one, restored with it.
+    QList<QPointer<QWidget>> minimisedAlong;
     bool showStepsDone = false;
+    bool placed = false;
 };
 
 extern TFrmMainForm* FrmMainForm;

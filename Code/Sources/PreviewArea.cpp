@@ -1,12 +1,10 @@
 #include "Sources/PreviewArea.h"
 
+#include "Platform/ArtPictures.h"
 #include "Platform/PreviewPlayer.h"
 #include "Platform/PreviewView.h"
 
 #include <QLabel>
-#include <QLinearGradient>
-#include <QPainter>
-#include <QPainterPath>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -14,28 +12,6 @@ namespace {
 
 constexpr int VideoWidth = 257;
 constexpr int VideoHeight = 155;
-
-// The logo: a play sign on a dark ground, in the product's green.
-QPixmap LogoPicture() {
-    QPixmap picture(VideoWidth, VideoHeight);
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient ground(0, 0, 0, VideoHeight);
-    ground.setColorAt(0, QColor(52, 56, 68));
-    ground.setColorAt(1, QColor(20, 22, 28));
-    painter.fillRect(picture.rect(), ground);
-    const QPointF centre(VideoWidth / 2.0, VideoHeight / 2.0);
-    painter.setPen(QPen(QColor(109, 177, 42), 4));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawEllipse(centre, 38, 38);
-    QPainterPath play;
-    play.moveTo(centre + QPointF(-12, -20));
-    play.lineTo(centre + QPointF(22, 0));
-    play.lineTo(centre + QPointF(-12, 20));
-    play.closeSubpath();
-    painter.fillPath(play, QColor(109, 177, 42));
-    return picture;
-}
 
 }  // namespace
 
@@ -54,7 +30,7 @@ PreviewVideoWindow::PreviewVideoWindow(PreviewPlayer* player, QWidget* parent) :
     panLogo->setObjectName("panLogo");
     auto* imgLOGO = new QLabel(panLogo);
     imgLOGO->setObjectName("imgLOGO");
-    imgLOGO->setPixmap(LogoPicture());
+    imgLOGO->setPixmap(ArtPixmap("Logo", size()));
     imgLOGO->setScaledContents(true);
     // The logo takes no clicks; it is not greyed out as a disabled control would be.
     imgLOGO->setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -1,14 +1,10 @@
 #include "Sources/PreviewPanel.h"
 
-#include <QBoxLayout>
 #include <QCoreApplication>
 #include <QLabel>
-#include <QPainter>
-#include <QPainterPath>
 #include <QProgressBar>
 #include <QThread>
 #include <QTimer>
-#include <QToolButton>
 
 #include "Common/Controls.h"
 #include "Common/ErrorBox.h"
@@ -16,49 +12,13 @@
 #include "Common/UnitCommonLib.h"
 #include "Common/UnitCustomProc.h"
 #include "Common/UtilityObjects.h"
+#include "Platform/ArtPictures.h"
 #include "Platform/PreviewPlayer.h"
 #include "Sources/PreviewArea.h"
 #include "Sources/TimelineBar.h"
 #include "Sources/TimelineMath.h"
 
 namespace {
-
-enum class PlayerSign { Play, Pause, Stop };
-
-QIcon PlayerIcon(PlayerSign sign) {
-    QPixmap picture(16, 16);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QColor colour(109, 177, 42);
-    switch (sign) {
-        case PlayerSign::Play: {
-            QPainterPath play;
-            play.moveTo(4, 2);
-            play.lineTo(14, 8);
-            play.lineTo(4, 14);
-            play.closeSubpath();
-            painter.fillPath(play, colour);
-            break;
-        }
-        case PlayerSign::Pause:
-            painter.fillRect(QRectF(3, 2, 4, 12), colour);
-            painter.fillRect(QRectF(9, 2, 4, 12), colour);
-            break;
-        case PlayerSign::Stop:
-            painter.fillRect(QRectF(3, 3, 10, 10), colour);
-            break;
-    }
-    return QIcon(picture);
-}
-
-QAbstractButton* PlayerButton(QWidget* parent, const QString& objectName, const QString& accessibleName,
-                              const QString& hint, PlayerSign sign) {
-    auto* button = CommandButton<QToolButton>(parent, objectName, QString(), accessibleName, hint);
-    button->setFixedSize(20, 20);
-    button->setIcon(PlayerIcon(sign));
-    return button;
-}
 
 QString ClockText(int64_t seconds) {
     const auto h = static_cast<int>(seconds / 3600);
@@ -98,20 +58,29 @@ TPreviewPanel::TPreviewPanel(QWidget* parent) : QWidget(parent) {
     pbPlayState->setTextVisible(false);
     pbPlayState->hide();
 
+    // The panel's controls, placed from its top left corner.
+    setFixedSize(263, 206);
+    DSVideoWindowEx1->move(2, 0);
+    Panel1 = new TimelineBar(this);
+    Panel1->move(0, 162);
+
+    btnPlay = PictureCommand(this, "btnPlay", "PlayerPlay", "Play", {1, 186, 20, 20}, "Ctrl + P");
+    btnPause = PictureCommand(this, "btnPause", "PlayerPause", "Pause", {25, 186, 20, 20}, "Ctrl + U");
+    btnStop = PictureCommand(this, "btnStop", "PlayerStop", "Stop", {49, 186, 20, 20}, "Ctrl + T");
+
+    auto* imgPlay = new QLabel(this);
+    imgPlay->setObjectName("imgPlay");
+    imgPlay->setGeometry(183, 186, 80, 20);
+    imgPlay->setPixmap(ArtPixmap("ClockBackground", imgPlay->size()));
     pnlCurTime = CaptionLabel(this, "pnlCurTime", "00:00:00");
     pnlCurTime->setAccessibleName("Playing position");
-    pnlCurTime->setFixedSize(72, 17);
+    pnlCurTime->setGeometry(187, 188, 72, 17);
     pnlCurTime->setAlignment(Qt::AlignCenter);
-    pnlCurTime->setStyleSheet("background: black; color: white;");
-    QFont clockFont = pnlCurTime->font();
-    clockFont.setPixelSize(14);
-    pnlCurTime->setFont(clockFont);
-
-    Panel1 = new TimelineBar(this);
-
-    btnPlay = PlayerButton(this, "btnPlay", "Play", "Ctrl + P", PlayerSign::Play);
-    btnPause = PlayerButton(this, "btnPause", "Pause", "Ctrl + U", PlayerSign::Pause);
-    btnStop = PlayerButton(this, "btnStop", "Stop", "Ctrl + T", PlayerSign::Stop);
+    SetLettering(pnlCurTime, 14, Qt::white);
+    pnlCurTime->setAutoFillBackground(true);
+    QPalette clock = pnlCurTime->palette();
+    clock.setColor(QPalette::Window, Qt::black);
+    pnlCurTime->setPalette(clock);
 
     connect(btnPlay, &QAbstractButton::clicked, this, &TPreviewPanel::PlayClicked);
     ConnectCommand(btnPause, &QAbstractButton::clicked, this, &TPreviewPanel::btnPauseClick);
@@ -123,21 +92,6 @@ TPreviewPanel::TPreviewPanel(QWidget* parent) : QWidget(parent) {
     ConnectCommand(Panel1->Panel3, &TimelineImage::Pressed, this, &TPreviewPanel::Panel3MouseDown);
     ConnectCommand(Panel1->Panel4, &TimelineImage::Pressed, this, &TPreviewPanel::Panel4MouseDown);
     ConnectCommand(Panel1->tmrPaintSP, &QTimer::timeout, this, &TPreviewPanel::tmrPaintSPTimer);
-
-    auto* player = new QHBoxLayout;
-    player->setSpacing(4);
-    player->addWidget(btnPlay);
-    player->addWidget(btnPause);
-    player->addWidget(btnStop);
-    player->addStretch(1);
-    player->addWidget(pnlCurTime);
-    auto* preview = new QVBoxLayout(this);
-    preview->setContentsMargins(0, 0, 0, 0);
-    preview->setSpacing(4);
-    preview->addWidget(DSVideoWindowEx1);
-    preview->addWidget(Panel1);
-    preview->addLayout(player);
-    preview->addStretch(1);
 }
 
 void TPreviewPanel::RunOrPause(bool run) {

@@ -1,7 +1,6 @@
 #include "Sources/SourceListPanel.h"
 
 #include <QApplication>
-#include <QBoxLayout>
 #include <QDrag>
 #include <QDragEnterEvent>
 #include <QHeaderView>
@@ -15,6 +14,7 @@
 #include "Common/FileNames.h"
 #include "Common/UnitCommonLib.h"
 #include "Common/UnitCustomProc.h"
+#include "Platform/ArtPictures.h"
 #include "Sources/InitFileForm.h"
 #include "Sources/OpenSourceDialog.h"
 #include "Sources/SourceGridDelegate.h"
@@ -29,13 +29,6 @@ namespace {
 // Rows dragged out of the list carry only this private type: a file manager
 // must never take them for files to copy or move.
 const QString RowsMimeType = QStringLiteral("application/x-movarin-source-rows");
-
-QAbstractButton* ListButton(QWidget* parent, const QString& objectName, const QString& caption,
-                            const QString& accessibleName, const QString& hint) {
-    auto* button = CommandButton(parent, objectName, caption, accessibleName, hint);
-    button->setFixedSize(100, 25);
-    return button;
-}
 
 // Keys, clicks and drags on the grid, and files dropped on it, handed to the
 // panel's handlers.
@@ -135,6 +128,13 @@ TSourceListPanel::TSourceListPanel(QWidget* parent) : QWidget(parent) {
     dxTreeSourceFileInfo->setColumnCount(SourceGrid::ColumnCount);
     dxTreeSourceFileInfo->setHeaderLabels(
         {QString(), "File Name", "File Size", "Duration", "Start Time", "End Time", "Cut Time"});
+    // Each header carries its picture; the check column's shows no caption.
+    const char* const headerPictures[SourceGrid::ColumnCount] = {
+        "HeaderCheck",     "HeaderFileName", "HeaderFileSize", "HeaderDuration",
+        "HeaderStartTime", "HeaderEndTime",  "HeaderCutTime"};
+    for (int column = 0; column < SourceGrid::ColumnCount; ++column)
+        dxTreeSourceFileInfo->headerItem()->setIcon(column,
+                                                    QIcon(ArtPixmap(headerPictures[column], QSize(16, 16))));
     dxTreeSourceFileInfo->setRootIsDecorated(false);
     dxTreeSourceFileInfo->setSelectionMode(QAbstractItemView::ExtendedSelection);
     // A long path is cut in the middle, so the file's own name stays in view.
@@ -157,10 +157,16 @@ TSourceListPanel::TSourceListPanel(QWidget* parent) : QWidget(parent) {
                     ShowWholePath(dxTreeSourceFileInfo->topLevelItem(row));
             });
 
+    // The grid and its commands beside it, placed from the panel's top left
+    // corner.
+    setFixedSize(648, 128);
+    dxTreeSourceFileInfo->setGeometry(0, 0, 539, 127);
     dlgOpenSourceFile = new TOpenSourceDialog(this);
-    btnOpenFile = ListButton(this, "btnOpenFile", "Add Files", "Add files", "Ctrl + O");
-    btnRemoveFile = ListButton(this, "btnRemoveFile", "Remove", "Remove files", "Ctrl + R");
-    btnClearFile = ListButton(this, "btnClearFile", "Clear", "Clear list", "Ctrl + L");
+    btnOpenFile = PictureCommand(this, "btnOpenFile", "OpenFile", "Add files", {548, 0, 100, 25}, "Ctrl + O");
+    btnRemoveFile =
+        PictureCommand(this, "btnRemoveFile", "RemoveFile", "Remove files", {548, 31, 100, 25}, "Ctrl + R");
+    btnClearFile =
+        PictureCommand(this, "btnClearFile", "ClearFile", "Clear list", {548, 62, 100, 25}, "Ctrl + L");
     ConnectCommand(btnOpenFile, &QAbstractButton::clicked, this, &TSourceListPanel::btnOpenFileClick);
     ConnectCommand(btnRemoveFile, &QAbstractButton::clicked, this, &TSourceListPanel::btnRemoveFileClick);
     ConnectCommand(btnClearFile, &QAbstractButton::clicked, this, &TSourceListPanel::btnClearFileClick);
@@ -182,19 +188,6 @@ TSourceListPanel::TSourceListPanel(QWidget* parent) : QWidget(parent) {
         colours.setColor(QPalette::Inactive, role, colours.color(QPalette::Active, role));
     grid->setPalette(colours);
     new SourceGridEvents(this, grid);
-
-    commands = new QVBoxLayout;
-    for (QAbstractButton* button : {btnOpenFile, btnRemoveFile, btnClearFile}) commands->addWidget(button);
-    commands->addStretch(1);
-    auto* panel = new QHBoxLayout(this);
-    panel->setContentsMargins(0, 0, 0, 0);
-    panel->addWidget(dxTreeSourceFileInfo, 1);
-    panel->addLayout(commands);
-}
-
-void TSourceListPanel::AddCommand(QAbstractButton* button) {
-    // Before the stretch that keeps the commands at the top.
-    commands->insertWidget(commands->count() - 1, button);
 }
 
 QTreeWidget* TSourceListPanel::BatchRows() const {

@@ -1,6 +1,6 @@
 #pragma once
 // The source list panel of the main window: the grid of source files with its
-// Add, Remove and Clear commands and the open dialog. It owns all of these;
+// Add, Remove and Clear commands beside it, and the open dialog. It owns all of these;
 // others reach the rows through its methods and hear from it through its
 // signals.
 #include <QList>
@@ -15,7 +15,6 @@ class QMimeData;
 class QModelIndex;
 class QTreeWidget;
 class QTreeWidgetItem;
-class QVBoxLayout;
 class TOpenSourceDialog;
 
 class TSourceListPanel : public QWidget {
@@ -25,9 +24,6 @@ public:
     using enum SourceGrid::Column;
 
     explicit TSourceListPanel(QWidget* parent = nullptr);
-
-    // Puts a command of the window below the list's own (Convert).
-    void AddCommand(QAbstractButton* button);
 
     // The grid a batch walks row by row.
     QTreeWidget* BatchRows() const;
@@ -68,7 +64,6 @@ private:
     QAbstractButton* btnRemoveFile;
     QAbstractButton* btnClearFile;
     TOpenSourceDialog* dlgOpenSourceFile;
-    QVBoxLayout* commands;
 
     void SyncCheckColumn(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>& roles);
     void SyncInsertedRows(const QModelIndex& parent, int first, int last);

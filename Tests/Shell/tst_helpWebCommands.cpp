@@ -2,14 +2,13 @@
 // recorder and a temporary program folder: what each hands to the desktop,
 // how the update program's settings file is changed, and that the update
 // program is started, or missed without harm.
-#include <QDialog>
 #include <QDir>
 #include <QLabel>
 #include <QTextBrowser>
-#include <QTimer>
 #include <QtTest>
 
 #include "FileBytes.h"
+#include "ModalDialogs.h"
 #include "ProgramTestMain.h"
 #include "Shell/AboutBox.h"
 #include "Shell/HelpWebCommands.h"
@@ -239,18 +238,11 @@ private Q_SLOTS:
     void showAboutBoxIsModalOverItsParent() {
         QWidget parent;
         parent.show();
-        QString shownTitle;
-        QWidget* shownParent = nullptr;
-        QTimer::singleShot(0, [&] {
-            if (auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-                shownTitle = box->windowTitle();
-                shownParent = box->parentWidget();
-                box->reject();
-            }
-        });
+        const auto about = RejectNextModalDialog();
         ShowAboutBox(&parent);
-        QCOMPARE(shownTitle, QString("About Movarin"));
-        QCOMPARE(shownParent, &parent);
+        QVERIFY(about->shown);
+        QCOMPARE(about->title, QString("About Movarin"));
+        QCOMPARE(about->parent, &parent);
     }
 };
 

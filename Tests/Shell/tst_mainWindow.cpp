@@ -1,13 +1,20 @@
-// The main window's own behaviour: its first showing, the output settings'
-// commands, the accessible names, and the close sequence.
+// The main window's own behaviour: its first showing, its layout and look,
+// its outline, dragging, size and minimize, the output settings' and the
+// title band's commands, the accessible names, the memory trim, and the close
+// sequence.
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QBitmap>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QStyleOptionViewItem>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QtTest>
 #include <memory>
@@ -17,12 +24,16 @@
 #include "Common/UnitCommonLib.h"
 #include "Common/UnitCustomProc.h"
 #include "FileBytes.h"
+#include "ModalDialogs.h"
 #include "Options/UnitOption.h"
 #include "OptionsWindows.h"
 #include "ProgramTestMain.h"
+#include "ScriptedDialogs.h"
+#include "Shell/ProductIdentity.h"
 #include "Shell/StartUp.h"
 #include "Shell/UnitConvert.h"
 #include "StartedProgram.h"
+#include "TempAppFolder.h"
 #include "WindowControls.h"
 
 namespace {
@@ -57,12 +68,352 @@ QString Setting(const QString& settingsFile, const QString& key) {
     return TIniFile32(settingsFile).ReadString("USRInfo", key, "<missing>");
 }
 
+// The program as start-up leaves it, its main window shown, in a program
+// folder of its own; freed again at the end of the test function.
+struct ShownProgram {
+    TempAppFolder app;
+    ScriptedDialogs dialogs;
+    ShownProgram() {
+        StartProgramWithoutSplash();
+        FrmMainForm->show();
+    }
+    ~ShownProgram() { FreeProgram(); }
+    ShownProgram(const ShownProgram&) = delete;
+    ShownProgram& operator=(const ShownProgram&) = delete;
+};
+
+QRect PlaceInWindow(const QWidget* control) {
+    return QRect(control->mapTo(FrmMainForm, QPoint(0, 0)), control->size());
+}
+
+// A press of the left button at `at` on the control, a move by `by` with the
+// button held, and the release. The mouse moves on the screen, whatever the
+// window does under it.
+void DragBy(QWidget* control, const QPoint& at, const QPoint& by) {
+    const QPoint start = control->mapToGlobal(at);
+    QTest::mousePress(control, Qt::LeftButton, {}, at);
+    for (const QPoint& to : {start + by / 2, start + by})
+        QTest::mouseMove(control, control->mapFromGlobal(to));
+    QTest::mouseRelease(control, Qt::LeftButton, {}, control->mapFromGlobal(start + by));
+}
+
 }  // namespace
 
 class MainWindowTest : public QObject {
     Q_OBJECT
 
+    QTemporaryDir actionsFolder;
+
+    QString ActionsLog() const { return actionsFolder.filePath("actions.log"); }
+    QStringList RecordedActions() const {
+        return QString::fromUtf8(ReadFileBytes(ActionsLog())).split(u'\n', Qt::SkipEmptyParts);
+    }
+
 private Q_SLOTS:
+    void initTestCase() {
+        QVERIFY(actionsFolder.isValid());
+        // This test's own record of what was handed to the desktop.
+        qputenv("MOVARIN_SYSTEM_ACTIONS_LOG", ActionsLog().toLocal8Bit());
+    }
+
+    // Every control at its place (left, top; width × height in the window),
+    // with its caption or the name of its command, and its hint. An empty
+    // size: as large as its text.
+    void controlsAtTheirPlaces_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("place");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("hint");
+        QTest::addColumn<bool>("shown");
+        const auto row = [](const char* name, QRect place, const QString& text = {}, const QString& hint = {},
+                            bool shown = true) {
+            QTest::newRow(name) << QString(name) << place << text << hint << shown;
+        };
+        row("lblTitle", {65, 41, 514, 27});
+        row("btnWindowMinimize", {611, 39, 26, 25}, "Minimize");
+        row("btnWindowClose", {637, 34, 30, 30}, "Close");
+        row("btnHomePage", {463, 73, 48, 48}, "Home page");
+        row("btnEMail", {515, 73, 48, 48}, "Write to support");
+        row("btnAbout", {619, 73, 48, 48}, "About");
+        row("DSVideoWindowEx1", {21, 75, 257, 155});
+        row("panLogo", {21, 75, 257, 155});
+        row("Panel1", {19, 237, 260, 19});
+        row("btnPlay", {20, 261, 20, 20}, "Play", "Ctrl + P");
+        row("btnPause", {44, 261, 20, 20}, "Pause", "Ctrl + U");
+        row("btnStop", {68, 261, 20, 20}, "Stop", "Ctrl + T");
+        row("imgPlay", {202, 261, 80, 20});
+        row("pnlCurTime", {206, 263, 72, 17}, "00:00:00");
+        row("Image1", {295, 125, 372, 1});
+        row("lblOutputFileTypeName", {304, 136, 0, 0}, "Output FileType:");
+        row("cbbOutputFiletype", {386, 133, 280, 21});
+        row("lblProfileSettings", {288, 164, 0, 0}, "Conversion Quality:");
+        row("cbbProfile", {386, 160, 200, 21});
+        row("btnOptions", {595, 160, 70, 20}, "Options", "Ctrl + N");
+        row("lblOutputFolderInfo", {314, 191, 0, 0}, "Output Folder:");
+        row("edtOutputFolder", {386, 188, 200, 21});
+        row("RzBmpButton1", {595, 188, 70, 20}, "Choose output folder", "Ctrl + N");
+        row("chkShutdown", {294, 226, 13, 13}, "Shutdown computer when job is finished.");
+        row("Label1", {313, 227, 0, 0}, "Shutdown computer when job is finished.");
+        row("chkShowOutputDirectory", {294, 246, 13, 13}, "Show output directory when done");
+        row("Label2", {313, 247, 0, 0}, "Show output directory when done");
+        row("dxTreeSourceFileInfo", {19, 287, 539, 127});
+        row("btnOpenFile", {567, 287, 100, 25}, "Add files", "Ctrl + O");
+        row("btnRemoveFile", {567, 318, 100, 25}, "Remove files", "Ctrl + R");
+        row("btnClearFile", {567, 349, 100, 25}, "Clear list", "Ctrl + L");
+        row("btnConvert", {567, 380, 100, 35}, "Convert", "Ctrl + S");
+        row("btnSelectOutputFolder", {595, 218, 29, 26}, "Select output folder", "Ctrl + B", false);
+        row("btnHelp", {598, 233, 48, 48}, "Help", "Help (F1)", false);
+        row("btnUpdate", {610, 217, 48, 48}, "Check for updates", {}, false);
+    }
+    void controlsAtTheirPlaces() {
+        QFETCH(QString, name);
+        QFETCH(QRect, place);
+        QFETCH(QString, text);
+        QFETCH(QString, hint);
+        QFETCH(bool, shown);
+        ShownProgram program;
+        auto* control = FrmMainForm->findChild<QWidget*>(name);
+        QVERIFY(control);
+        if (place.size().isEmpty()) {
+            QCOMPARE(PlaceInWindow(control).topLeft(), place.topLeft());
+            QCOMPARE(control->size(), control->sizeHint());
+        } else {
+            QCOMPARE(PlaceInWindow(control), place);
+        }
+        QCOMPARE(control->isVisibleTo(FrmMainForm), shown);
+        QCOMPARE(control->toolTip(), hint);
+        if (auto* button = qobject_cast<QAbstractButton*>(control))
+            QCOMPARE(button->accessibleName(), text);
+        else if (auto* label = qobject_cast<QLabel*>(control); label && !text.isEmpty())
+            QCOMPARE(label->text(), text);
+    }
+
+    // Sizes in pixels, whatever the desktop's font size: the labels of the
+    // output settings, the title band's names, the clock.
+    void lettering_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("pixels");
+        QTest::addColumn<bool>("bold");
+        QTest::addColumn<QColor>("colour");
+        const QColor green(109, 177, 42);
+        for (const char* label :
+             {"lblOutputFileTypeName", "lblProfileSettings", "lblOutputFolderInfo", "Label1", "Label2"})
+            QTest::newRow(label) << QString(label) << 11 << false << green;
+        QTest::newRow("Label5") << "Label5" << 16 << true << QColor(Qt::white);
+        QTest::newRow("lblTitle") << "lblTitle" << 16 << true << QColor(Qt::white);
+        QTest::newRow("pnlCurTime") << "pnlCurTime" << 14 << false << QColor(Qt::white);
+        QTest::newRow("cbbProfile") << "cbbProfile" << 11 << false << QColor();
+    }
+    void lettering() {
+        QFETCH(QString, name);
+        QFETCH(int, pixels);
+        QFETCH(bool, bold);
+        QFETCH(QColor, colour);
+        ShownProgram program;
+        const auto* control = FrmMainForm->findChild<QWidget*>(name);
+        QVERIFY(control);
+        QCOMPARE(control->font().pixelSize(), pixels);
+        QCOMPARE(control->font().bold(), bold);
+        QCOMPARE(QFontInfo(control->font()).family(), QString("Liberation Sans"));
+        if (colour.isValid()) QCOMPARE(control->palette().color(QPalette::WindowText), colour);
+        // Nothing but the clock paints a ground of its own over the window's picture.
+        QCOMPARE(control->autoFillBackground(), name == "pnlCurTime");
+    }
+
+    // The small boxes lie on the window's own ground.
+    void checkBoxesOnTheDarkGround() {
+        ShownProgram program;
+        for (const char* name : {"chkShutdown", "chkShowOutputDirectory"}) {
+            const auto* box = MainControl<QCheckBox>(name);
+            QVERIFY(box->autoFillBackground());
+            QCOMPARE(box->palette().color(QPalette::Window), QColor(61, 65, 77));
+        }
+    }
+
+    // "Tessaro" is wider in its lettering than the 41 pixels it was drawn
+    // for: it is shown whole, and the caption beside it begins after it.
+    void makerNameClearOfTheCaption() {
+        ShownProgram program;
+        const auto* maker = MainControl<QLabel>("Label5");
+        const auto* title = MainControl<QLabel>("lblTitle");
+        QCOMPARE(maker->text(), QString("Tessaro"));
+        QCOMPARE(maker->pos(), QPoint(20, 41));
+        QCOMPARE(maker->height(), 19);
+        QVERIFY(maker->width() >= QFontMetrics(maker->font()).horizontalAdvance(maker->text()));
+        QVERIFY(title->x() + title->contentsRect().left() > maker->geometry().right());
+        QCOMPARE(title->text(), FrmMainForm->windowTitle());
+        QVERIFY(title->text().startsWith("Movarin "));
+    }
+
+    void windowIsItsPicture() {
+        ShownProgram program;
+        QVERIFY(QTest::qWaitForWindowExposed(FrmMainForm));
+        QVERIFY(FrmMainForm->windowFlags().testFlag(Qt::FramelessWindowHint));
+        QCOMPARE(FrmMainForm->size(), QSize(690, 454));
+        const QRect screen = FrmMainForm->screen()->availableGeometry();
+        QCOMPARE(FrmMainForm->geometry().center(), screen.center());
+        // The outline is the picture's: rounded corners, nothing outside the
+        // body, everything inside it.
+        const QRegion outline = FrmMainForm->mask();
+        for (const QPoint inside : {QPoint(10, 40), QPoint(345, 24), QPoint(681, 200), QPoint(345, 441),
+                                    QPoint(20, 41), QPoint(660, 430)})
+            QVERIFY2(outline.contains(inside), qPrintable(QString("%1,%2").arg(inside.x()).arg(inside.y())));
+        for (const QPoint outside : {QPoint(0, 0), QPoint(5, 25), QPoint(2, 200), QPoint(685, 200),
+                                     QPoint(345, 23), QPoint(345, 443), QPoint(345, 453), QPoint(682, 441)})
+            QVERIFY2(!outline.contains(outside),
+                     qPrintable(QString("%1,%2").arg(outside.x()).arg(outside.y())));
+    }
+
+    // The window cannot be made smaller, nor larger, than its picture.
+    void resizingIsRefused_data() {
+        QTest::addColumn<QSize>("asked");
+        QTest::newRow("smaller than 686 × 519") << QSize(600, 400);
+        QTest::newRow("686 × 519") << QSize(686, 519);
+        QTest::newRow("larger") << QSize(900, 700);
+    }
+    void resizingIsRefused() {
+        QFETCH(QSize, asked);
+        ShownProgram program;
+        FrmMainForm->resize(asked);
+        QCOMPARE(FrmMainForm->size(), QSize(690, 454));
+        QCOMPARE(FrmMainForm->minimumSize(), QSize(690, 454));
+    }
+
+    // Where the window system has no move of its own to offer (as here), the
+    // window follows the mouse; a press on a control is the control's.
+    void pressAndMoveDrags_data() {
+        QTest::addColumn<QString>("pressed");
+        QTest::addColumn<QPoint>("at");
+        QTest::addColumn<bool>("drags");
+        QTest::newRow("ground") << "FrmMainForm" << QPoint(300, 100) << true;
+        QTest::newRow("title") << "lblTitle" << QPoint(200, 10) << true;
+        QTest::newRow("maker's name") << "Label5" << QPoint(10, 8) << true;
+        QTest::newRow("Options button") << "btnOptions" << QPoint(30, 10) << false;
+        QTest::newRow("list") << "dxTreeSourceFileInfo" << QPoint(100, 80) << false;
+    }
+    void pressAndMoveDrags() {
+        QFETCH(QString, pressed);
+        QFETCH(QPoint, at);
+        QFETCH(bool, drags);
+        ShownProgram program;
+        QVERIFY(QTest::qWaitForWindowExposed(FrmMainForm));
+        QWidget* control =
+            pressed == FrmMainForm->objectName() ? FrmMainForm : FrmMainForm->findChild<QWidget*>(pressed);
+        QVERIFY(control);
+        if (auto* grid = qobject_cast<QTreeWidget*>(control)) control = grid->viewport();
+        const QPoint before = FrmMainForm->pos();
+        DragBy(control, at, QPoint(40, 26));
+        QTRY_COMPARE(FrmMainForm->pos(), drags ? before + QPoint(40, 26) : before);
+    }
+
+    // The labels only carry the texts; the boxes are ticked on themselves.
+    void labelClickLeavesItsBoxAlone() {
+        ShownProgram program;
+        QVERIFY(QTest::qWaitForWindowExposed(FrmMainForm));
+        for (const auto& [labelName, boxName] :
+             {std::pair{"Label1", "chkShutdown"}, std::pair{"Label2", "chkShowOutputDirectory"}}) {
+            auto* box = MainControl<QCheckBox>(boxName);
+            const bool before = box->isChecked();
+            QTest::mouseClick(MainControl<QLabel>(labelName), Qt::LeftButton);
+            QCOMPARE(box->isChecked(), before);
+            QTest::mouseClick(box, Qt::LeftButton);
+            QCOMPARE(box->isChecked(), !before);
+        }
+    }
+
+    void columnHeadersCarryPictures() {
+        ShownProgram program;
+        const QTreeWidgetItem* header = MainControl<QTreeWidget>("dxTreeSourceFileInfo")->headerItem();
+        for (int column = 0; column < 7; ++column)
+            QVERIFY2(!header->icon(column).isNull(), qPrintable(QString::number(column)));
+        QVERIFY(header->text(TFrmMainForm::dxtrlchkCheckStatus).isEmpty());
+    }
+
+    // The title band's buttons and the hidden ones, each to its command.
+    void titleButtonsRunTheirCommands_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("opened");
+        QTest::newRow("home page") << "btnHomePage"
+                                   << "<home page>";
+        QTest::newRow("e-mail") << "btnEMail"
+                                << "mailto:<support>";
+        QTest::newRow("help, hidden") << "btnHelp"
+                                      << "<folder>Help.html";
+    }
+    void titleButtonsRunTheirCommands() {
+        QFETCH(QString, button);
+        QFETCH(QString, opened);
+        ShownProgram program;
+        QFile::remove(ActionsLog());
+        FrmMainForm->findChild<QAbstractButton*>(button)->click();
+        opened.replace("<home page>", ProductIdentity.HomePageAddress)
+            .replace("<support>", ProductIdentity.SupportAddress)
+            .replace("<folder>", program.app.path());
+        QCOMPARE(RecordedActions(), QStringList{"open\t" + opened});
+    }
+
+    void aboutButtonShowsTheAboutBox() {
+        ShownProgram program;
+        const auto about = RejectNextModalDialog();
+        QTest::mouseClick(MainControl<QAbstractButton>("btnAbout"), Qt::LeftButton);
+        QVERIFY(about->shown);
+        QCOMPARE(about->title, QString("About Movarin"));
+        QCOMPARE(about->parent, FrmMainForm);
+    }
+
+    // The hidden update button asks the updater for an update: its settings
+    // file beside the program gets the two keys, the rest kept.
+    void updateButtonAsksTheUpdater() {
+        ShownProgram program;
+        const QString settings = program.app.filePath("UpDateSettings.ini");
+        QVERIFY(WriteFileBytes(settings, "[Server]\r\nUrl=https://updates.example.org/\r\n"));
+        MainControl<QAbstractButton>("btnUpdate")->click();
+        QCOMPARE(TIniFile32(settings).ReadString("AutoUpdate", "UpdateModalUsr", ""), QString("true"));
+        QCOMPARE(TIniFile32(settings).ReadString("AutoUpdate", "UpdateTodayExeced", ""), QString("false"));
+        QCOMPARE(TIniFile32(settings).ReadString("Server", "Url", ""),
+                 QString("https://updates.example.org/"));
+    }
+
+    // The whole program leaves the screen, and comes back with the window.
+    void minimizeTakesTheProgramAway() {
+        ShownProgram program;
+        FrmMainForm->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(FrmMainForm));
+        frmOption->show();
+        FrmMainForm->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(FrmMainForm));
+        QTest::mouseClick(MainControl<QAbstractButton>("btnWindowMinimize"), Qt::LeftButton);
+        QTRY_VERIFY(FrmMainForm->isMinimized());
+        QTRY_VERIFY(frmOption->isMinimized());
+        FrmMainForm->setWindowState(Qt::WindowNoState);
+        QTRY_VERIFY(!frmOption->isMinimized());
+        QVERIFY(frmOption->isVisible());
+    }
+
+    // Once a second the process gives back what memory it can and lets
+    // pending events run; the timer runs from the window's creation on.
+    void memoryTrimEverySecond() {
+        const TFrmMainForm window;
+        const auto* timer = window.findChild<QTimer*>("tmrClearMemory");
+        QVERIFY(timer);
+        QVERIFY(timer->isActive());
+        QCOMPARE(timer->interval(), 1000);
+        bool ran = false;
+        QTimer::singleShot(0, [&] { ran = true; });
+        TCommonLib::TrimWorkingSet();
+        QVERIFY(ran);
+    }
+
+    // A screen reader meets the window as a window named by its caption.
+    void windowSpeaksItsCaption() {
+        ShownProgram program;
+        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(FrmMainForm);
+        QVERIFY(window);
+        QCOMPARE(window->role(), QAccessible::Window);
+        QCOMPARE(window->text(QAccessible::Name), FrmMainForm->windowTitle());
+        QVERIFY(FrmMainForm->windowTitle().startsWith("Movarin "));
+    }
+
     // The real first showing, splash included: everything the window shows
     // is ready before it appears, and only once.
     void firstShowingStartsTheProgram() {
@@ -264,13 +615,17 @@ private Q_SLOTS:
     void closeSavesTheSettingsAndEnds_data() {
         QTest::addColumn<bool>("configIsFile");
         QTest::addColumn<bool>("batchRunning");
-        QTest::newRow("settings written") << false << false;
-        QTest::newRow("settings cannot be written") << true << false;
-        QTest::newRow("refused while a batch runs") << false << true;
+        QTest::addColumn<bool>("byCloseButton");
+        QTest::newRow("settings written") << false << false << false;
+        QTest::newRow("settings written, close button") << false << false << true;
+        QTest::newRow("settings cannot be written") << true << false << false;
+        QTest::newRow("settings cannot be written, close button") << true << false << true;
+        QTest::newRow("refused while a batch runs") << false << true << false;
     }
     void closeSavesTheSettingsAndEnds() {
         QFETCH(bool, configIsFile);
         QFETCH(bool, batchRunning);
+        QFETCH(bool, byCloseButton);
         if (qEnvironmentVariableIsSet(CloseChild)) {
             MessageBoxFile boxes(qEnvironmentVariable(CloseChild));
             StartProgramWithoutSplash();
@@ -279,7 +634,10 @@ private Q_SLOTS:
             MainControl<QCheckBox>("chkShutdown")->setChecked(true);
             MainControl<QCheckBox>("chkShowOutputDirectory")->setChecked(false);
             FrmMainForm->setEnabled(!batchRunning);
-            FrmMainForm->close();
+            if (byCloseButton)
+                QTest::mouseClick(MainControl<QAbstractButton>("btnWindowClose"), Qt::LeftButton);
+            else
+                FrmMainForm->close();
             QVERIFY2(batchRunning, "the program went on after its close");
             QVERIFY(FrmMainForm->isVisible());
             FreeProgram();
