@@ -150,7 +150,8 @@ private Q_SLOTS:
         row("cbbProfile", {386, 160, 200, 21});
         row("btnOptions", {595, 160, 70, 20}, "Options", "Ctrl + N");
         row("lblOutputFolderInfo", {314, 191, 0, 0}, "Output Folder:");
-        row("edtOutputFolder", {386, 188, 200, 21});
+        // The box has no hint of its own: its tooltip is the whole path.
+        row("edtOutputFolder", {386, 188, 200, 21}, {}, QDir::homePath() + "/Movarin Convert Folder");
         row("RzBmpButton1", {595, 188, 70, 20}, "Choose output folder", "Ctrl + N");
         row("chkShutdown", {294, 226, 13, 13}, "Shutdown computer when job is finished.");
         row("Label1", {313, 227, 0, 0}, "Shutdown computer when job is finished.");
