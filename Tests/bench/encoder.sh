@@ -16,8 +16,9 @@
 #
 # Also prints, per case, the CPU seconds and peak memory (max RSS) of both, the
 # video bitrate against the asked one and the PSNR of each output's picture
-# area against the same lossless reference, so that a speed-up is not bought
-# with quality. The machine's load average is printed before and after.
+# area against lossless one-step scalings of the source, so that a speed-up is
+# not bought with quality. The machine's load average is printed before and
+# after.
 #
 #   Tests/bench/encoder.sh [BUILD_DIR] [WORK_DIR]
 #   PAIRS=9 PAIRS_1080P=5 CASES="640x480 mp4 amr" (the defaults) choose how
@@ -56,10 +57,16 @@ if [[ " $cases " == *" mp4 "* || " $cases " == *" amr "* ]] && [ ! -s source-108
      -c:v libx264 -preset medium -crf 23 -pix_fmt yuv420p -c:a aac -b:a 128k -shortest source-1080p-60s.mp4
 fi
 
-# reference NAME SOURCE FILTER: the source's pictures through FILTER, without
-# loss: the picture area each output should show.
-reference() {
-  [ -s "$1" ] || ff -i "$2" -an -vf "$3" -fps_mode passthrough -c:v ffv1 "$1"
+# references BASE SOURCE SELECT SIZE: the source's pictures picked by SELECT
+# and scaled to SIZE in one step, without loss: the picture area each output
+# should show. Two of them, BASE-bicubic.mkv (the scaler's default) and
+# BASE-lanczos.mkv (a sharper one), so that no one scaler is the yardstick.
+references() {
+  local flags
+  for flags in bicubic lanczos; do
+    [ -s "$1-$flags.mkv" ] ||
+      ff -i "$2" -an -vf "$3,scale=$4:flags=$flags" -fps_mode passthrough -c:v ffv1 "$1-$flags.mkv"
+  done
 }
 
 # psnr OUTPUT REFERENCE CROP RATE SKIP: average PSNR of the output's picture
@@ -107,15 +114,20 @@ run_pairs() {
   printf '  cpu ratio %.3f\n' "$(calc "$(median "${ec[@]}") / $(median "${fc[@]}")")"
 }
 
-# quality EXT KBPS CROP RATE REFERENCE...: bitrates and PSNR of encx.EXT and ffmpeg.EXT
+# quality EXT KBPS CROP RATE BASE...: bitrates of encx.EXT and ffmpeg.EXT and
+# the PSNR of their picture area against the references BASE... (the first
+# base paired as is, then the best pairing over all bases).
 quality() {
-  local ext=$1 asked=$2 crop=$3 rate=$4 tool kb
+  local ext=$1 asked=$2 crop=$3 rate=$4 tool kb base bicubic=() lanczos=()
   shift 4
+  for base in "$@"; do bicubic+=("$base-bicubic.mkv") lanczos+=("$base-lanczos.mkv"); done
   for tool in encx ffmpeg; do
     kb=$(kbps "$tool.$ext" v)
-    printf '  %-6s video %s kbit/s (asked %d, %+.1f%%)  audio %s kbit/s  PSNR %s dB (best pairing %s dB)\n' "$tool" \
-      "$kb" "$asked" "$(calc "($kb - $asked) * 100 / $asked")" "$(kbps "$tool.$ext" a)" \
-      "$(psnr "$tool.$ext" "$1" "$crop" "$rate" 0)" "$(best_psnr "$tool.$ext" "$crop" "$rate" "$@")"
+    printf '  %-6s video %s kbit/s (asked %d, %+.1f%%)  audio %s kbit/s\n' "$tool" "$kb" "$asked" \
+      "$(calc "($kb - $asked) * 100 / $asked")" "$(kbps "$tool.$ext" a)"
+    printf '         PSNR against bicubic %s dB (best pairing %s dB), against lanczos best %s dB\n' \
+      "$(psnr "$tool.$ext" "${bicubic[0]}" "$crop" "$rate" 0)" "$(best_psnr "$tool.$ext" "$crop" "$rate" "${bicubic[@]}")" \
+      "$(best_psnr "$tool.$ext" "$crop" "$rate" "${lanczos[@]}")"
   done
 }
 
@@ -125,12 +137,12 @@ if [[ " $cases " == *" 640x480 "* ]]; then
   # 4:3 into 4:3: no bars. The reference holds the source picture on screen at
   # each 1/15 s, and the other half of the source pictures, for outputs that
   # take those.
-  reference reference.mkv source.mp4 "fps=15,scale=160:120"
-  reference reference-odd.mkv source.mp4 "select='mod(n\,2)',scale=160:120"
+  references reference source.mp4 "fps=15" 160:120
+  references reference-odd source.mp4 "select='mod(n\,2)'" 160:120
   run_pairs "640x480 to mp4" "$pairs" \
     -y -i source.mp4 -vcodec mpeg4 -acodec aac -b 128 -s 160x120 -r 15 -aspect 4:3 -ab 128 -ac 2 -ar 44100 encx.mp4 -- \
     -i source.mp4 -vcodec mpeg4 -acodec aac -b:v 128k -s 160x120 -r 15 -aspect 4:3 -b:a 128k -ac 2 -ar 44100 ffmpeg.mp4
-  quality mp4 128 "null" 15 reference.mkv reference-odd.mkv
+  quality mp4 128 "null" 15 reference reference-odd
 fi
 
 # The limiter the encoders put behind a raised volume, for the tool.
@@ -138,25 +150,25 @@ volume200="volume=2:precision=double,alimiter=limit=0.97:level=0:latency=1"
 
 if [[ " $cases " == *" mp4 "* ]]; then
   # 16:9 into 160x120 at 4:3: a 160x90 picture between black bars, 14 lines above.
-  reference reference-1080p-mp4.mkv source-1080p-60s.mp4 "fps=15,scale=160:90"
-  reference reference-1080p-mp4-odd.mkv source-1080p-60s.mp4 "select='mod(n\,2)',scale=160:90"
+  references reference-1080p-mp4 source-1080p-60s.mp4 "fps=15" 160:90
+  references reference-1080p-mp4-odd source-1080p-60s.mp4 "select='mod(n\,2)'" 160:90
   run_pairs "1080p to mp4" "$pairs_1080p" \
     -y -i source-1080p-60s.mp4 -vcodec mpeg4 -acodec aac -b 128 -s 160x120 -r 15 -aspect 4:3 -ab 128 -vol 200 \
     -ac 2 -ar 44100 -ss 00:00:00 -t 60 encx.mp4 -- \
     -i source-1080p-60s.mp4 -vcodec mpeg4 -acodec aac -b:v 128k -vf "scale=160:90,pad=160:120:0:14" -r 15 \
     -aspect 4:3 -b:a 128k -af "$volume200" -ac 2 -ar 44100 -t 60 ffmpeg.mp4
-  quality mp4 128 "crop=160:90:0:14" 15 reference-1080p-mp4.mkv reference-1080p-mp4-odd.mkv
+  quality mp4 128 "crop=160:90:0:14" 15 reference-1080p-mp4 reference-1080p-mp4-odd
 fi
 
 if [[ " $cases " == *" amr "* ]]; then
   # 16:9 into 176x144 with square pixels: a 176x100 picture, 22 lines down.
-  reference reference-1080p-amr.mkv source-1080p-60s.mp4 "scale=176:100"
+  references reference-1080p-amr source-1080p-60s.mp4 null 176:100
   run_pairs "1080p to 3gp amr_nb 176x144" "$pairs_1080p" \
     -y -i source-1080p-60s.mp4 -acodec amr_nb -s 176x144 -b 128 -ab 128 -vol 200 -ac 1 -ar 8000 -f 3gp \
     -ss 00:00:00 -t 60 encx.3gp -- \
     -i source-1080p-60s.mp4 -vcodec h263 -b:v 128k -vf "scale=176:100,pad=176:144:0:22" -acodec libopencore_amrnb \
     -b:a 12.2k -af "$volume200" -ac 1 -ar 8000 -t 60 -f 3gp ffmpeg.3gp
-  quality 3gp 128 "crop=176:100:0:22" 30 reference-1080p-amr.mkv
+  quality 3gp 128 "crop=176:100:0:22" 30 reference-1080p-amr
 fi
 
 echo "load average after: $(load)"
