@@ -145,8 +145,11 @@ if [[ " $cases " == *" 640x480 "* ]]; then
   quality mp4 128 "null" 15 reference reference-odd
 fi
 
-# The limiter the encoders put behind a raised volume, for the tool.
-volume200="volume=2:precision=double,alimiter=limit=0.97:level=0:latency=1"
+# The limiter the encoders put behind a raised volume, for the tool; like
+# encx, it resamples first and raises the volume of what it will encode.
+volume200() { # volume200 RATE LAYOUT
+  echo "aresample=$1,aformat=channel_layouts=$2,volume=2:precision=double,alimiter=limit=0.97:level=0:latency=1"
+}
 
 if [[ " $cases " == *" mp4 "* ]]; then
   # 16:9 into 160x120 at 4:3: a 160x90 picture between black bars, 14 lines above.
@@ -156,7 +159,7 @@ if [[ " $cases " == *" mp4 "* ]]; then
     -y -i source-1080p-60s.mp4 -vcodec mpeg4 -acodec aac -b 128 -s 160x120 -r 15 -aspect 4:3 -ab 128 -vol 200 \
     -ac 2 -ar 44100 -ss 00:00:00 -t 60 encx.mp4 -- \
     -i source-1080p-60s.mp4 -vcodec mpeg4 -acodec aac -b:v 128k -vf "scale=160:90,pad=160:120:0:14" -r 15 \
-    -aspect 4:3 -b:a 128k -af "$volume200" -ac 2 -ar 44100 -t 60 ffmpeg.mp4
+    -aspect 4:3 -b:a 128k -af "$(volume200 44100 stereo)" -ac 2 -ar 44100 -t 60 ffmpeg.mp4
   quality mp4 128 "crop=160:90:0:14" 15 reference-1080p-mp4 reference-1080p-mp4-odd
 fi
 
@@ -167,7 +170,7 @@ if [[ " $cases " == *" amr "* ]]; then
     -y -i source-1080p-60s.mp4 -acodec amr_nb -s 176x144 -b 128 -ab 128 -vol 200 -ac 1 -ar 8000 -f 3gp \
     -ss 00:00:00 -t 60 encx.3gp -- \
     -i source-1080p-60s.mp4 -vcodec h263 -b:v 128k -vf "scale=176:100,pad=176:144:0:22" -acodec libopencore_amrnb \
-    -b:a 12.2k -af "$volume200" -ac 1 -ar 8000 -t 60 -f 3gp ffmpeg.3gp
+    -b:a 12.2k -af "$(volume200 8000 mono)" -ac 1 -ar 8000 -t 60 -f 3gp ffmpeg.3gp
   quality 3gp 128 "crop=176:100:0:22" 30 reference-1080p-amr
 fi
 
