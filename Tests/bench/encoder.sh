@@ -90,18 +90,31 @@ kbps() { # kbps FILE v|a
   ffprobe -v error -select_streams "$2" -show_entries stream=bit_rate -of csv=p=0 "$1" | awk '{ printf "%.1f", $1 / 1000 }'
 }
 
+# timed FILE CMD...: runs CMD with its wall and CPU seconds and peak memory
+# written to FILE; fails when CMD does.
+timed() {
+  /usr/bin/time -f '%e %U %S %M' -o "$1" "${@:2}" >/dev/null 2>&1
+}
+
 # run_pairs NAME PAIRS ENCX_ARGS... -- FFMPEG_ARGS...: alternating runs, then
 # the median of the pair ratios and each side's median wall and CPU seconds and
-# largest peak memory.
+# largest peak memory. A pair in which a run fails (on a shared machine
+# something else may end it) is reported and run again.
 run_pairs() {
-  local name=$1 n=$2 encx_args=() ffmpeg_args=() ratios=() ew=() fw=() ec=() fc=() em=() fm=() pair
+  local name=$1 n=$2 encx_args=() ffmpeg_args=() ratios=() ew=() fw=() ec=() fc=() em=() fm=() failures=0 w u s m
   shift 2
   while [ "$1" != -- ]; do encx_args+=("$1"); shift; done
   shift
   ffmpeg_args=("$@")
-  for ((pair = 1; pair <= n; pair++)); do
-    /usr/bin/time -f '%e %U %S %M' -o encx.time "$encx" "${encx_args[@]}" >/dev/null 2>&1
-    /usr/bin/time -f '%e %U %S %M' -o ffmpeg.time ffmpeg -nostdin -y -v error "${ffmpeg_args[@]}" >/dev/null 2>&1
+  while [ ${#ratios[@]} -lt "$n" ]; do
+    : >encx.time
+    : >ffmpeg.time
+    if ! timed encx.time "$encx" "${encx_args[@]}" ||
+       ! timed ffmpeg.time ffmpeg -nostdin -y -v error "${ffmpeg_args[@]}"; then
+      echo "  a run failed ($(head -1 encx.time) / $(head -1 ffmpeg.time)); the pair runs again" >&2
+      ((++failures < 3)) || { echo "$name: too many failed runs" >&2; exit 1; }
+      continue
+    fi
     read -r w u s m < <(tail -1 encx.time); ew+=("$w") ec+=("$(calc "$u + $s")") em+=("$m")
     read -r w u s m < <(tail -1 ffmpeg.time); fw+=("$w") fc+=("$(calc "$u + $s")") fm+=("$m")
     ratios+=("$(calc "${ew[-1]} / $w")")
