@@ -5,8 +5,8 @@ namespace {
 
 // The scaler keeps at least this ratio, so that its own filter, not the
 // blocks, decides what detail is left: at 2 the blocks' softening still
-// shows (0.2 dB less PSNR from 640x480 to 160x120 after encoding), from about
-// 2.5 on it is lost in the scaler's.
+// shows (0.2 to 0.4 dB less PSNR from 640x480 to 160x120 after encoding), from
+// about 2.5 on it is lost in the scaler's.
 constexpr double ScalerRatio = 2.5;
 
 bool IsPlanar420(int format) {
