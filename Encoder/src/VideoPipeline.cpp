@@ -166,9 +166,19 @@ void VideoPipeline::scale(const AVFrame* frame, AVFrame* picture) {
         av_cmp_q(aspect, scalerAspect_) != 0) {
         layout_ = FitPicture(settings_.width, settings_.height, settings_.aspect, frame->width, frame->height,
                              aspect.num > 0 ? aspect : source_->codecpar->sample_aspect_ratio);
-        scaler_.reset(sws_getContext(frame->width, frame->height, static_cast<AVPixelFormat>(frame->format),
-                                     layout_.width, layout_.height, AV_PIX_FMT_YUV420P, SWS_BICUBIC, nullptr,
-                                     nullptr, nullptr));
+        shrinkFactor_ =
+            ShrinkFactor(frame->format, frame->width, frame->height, layout_.width, layout_.height);
+        shrunk_.reset();
+        if (shrinkFactor_ > 1) {
+            shrunk_ = NewFrame();
+            shrunk_->format = frame->format;
+            shrunk_->width = frame->width / shrinkFactor_;
+            shrunk_->height = frame->height / shrinkFactor_;
+            Check(av_frame_get_buffer(shrunk_.get(), 0), "out of memory");
+        }
+        scaler_.reset(sws_getContext(frame->width / shrinkFactor_, frame->height / shrinkFactor_,
+                                     static_cast<AVPixelFormat>(frame->format), layout_.width, layout_.height,
+                                     AV_PIX_FMT_YUV420P, SWS_BICUBIC, nullptr, nullptr, nullptr));
         if (!scaler_) throw EncodeError("cannot scale the source's pictures");
         // Full-range sources (JPEG-style) are brought to the output's video range.
         if (frame->color_range == AVCOL_RANGE_JPEG) {
@@ -188,10 +198,16 @@ void VideoPipeline::scale(const AVFrame* frame, AVFrame* picture) {
     uint8_t* target[4] = {};
     for (int plane = 0; plane < 3; ++plane) {
         const int shift = plane == 0 ? 0 : 1;
-        target[plane] =
-            picture->data[plane] + (layout_.y >> shift) * picture->linesize[plane] + (layout_.x >> shift);
+        target[plane] = picture->data[plane] +
+                        static_cast<ptrdiff_t>(layout_.y >> shift) * picture->linesize[plane] +
+                        (layout_.x >> shift);
     }
-    sws_scale(scaler_.get(), frame->data, frame->linesize, 0, frame->height, target, picture->linesize);
+    const AVFrame* input = frame;
+    if (shrunk_) {
+        shrink_(frame, shrinkFactor_, shrunk_.get());
+        input = shrunk_.get();
+    }
+    sws_scale(scaler_.get(), input->data, input->linesize, 0, input->height, target, picture->linesize);
 }
 
 void VideoPipeline::encode(const AVFrame* picture) {

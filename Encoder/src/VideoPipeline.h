@@ -4,6 +4,7 @@
 #include "Av.h"
 #include "FrameRateStage.h"
 #include "PictureFit.h"
+#include "PictureShrink.h"
 
 #include <cstdint>
 #include <memory>
@@ -60,6 +61,9 @@ private:
     Frame lastPicture_;
     Packet encoded_ = NewPacket();
     Scaler scaler_;
+    PictureShrink shrink_;  // before the scaler, for pictures scaled down hard
+    Frame shrunk_;          // its result, when it is used
+    int shrinkFactor_ = 1;
     PictureLayout layout_;
     int scalerWidth_ = 0, scalerHeight_ = 0, scalerFormat_ = -1;
     AVRational scalerAspect_{0, 1};

@@ -101,6 +101,10 @@ private Q_SLOTS:
         QTest::newRow("16:9 in 4:3") << "320x180"
                                      << "160x120"
                                      << "4:3" << 0;
+        // Ten times smaller: the picture is averaged in 4x4 blocks before it is scaled.
+        QTest::newRow("16:9 in 4:3, shrunk first") << "1280x720"
+                                                   << "128x96"
+                                                   << "4:3" << 0;
     }
 
     void pictureFitsAndIsPadded() {

@@ -3,12 +3,15 @@
 // RealMedia sources, the AMR-NB modes and the status line.
 #include <QtTest>
 
+#include <cstring>
+
 #include "AvsScript.h"
 #include "EncodeError.h"
 #include "FrameRateStage.h"
 #include "H264Packets.h"
 #include "Options.h"
 #include "PictureFit.h"
+#include "PictureShrink.h"
 #include "Progress.h"
 #include "TimestampRepair.h"
 
@@ -319,6 +322,93 @@ private Q_SLOTS:
         QCOMPARE(av_q2d(l.pixelAspect), pixelAspect);
     }
 
+    void shrinkFactor_data() {
+        QTest::addColumn<int>("format");
+        QTest::addColumn<QSize>("source");
+        QTest::addColumn<QSize>("picture");
+        QTest::addColumn<int>("factor");
+        const int yuv = AV_PIX_FMT_YUV420P;
+        QTest::newRow("1080p to 176x100") << yuv << QSize(1920, 1080) << QSize(176, 100) << 4;
+        QTest::newRow("1080p to 160x90") << yuv << QSize(1920, 1080) << QSize(160, 90) << 4;
+        QTest::newRow("full range") << int(AV_PIX_FMT_YUVJ420P) << QSize(1920, 1080) << QSize(160, 90) << 4;
+        QTest::newRow("720p to 176x100: 4 would leave less than 2.5")
+            << yuv << QSize(1280, 720) << QSize(176, 100) << 2;
+        QTest::newRow("640x480 to 160x120: 2 would leave 2")
+            << yuv << QSize(640, 480) << QSize(160, 120) << 1;
+        QTest::newRow("640x480 to 128x96") << yuv << QSize(640, 480) << QSize(128, 96) << 2;
+        QTest::newRow("1366 wide: no whole chroma blocks") << yuv << QSize(1366, 768) << QSize(160, 90) << 1;
+        QTest::newRow("1080 high, 4 lines short of whole 4x4 chroma blocks")
+            << yuv << QSize(1920, 1076) << QSize(160, 90) << 2;
+        QTest::newRow("4:2:2") << int(AV_PIX_FMT_YUV422P) << QSize(1920, 1080) << QSize(160, 90) << 1;
+        QTest::newRow("10-bit") << int(AV_PIX_FMT_YUV420P10LE) << QSize(1920, 1080) << QSize(160, 90) << 1;
+    }
+
+    void shrinkFactor() {
+        QFETCH(int, format);
+        QFETCH(QSize, source);
+        QFETCH(QSize, picture);
+        QFETCH(int, factor);
+        QCOMPARE(ShrinkFactor(format, source.width(), source.height(), picture.width(), picture.height()),
+                 factor);
+    }
+
+    // Every plane is averaged in blocks of its own, rounded to nearest, and
+    // the rows' padding is neither read nor written.
+    void pictureShrink_data() {
+        QTest::addColumn<int>("factor");
+        QTest::newRow("2x2") << 2;
+        QTest::newRow("4x4") << 4;
+    }
+
+    void pictureShrink() {
+        QFETCH(int, factor);
+        auto frame = [](int width, int height) {
+            Frame f = NewFrame();
+            f->format = AV_PIX_FMT_YUV420P;
+            f->width = width;
+            f->height = height;
+            if (av_frame_get_buffer(f.get(), 64) < 0) f.reset();
+            return f;
+        };
+        const int width = 24 * factor, height = 8 * factor;
+        Frame source = frame(width, height);
+        Frame target = frame(width / factor, height / factor);
+        QVERIFY(source && target);
+        // Each plane a different pattern, with full-scale values in it.
+        const auto value = [](int plane, int x, int y) {
+            return static_cast<uint8_t>(plane == 0   ? (x * 37 + y * 11) % 256
+                                        : plane == 1 ? 255 - x * 3 - y
+                                                     : (x * y) % 256);
+        };
+        for (int plane = 0; plane < 3; ++plane) {
+            const int shift = plane ? 1 : 0;
+            std::memset(source->data[plane], 0xAA, size_t(source->linesize[plane]) * (height >> shift));
+            std::memset(target->data[plane], 0x55,
+                        size_t(target->linesize[plane]) * (height / factor >> shift));
+            for (int y = 0; y < height >> shift; ++y)
+                for (int x = 0; x < width >> shift; ++x)
+                    source->data[plane][y * source->linesize[plane] + x] = value(plane, x, y);
+        }
+        PictureShrink shrink;
+        shrink(source.get(), factor, target.get());
+        for (int plane = 0; plane < 3; ++plane) {
+            const int shift = plane ? 1 : 0;
+            const uint8_t* out = target->data[plane];
+            for (int y = 0; y < (height / factor) >> shift; ++y) {
+                for (int x = 0; x < (width / factor) >> shift; ++x) {
+                    int sum = 0;
+                    for (int dy = 0; dy < factor; ++dy)
+                        for (int dx = 0; dx < factor; ++dx)
+                            sum += value(plane, x * factor + dx, y * factor + dy);
+                    const int expected = (sum + factor * factor / 2) / (factor * factor);
+                    QCOMPARE(int(out[y * target->linesize[plane] + x]), expected);
+                }
+                // The padding after the row is left as it was.
+                QCOMPARE(int(out[y * target->linesize[plane] + ((width / factor) >> shift)]), 0x55);
+            }
+        }
+    }
+
     void constantRate() {
         // 30 to 15: every other frame, from the first.
         QCOMPARE(Kept(30, 15, 8), (QList<int>{0, 2, 4, 6}));
@@ -460,7 +550,7 @@ private Q_SLOTS:
     }
 
     void statusLine() {
-        StatusFigures video{true, 12, 3.5, 10 * 1024, 1.5};
+        StatusFigures video{true, 12, 3.5, int64_t{10} * 1024, 1.5};
         QCOMPARE(QString::fromStdString(StatusLine(video, false)),
                  QString("frame= 12 q= 3.5 size= 10kB time= 1.50 bitrate= 54.6kbits/s\r"));
         QCOMPARE(QString::fromStdString(StatusLine(video, true)),

@@ -1,92 +1,190 @@
 #!/usr/bin/env bash
-# Benchmark (not a test): encx against the FFmpeg command-line tool on the same
-# conversion, output type 0 at "Normal Quality" (160x120, 15 fps, 128 kbit/s
-# MPEG-4, AAC 128 kbit/s 44100 Hz stereo), from a 60 s 640x480 H.264 + AAC
-# source. The two run alternately, three times each; the best time of each
-# counts. Also prints the video bitrate against the asked one, the PSNR of each
-# output against the same lossless reference, and the peak memory of encx on a
-# 1920x1080 source.
+# Benchmark (not a test): encx against the FFmpeg command-line tool doing the
+# same conversion, in the same run, in alternating pairs (encx, tool, encx,
+# tool ...). Each pair gives one ratio of wall times; the median ratio counts,
+# so a burst of load on a shared machine moves one pair, not the figure.
+#
+#   640x480  a 60 s 640x480 H.264 + AAC source to output type 0 at "Normal
+#            Quality" (160x120, 15 fps, 128 kbit/s MPEG-4, AAC 128 kbit/s 44100 Hz
+#            stereo)
+#   1080p    a 60 s 1920x1080 30 fps H.264 + AAC source, converted with the
+#            command lines the application builds for a whole-file row:
+#     mp4    output type 0 at "Normal Quality" (as above, with the default volume
+#            200, which goes through the limiter)
+#     amr    output type 2 at 176x144: H.263 at the source's 30 fps, AMR-NB
+#            12.2 kbit/s 8000 Hz mono
+#
+# Also prints, per case, the CPU seconds and peak memory (max RSS) of both, the
+# video bitrate against the asked one and the PSNR of each output's picture
+# area against lossless one-step scalings of the source, so that a speed-up is
+# not bought with quality. The machine's load average is printed before and
+# after.
 #
 #   Tests/bench/encoder.sh [BUILD_DIR] [WORK_DIR]
+#   PAIRS=9 PAIRS_1080P=5 CASES="640x480 mp4 amr" (the defaults) choose how
+#   many pairs and which cases run.
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
 build=${1:-$here/../../build}
 work=${2:-${TMPDIR:-/tmp}/movarin-encoder-bench}
-encx=$build/Movarin/encx
+encx=$(cd "$build" && pwd)/Movarin/encx
+pairs=${PAIRS:-9}
+pairs_1080p=${PAIRS_1080P:-5}
+cases=${CASES:-640x480 mp4 amr}
 [ -x "$encx" ] || { echo "no encx at $encx (build it first)" >&2; exit 2; }
+command -v ffmpeg >/dev/null || { echo "no ffmpeg on PATH" >&2; exit 2; }
+[ -x /usr/bin/time ] || { echo "no /usr/bin/time (Debian package time)" >&2; exit 2; }
 mkdir -p "$work"
 cd "$work"
 
 ff() { ffmpeg -nostdin -y -v error "$@"; }
+calc() { awk "BEGIN { print $1 }"; }
+median() { printf '%s\n' "$@" | sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+load() { cut -d' ' -f1-3 /proc/loadavg; }
 
-if [ ! -s source.mp4 ]; then
+# The sound both sources carry: two tones and a sweep on the left, a tone
+# with noise on the right.
+tones="0.4*sin(2*PI*440*t)+0.2*sin(2*PI*1234*t*(1+0.1*sin(t)))|0.3*sin(2*PI*660*t)+0.1*random(0)"
+if [[ " $cases " == *" 640x480 "* ]] && [ ! -s source.mp4 ]; then
   echo "making the 60 s 640x480 source..."
-  ff -f lavfi -i "testsrc2=size=640x480:rate=30:duration=60" \
-     -f lavfi -i "aevalsrc=0.4*sin(2*PI*440*t)+0.2*sin(2*PI*1234*t*(1+0.1*sin(t)))|0.3*sin(2*PI*660*t)+0.1*random(0):s=44100:d=60" \
+  ff -f lavfi -i "testsrc2=size=640x480:rate=30:duration=60" -f lavfi -i "aevalsrc=$tones:s=44100:d=60" \
      -c:v libx264 -preset medium -crf 23 -pix_fmt yuv420p -c:a aac -b:a 128k -shortest source.mp4
 fi
-if [ ! -s reference.mkv ]; then
-  # The source scaled to 160x120 at 15 fps, without loss, each picture being
-  # the source picture on screen at its instant.
-  ff -i source.mp4 -an -vf "fps=15,scale=160:120" -c:v ffv1 reference.mkv
-  # The other half of the source pictures, for outputs that take those.
-  ff -i source.mp4 -an -vf "select='mod(n\,2)',scale=160:120" -fps_mode passthrough -c:v ffv1 reference-odd.mkv
+if [[ " $cases " == *" mp4 "* || " $cases " == *" amr "* ]] && [ ! -s source-1080p-60s.mp4 ]; then
+  echo "making the 60 s 1920x1080 source (a few minutes, once)..."
+  ff -f lavfi -i "testsrc2=size=1920x1080:rate=30:duration=60" -f lavfi -i "aevalsrc=$tones:s=48000:d=60" \
+     -c:v libx264 -preset medium -crf 23 -pix_fmt yuv420p -c:a aac -b:a 128k -shortest source-1080p-60s.mp4
 fi
 
-encx_cmd=("$encx" -y -i source.mp4 -vcodec mpeg4 -acodec aac -b 128 -s 160x120 -r 15 -aspect 4:3
-          -ab 128 -ac 2 -ar 44100 encx.mp4)
-ffmpeg_cmd=(ffmpeg -nostdin -y -v error -i source.mp4 -vcodec mpeg4 -acodec aac -b:v 128k -s 160x120 -r 15
-            -aspect 4:3 -b:a 128k -ac 2 -ar 44100 ffmpeg.mp4)
-
-calc() { awk "BEGIN { print $1 }"; }
-seconds() { # seconds CMD...: wall time of one run
-  local start end
-  start=$(date +%s.%N)
-  "$@" 2>/dev/null >/dev/null
-  end=$(date +%s.%N)
-  calc "$end - $start"
+# references BASE SOURCE SELECT SIZE: the source's pictures picked by SELECT
+# and scaled to SIZE in one step, without loss: the picture area each output
+# should show. Two of them, BASE-bicubic.mkv (the scaler's default) and
+# BASE-lanczos.mkv (a sharper one), so that no one scaler is the yardstick.
+references() {
+  local flags
+  for flags in bicubic lanczos; do
+    [ -s "$1-$flags.mkv" ] ||
+      ff -i "$2" -an -vf "$3,scale=$4:flags=$flags" -fps_mode passthrough -c:v ffv1 "$1-$flags.mkv"
+  done
 }
-best() { printf '%s\n' "$@" | sort -g | head -1; }
 
-encx_times=() ffmpeg_times=()
-for round in 1 2 3; do
-  encx_times+=("$(seconds "${encx_cmd[@]}")")
-  ffmpeg_times+=("$(seconds "${ffmpeg_cmd[@]}")")
-done
-t_encx=$(best "${encx_times[@]}")
-t_ffmpeg=$(best "${ffmpeg_times[@]}")
-
-psnr() { # psnr OUTPUT REFERENCE SKIP: average PSNR, pictures paired by order
+# psnr OUTPUT REFERENCE CROP RATE SKIP: average PSNR of the output's picture
+# area (CROP) against the reference, pictures paired by order from SKIP on.
+psnr() {
   ffmpeg -nostdin -v info -i "$1" -i "$2" -lavfi \
-    "[0:v]trim=start_frame=$3,setpts=N/(15*TB)[a];[1:v]setpts=N/(15*TB)[b];[a][b]psnr" -f null - 2>&1 |
+    "[0:v]$3,trim=start_frame=$5,setpts=N/($4*TB)[a];[1:v]setpts=N/($4*TB)[b];[a][b]psnr" -f null - 2>&1 |
     sed -n 's/.*PSNR.*average:\([0-9.inf]*\).*/\1/p'
 }
-best_psnr() { # the PSNR at the best pairing: both halves of the source pictures, up to 3 pictures late
-  local values=()
-  for ref in reference.mkv reference-odd.mkv; do
-    for skip in 0 1 2 3; do values+=("$(psnr "$1" "$ref" "$skip")"); done
+# best_psnr OUTPUT CROP RATE REFERENCE...: the best pairing, for outputs that
+# take other source pictures or are late by up to 3 pictures.
+best_psnr() {
+  local output=$1 crop=$2 rate=$3 values=() ref skip
+  shift 3
+  for ref in "$@"; do
+    for skip in 0 1 2 3; do values+=("$(psnr "$output" "$ref" "$crop" "$rate" "$skip")"); done
   done
   printf '%s\n' "${values[@]}" | sort -g | tail -1
 }
-video_kbps() {
-  ffprobe -v error -select_streams v -show_entries stream=bit_rate -of csv=p=0 "$1" | awk '{printf "%.1f", $1/1000}'
+kbps() { # kbps FILE v|a
+  ffprobe -v error -select_streams "$2" -show_entries stream=bit_rate -of csv=p=0 "$1" | awk '{ printf "%.1f", $1 / 1000 }'
 }
 
-printf 'encx   best of 3: %6.3f s  (runs: %s)\n' "$t_encx" "${encx_times[*]}"
-printf 'ffmpeg best of 3: %6.3f s  (runs: %s)\n' "$t_ffmpeg" "${ffmpeg_times[*]}"
-printf 'ratio encx/ffmpeg: %.3f\n' "$(calc "$t_encx / $t_ffmpeg")"
-for tool in encx ffmpeg; do
-  kbps=$(video_kbps $tool.mp4)
-  printf '%-6s video bitrate %s kbit/s (asked 128, %+.1f%%)  PSNR %s dB (best pairing %s dB)\n' "$tool" "$kbps" \
-    "$(calc "($kbps - 128) * 100 / 128")" "$(psnr $tool.mp4 reference.mkv 0)" "$(best_psnr $tool.mp4)"
-done
+# timed FILE CMD...: runs CMD with its wall and CPU seconds and peak memory
+# written to FILE; fails when CMD does.
+timed() {
+  /usr/bin/time -f '%e %U %S %M' -o "$1" "${@:2}" >/dev/null 2>&1
+}
 
-# Peak memory on a 1920x1080 source.
-if [ ! -s source-1080p.mp4 ]; then
-  ff -f lavfi -i "testsrc2=size=1920x1080:rate=30:duration=10" -f lavfi -i "sine=frequency=440:sample_rate=48000:duration=10" \
-     -c:v libx264 -preset veryfast -crf 23 -pix_fmt yuv420p -c:a aac -shortest source-1080p.mp4
+# run_pairs NAME PAIRS ENCX_ARGS... -- FFMPEG_ARGS...: alternating runs, then
+# the median of the pair ratios and each side's median wall and CPU seconds and
+# largest peak memory. A pair in which a run fails (on a shared machine
+# something else may end it) is reported and run again.
+run_pairs() {
+  local name=$1 n=$2 encx_args=() ffmpeg_args=() ratios=() ew=() fw=() ec=() fc=() em=() fm=() failures=0 w u s m
+  shift 2
+  while [ "$1" != -- ]; do encx_args+=("$1"); shift; done
+  shift
+  ffmpeg_args=("$@")
+  while [ ${#ratios[@]} -lt "$n" ]; do
+    : >encx.time
+    : >ffmpeg.time
+    if ! timed encx.time "$encx" "${encx_args[@]}" ||
+       ! timed ffmpeg.time ffmpeg -nostdin -y -v error "${ffmpeg_args[@]}"; then
+      echo "  a run failed ($(head -1 encx.time) / $(head -1 ffmpeg.time)); the pair runs again" >&2
+      ((++failures < 3)) || { echo "$name: too many failed runs" >&2; exit 1; }
+      continue
+    fi
+    read -r w u s m < <(tail -1 encx.time); ew+=("$w") ec+=("$(calc "$u + $s")") em+=("$m")
+    read -r w u s m < <(tail -1 ffmpeg.time); fw+=("$w") fc+=("$(calc "$u + $s")") fm+=("$m")
+    ratios+=("$(calc "${ew[-1]} / $w")")
+  done
+  printf '%s: encx/ffmpeg wall %.3f (median of %d alternating pairs; pair ratios %s)\n' "$name" \
+    "$(median "${ratios[@]}")" "$n" "$(printf '%.2f ' "${ratios[@]}")"
+  printf '  %-6s wall %6.2f s  cpu %6.2f s  peak %4d MB (medians; peak the largest)\n' \
+    encx "$(median "${ew[@]}")" "$(median "${ec[@]}")" "$(( $(printf '%s\n' "${em[@]}" | sort -g | tail -1) / 1024 ))" \
+    ffmpeg "$(median "${fw[@]}")" "$(median "${fc[@]}")" "$(( $(printf '%s\n' "${fm[@]}" | sort -g | tail -1) / 1024 ))"
+  printf '  cpu ratio %.3f\n' "$(calc "$(median "${ec[@]}") / $(median "${fc[@]}")")"
+}
+
+# quality EXT KBPS CROP RATE BASE...: bitrates of encx.EXT and ffmpeg.EXT and
+# the PSNR of their picture area against the references BASE... (the first
+# base paired as is, then the best pairing over all bases).
+quality() {
+  local ext=$1 asked=$2 crop=$3 rate=$4 tool kb base bicubic=() lanczos=()
+  shift 4
+  for base in "$@"; do bicubic+=("$base-bicubic.mkv") lanczos+=("$base-lanczos.mkv"); done
+  for tool in encx ffmpeg; do
+    kb=$(kbps "$tool.$ext" v)
+    printf '  %-6s video %s kbit/s (asked %d, %+.1f%%)  audio %s kbit/s\n' "$tool" "$kb" "$asked" \
+      "$(calc "($kb - $asked) * 100 / $asked")" "$(kbps "$tool.$ext" a)"
+    printf '         PSNR against bicubic %s dB (best pairing %s dB), against lanczos best %s dB\n' \
+      "$(psnr "$tool.$ext" "${bicubic[0]}" "$crop" "$rate" 0)" "$(best_psnr "$tool.$ext" "$crop" "$rate" "${bicubic[@]}")" \
+      "$(best_psnr "$tool.$ext" "$crop" "$rate" "${lanczos[@]}")"
+  done
+}
+
+echo "load average before: $(load)"
+
+if [[ " $cases " == *" 640x480 "* ]]; then
+  # 4:3 into 4:3: no bars. The reference holds the source picture on screen at
+  # each 1/15 s, and the other half of the source pictures, for outputs that
+  # take those.
+  references reference source.mp4 "fps=15" 160:120
+  references reference-odd source.mp4 "select='mod(n\,2)'" 160:120
+  run_pairs "640x480 to mp4" "$pairs" \
+    -y -i source.mp4 -vcodec mpeg4 -acodec aac -b 128 -s 160x120 -r 15 -aspect 4:3 -ab 128 -ac 2 -ar 44100 encx.mp4 -- \
+    -i source.mp4 -vcodec mpeg4 -acodec aac -b:v 128k -s 160x120 -r 15 -aspect 4:3 -b:a 128k -ac 2 -ar 44100 ffmpeg.mp4
+  quality mp4 128 "null" 15 reference reference-odd
 fi
-/usr/bin/time -f '%M' -o rss.txt "$encx" -y -i source-1080p.mp4 -vcodec mpeg4 -acodec aac -b 512 -s 704x576 -r 15 \
-  -aspect 16:9 -ab 128 -ac 2 -ar 44100 encx-1080p.mp4 2>/dev/null
-printf 'encx peak memory on 1920x1080: %d MB\n' "$(( $(tail -1 rss.txt) / 1024 ))"
+
+# The limiter the encoders put behind a raised volume, for the tool; like
+# encx, it resamples first and raises the volume of what it will encode.
+volume200() { # volume200 RATE LAYOUT
+  echo "aresample=$1,aformat=channel_layouts=$2,volume=2:precision=double,alimiter=limit=0.97:level=0:latency=1"
+}
+
+if [[ " $cases " == *" mp4 "* ]]; then
+  # 16:9 into 160x120 at 4:3: a 160x90 picture between black bars, 14 lines above.
+  references reference-1080p-mp4 source-1080p-60s.mp4 "fps=15" 160:90
+  references reference-1080p-mp4-odd source-1080p-60s.mp4 "select='mod(n\,2)'" 160:90
+  run_pairs "1080p to mp4" "$pairs_1080p" \
+    -y -i source-1080p-60s.mp4 -vcodec mpeg4 -acodec aac -b 128 -s 160x120 -r 15 -aspect 4:3 -ab 128 -vol 200 \
+    -ac 2 -ar 44100 -ss 00:00:00 -t 60 encx.mp4 -- \
+    -i source-1080p-60s.mp4 -vcodec mpeg4 -acodec aac -b:v 128k -vf "scale=160:90,pad=160:120:0:14" -r 15 \
+    -aspect 4:3 -b:a 128k -af "$(volume200 44100 stereo)" -ac 2 -ar 44100 -t 60 ffmpeg.mp4
+  quality mp4 128 "crop=160:90:0:14" 15 reference-1080p-mp4 reference-1080p-mp4-odd
+fi
+
+if [[ " $cases " == *" amr "* ]]; then
+  # 16:9 into 176x144 with square pixels: a 176x100 picture, 22 lines down.
+  references reference-1080p-amr source-1080p-60s.mp4 null 176:100
+  run_pairs "1080p to 3gp amr_nb 176x144" "$pairs_1080p" \
+    -y -i source-1080p-60s.mp4 -acodec amr_nb -s 176x144 -b 128 -ab 128 -vol 200 -ac 1 -ar 8000 -f 3gp \
+    -ss 00:00:00 -t 60 encx.3gp -- \
+    -i source-1080p-60s.mp4 -vcodec h263 -b:v 128k -vf "scale=176:100,pad=176:144:0:22" -acodec libopencore_amrnb \
+    -b:a 12.2k -af "$(volume200 8000 mono)" -ac 1 -ar 8000 -t 60 -f 3gp ffmpeg.3gp
+  quality 3gp 128 "crop=176:100:0:22" 30 reference-1080p-amr
+fi
+
+echo "load average after: $(load)"
