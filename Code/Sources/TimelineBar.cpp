@@ -78,7 +78,16 @@ void TimelineHandle::SetPicture(const QPixmap& picture) {
     update();
 }
 
+TimelineHandle::Look TimelineHandle::Current() const {
+    return {geometry(), picture.cacheKey(), hasFocus()};
+}
+
+bool TimelineHandle::LookIsCurrent() const {
+    return painted == Current();
+}
+
 void TimelineHandle::paintEvent(QPaintEvent*) {
+    painted = Current();
     QPainter painter(this);
     painter.fillRect(rect(), palette().button());
     painter.drawPixmap(rect(), picture);
@@ -185,8 +194,12 @@ void TimelineBar::SetPanel3Width(int width) {
 }
 
 void TimelineBar::DrawHandles() {
-    Splitter1->update();
-    Splitter2->update();
+    // Qt keeps a painted widget's look on screen by itself; a handle is
+    // drawn again only when its place, picture or focus changed since its
+    // last paint. Repainting them every tick regardless made the whole
+    // window, video view included, be composed a hundred times a second.
+    for (TimelineHandle* handle : {Splitter1, Splitter2})
+        if (!handle->LookIsCurrent()) handle->update();
 }
 
 void TimelineBar::resizeEvent(QResizeEvent* event) {

@@ -7,6 +7,8 @@
 #include <QFrame>
 #include <QLabel>
 
+#include <optional>
+
 #include "Sources/TimelineMath.h"
 
 class QTimer;
@@ -40,6 +42,8 @@ public:
 
     // The handle picture: black pixels show the face colour.
     void SetPicture(const QPixmap& picture);
+    // Whether what was last painted is the handle's look now.
+    bool LookIsCurrent() const;
 
 Q_SIGNALS:
     void Moved();
@@ -59,6 +63,15 @@ private:
     Side side;
     TimelineBar* bar;
     QPixmap picture;
+    // What the last paint drew: its place, picture and focus frame.
+    struct Look {
+        QRect place;
+        qint64 picture = 0;
+        bool focused = false;
+        bool operator==(const Look&) const = default;
+    };
+    Look Current() const;
+    std::optional<Look> painted;
     bool dragging = false;
     int pressX = 0;
     int pressWidth = 0;

@@ -50,6 +50,21 @@ void TypeTime(QTreeWidgetItem* row, int column, const QString& keys, bool clear 
     QCoreApplication::processEvents();
 }
 
+// Counts the paint events `widget` receives while it lives.
+class PaintCounter : public QObject {
+public:
+    PaintCounter(QWidget* widget, int& paints) : paints(paints) { widget->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+
+private:
+    int& paints;
+};
+
 }  // namespace
 
 class TimelineTest : public QObject {
@@ -59,6 +74,7 @@ private Q_SLOTS:
     void cleanup();
 
     void barAtStart();
+    void handlesAreNotRedrawnWhileNothingChanges();
     void placedForTheSelectedRow();
     void wholeFileRowKeepsTheEmptyListWidth();
     void dragStartHandleToTheEnds();
@@ -97,6 +113,23 @@ void TimelineTest::barAtStart() {
     QCOMPARE(Bar()->tmrPaintSP->interval(), 10);
     QVERIFY(Bar()->tmrPaintSP->isActive());
     QVERIFY(!CustomProc->TimelineReady);
+}
+
+// The handle timer checks the handles' look every tick, but a handle whose
+// look is on screen already is not painted again: every paint of a widget
+// makes the whole window, video view included, be composed anew.
+void TimelineTest::handlesAreNotRedrawnWhileNothingChanges() {
+    QVERIFY(QTest::qWaitForWindowExposed(FrmMainForm));
+    TimelineHandle* handle = Bar()->Splitter1;
+    QTRY_VERIFY(handle->LookIsCurrent());
+    int paints = 0;
+    PaintCounter counter(handle, paints);
+    QTest::qWait(300);
+    QCOMPARE(paints, 0);
+
+    Bar()->SetPanel2Width(40);
+    QTRY_VERIFY(paints > 0);
+    QTRY_VERIFY(handle->LookIsCurrent());
 }
 
 void TimelineTest::placedForTheSelectedRow() {
