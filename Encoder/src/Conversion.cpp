@@ -56,6 +56,10 @@ constexpr int64_t TruncationShare = 10;
 // A source that ends more than this before the end of an asked cut cannot
 // give the cut.
 constexpr int64_t CutEndSlackUs = 500'000;
+// Against a source that states no length, the asked end is all there is to
+// measure by; the program asks up to a hundredth more than the whole file,
+// so such a cut gets this share of its end as slack too.
+constexpr int64_t UnstatedCutShare = 50;
 
 AVRational SourceRate(const AVStream* video) {
     const auto usable = [](AVRational r) { return r.num > 0 && r.den > 0 && av_q2d(r) <= MaxSourceRate; };
@@ -216,17 +220,26 @@ private:
 
     // Reading ended at `reachedUs` with `error`: refuses a source that ends
     // before the end of the asked cut or, without one, before its stated
-    // length.
+    // length. A cut that reaches past the stated length (the program asks a
+    // little more than the whole file when the end handle is at the far
+    // right) is measured against that length, so a whole source is no
+    // truncated one. Without a stated length the asked end is measured with
+    // a slack that grows with it.
     void checkWholeSourceRead(int error, int64_t reachedUs) const {
-        const int64_t stated = source_.statedDurationUs();
+        const int64_t stated = source_.statesItsLength() ? source_.statedDurationUs() : -1;
+        const auto loose = [](int64_t lengthUs) {
+            return std::max(TruncationSlackUs, lengthUs / TruncationShare);
+        };
         int64_t shortBy = 0;
         std::string wanted;
-        if (options_.durationUs) {
-            const int64_t cutEnd = options_.startUs + *options_.durationUs;
-            shortBy = cutEnd - CutEndSlackUs - reachedUs;
-            wanted = ", before the end of the cut at " + SecondsText(cutEnd) + " s";
+        const std::optional<int64_t> cutEnd =
+            options_.durationUs ? std::optional(options_.startUs + *options_.durationUs) : std::nullopt;
+        if (cutEnd && (stated <= 0 || *cutEnd < stated)) {
+            const int64_t slack = CutEndSlackUs + (stated > 0 ? 0 : *cutEnd / UnstatedCutShare);
+            shortBy = *cutEnd - slack - reachedUs;
+            wanted = ", before the end of the cut at " + SecondsText(*cutEnd) + " s";
         } else if (stated > 0) {
-            shortBy = stated - std::max(TruncationSlackUs, stated / TruncationShare) - reachedUs;
+            shortBy = stated - loose(stated) - reachedUs;
             wanted = " of its " + SecondsText(stated) + " s";
         }
         if (shortBy <= 0) return;

@@ -112,6 +112,10 @@ int64_t SourceFile::statedDurationUs() const {
     return format_->duration;
 }
 
+bool SourceFile::statesItsLength() const {
+    return statedDurationUs() > 0 && format_->duration_estimation_method == AVFMT_DURATION_FROM_STREAM;
+}
+
 bool SourceFile::trySeek(int64_t targetUs, int64_t startUs) {
     AVFormatContext* f = format_.get();
     if (av_seek_frame(f, -1, originUs_ + targetUs, AVSEEK_FLAG_BACKWARD) < 0) return false;

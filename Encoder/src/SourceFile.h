@@ -36,6 +36,11 @@ public:
     // The source's duration in microseconds as its container states it, or -1
     // when it states none that can be trusted.
     int64_t statedDurationUs() const;
+    // Whether that duration is a statement of the container (its header or
+    // its streams' headers) rather than measured from the timestamps of what
+    // the file holds, as for MPEG streams: only a statement can tell that
+    // data is missing.
+    bool statesItsLength() const;
 
     // Positions reading at a key frame at or before `startUs` (counted from the
     // origin), so that decoding forward reaches the frame at `startUs`. A

@@ -108,6 +108,15 @@ private Q_SLOTS:
             QTest::addRow("%s: cut at 40%%, -t 3", type)
                 << container << CutShort(clip, 0.4) << QStringList{"-t", "3"} << refused
                 << QString(sized ? "truncated" : "the source ends after") << 3.0;
+            // A cut that reaches past the end of a whole source (the end
+            // handle at the far right asks a hundredth more than the file)
+            // gives all the source has. Where the container states its
+            // length, that length is the measure, however far the cut
+            // reaches; a program stream states none, so the asked end is,
+            // with a slack that covers what the program asks.
+            const QString pastTheEnd = QString::number(statesLength ? ClipSeconds * 1.5 : ClipSeconds + 0.5);
+            QTest::addRow("%s: whole source, cut asked past its end", type)
+                << container << clip << QStringList{"-t", pastTheEnd} << converts << QString() << ClipSeconds;
             QTest::addRow("%s: picture timestamp jumps, -ss 1 -t 2", type)
                 << container << JumpTimestamp(clip, container, StreamKind::Video)
                 << QStringList{"-ss", "00:00:01", "-t", "2"} << converts << QString() << 2.0;
