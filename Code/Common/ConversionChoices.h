@@ -49,4 +49,7 @@ public:
     // The two after-batch choices.
     virtual bool ShowOutputFolderWhenDone() const = 0;
     virtual bool ShutdownWhenDone() const = 0;
+    // The custom profile selected in the Options dialog is applied to its
+    // option combos again; the command builder does so before it reads them.
+    virtual void LoadCustomProfile() = 0;
 };

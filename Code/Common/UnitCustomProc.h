@@ -46,14 +46,6 @@ public:
     void FillQualityCombo(QComboBox* combo) const;
     void ApplyOutputTypeAndQuality() const;
 
-    // Custom profiles (Code/Options): named sets of six option positions in
-    // Config/UserProfileInfo.ini, proposed names counted in UserProfileCount.ini.
-    QString SelectedProfileValue() const;
-    void LoadCustomProfile() const;
-    void AddCustomProfile() const;
-    void SaveCustomProfile() const;
-    void DeleteCustomProfile() const;
-
     // User settings (Code/Shell): the output folder and the two after-batch
     // check boxes in Config/UserSettings.ini.
     void LoadUserSettings() const;

@@ -53,7 +53,7 @@ void TCustomProc::ApplyOutputTypeAndQuality() const {
     if (quality >= firstProfile) {
         // A custom profile: its own positions, and no preset on top of them.
         frmOption->SelectProfile(quality - firstProfile);
-        LoadCustomProfile();
+        frmOption->LoadCustomProfile();
     } else if (quality >= 0) {
         const int row = EncodingRowOf(Choices->OutputTypePosition());
         const QStringList presets = PresetTable(row);

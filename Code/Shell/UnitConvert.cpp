@@ -253,6 +253,10 @@ bool TFrmMainForm::ShutdownWhenDone() const {
     return chkShutdown->isChecked();
 }
 
+void TFrmMainForm::LoadCustomProfile() {
+    if (options) options->LoadCustomProfile();
+}
+
 void TFrmMainForm::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.drawPixmap(0, 0, background);

@@ -58,6 +58,7 @@ public:
     int QualityPosition() const override;
     bool ShowOutputFolderWhenDone() const override;
     bool ShutdownWhenDone() const override;
+    void LoadCustomProfile() override;
 
     // The show handler, run when the window is first shown and before it
     // appears: the splash, under which the program-wide objects are made,
