@@ -10,10 +10,10 @@
 #include "Common/Controls.h"
 #include "Common/ErrorBox.h"
 #include "Common/TextRules.h"
-#include "Common/UnitCustomProc.h"
 #include "Options/ConfigFiles.h"
 #include "Options/FormatTables.h"
 #include "Options/OptionPositions.h"
+#include "Options/OptionSelection.h"
 #include "Options/ProfileFiles.h"
 
 TfrmOption* frmOption = nullptr;
@@ -160,14 +160,14 @@ void TfrmOption::FillOptionCombos() {
     // in the quality combo is found there by its position, also before the
     // dialog was ever shown.
     RefreshProfileList();
-    CustomProc->FillComboFromList(cbbAspectratio, AspectRatioList());
-    CustomProc->FillComboFromList(cbbVideoBitrate, VideoBitrateList());
-    CustomProc->FillComboFromList(cbbAudioBitrate, AudioBitrateList());
-    CustomProc->FillComboFromList(cbbAudioChannels, ChannelList());
-    CustomProc->FillComboFromList(cbbFramerate, FrameRateList());
-    CustomProc->FillComboFromList(cbbAudioSample, SampleRateList());
-    CustomProc->FillComboFromList(cbbAudioVolumeGain, VolumeList());
-    CustomProc->FillComboFromList(cbbVideoSize, VideoSizeList());
+    FillComboFromList(cbbAspectratio, AspectRatioList());
+    FillComboFromList(cbbVideoBitrate, VideoBitrateList());
+    FillComboFromList(cbbAudioBitrate, AudioBitrateList());
+    FillComboFromList(cbbAudioChannels, ChannelList());
+    FillComboFromList(cbbFramerate, FrameRateList());
+    FillComboFromList(cbbAudioSample, SampleRateList());
+    FillComboFromList(cbbAudioVolumeGain, VolumeList());
+    FillComboFromList(cbbVideoSize, VideoSizeList());
 }
 
 void TfrmOption::SetQualityPosition(int position) {

@@ -59,14 +59,11 @@ public:
     // Removes the profile of the name shown, when the list names any.
     void DeleteCustomProfile();
 
-    // Selects a profile of the list by position (none when outside the list).
-    void SelectProfile(int position);
-    // Selects in each tuple combo the position its field names. A field equal
-    // to `unchanged` leaves its combo alone; a position outside the combo's
-    // items leaves it with no selection. A field that is not a whole number
-    // raises the integer conversion error, after the combos of the fields
-    // before it have taken their new positions. `fields` holds exactly six.
-    void SelectTuplePositions(const QStringList& fields, const QString& unchanged);
+    // Sets the six tuple combos from the quality preset of the output type,
+    // or, for a quality position that names a custom profile, selects and
+    // loads that profile. Aspect ratio and volume are never touched; a
+    // quality of -1 changes nothing.
+    void ApplyOutputTypeAndQuality(int outputType, int quality);
 
 Q_SIGNALS:
     // OK was pressed: the profiles may have changed, and the main window
@@ -103,6 +100,14 @@ private:
     std::array<int, 9> rememberedPositions{-1, -1, -1, -1, -1, -1, -1, -1, -1};
 
     void SelectLastProfile();
+    // Selects a profile of the list by position (none when outside the list).
+    void SelectProfile(int position);
+    // Selects in each tuple combo the position its field names. A field equal
+    // to `unchanged` leaves its combo alone; a position outside the combo's
+    // items leaves it with no selection. A field that is not a whole number
+    // raises the integer conversion error, after the combos of the fields
+    // before it have taken their new positions. `fields` holds exactly six.
+    void SelectTuplePositions(const QStringList& fields, const QString& unchanged);
     // The name of the selected profile, empty for none.
     QString SelectedProfileName() const;
     // The selected positions of the six tuple combos, "|"-joined; a combo

@@ -20,6 +20,7 @@
 #include "Common/UnitCommonLib.h"
 #include "Common/UnitCustomProc.h"
 #include "Engine/UnitConverting.h"
+#include "Options/OptionSelection.h"
 #include "Options/UnitOption.h"
 #include "Platform/ArtPictures.h"
 #include "Platform/KeyPreview.h"
@@ -217,15 +218,6 @@ void TFrmMainForm::SetTitle(const QString& caption) {
     lblTitle->setText(caption);
 }
 
-void TFrmMainForm::SetOutputFolder(const QString& folder) {
-    edtOutputFolder->setText(folder);
-}
-
-void TFrmMainForm::SetAfterBatchChoices(bool showOutputFolder, bool shutdown) {
-    chkShowOutputDirectory->setChecked(showOutputFolder);
-    chkShutdown->setChecked(shutdown);
-}
-
 QList<TSourceTrim> TFrmMainForm::SourceTrims() const {
     return sourceList->SourceTrims();
 }
@@ -235,14 +227,6 @@ TCommandSettings TFrmMainForm::CommandSettings() const {
             .OutputType = cbbOutputFiletype->currentIndex(),
             .Options = options ? options->OptionTexts() : TOptionTexts(),
             .OutputFolder = edtOutputFolder->text()};
-}
-
-int TFrmMainForm::OutputTypePosition() const {
-    return cbbOutputFiletype->currentIndex();
-}
-
-int TFrmMainForm::QualityPosition() const {
-    return cbbProfile->currentIndex();
 }
 
 bool TFrmMainForm::ShowOutputFolderWhenDone() const {
@@ -293,7 +277,7 @@ void TFrmMainForm::btnConvertClick() {
 
 void TFrmMainForm::RefillQualityCombo() {
     cbbProfile->clear();
-    CustomProc->FillQualityCombo(cbbProfile);
+    FillQualityCombo(cbbProfile);
 }
 
 void TFrmMainForm::BatchStopAsked(bool byStopButton) {
