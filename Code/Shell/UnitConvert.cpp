@@ -171,14 +171,16 @@ void TFrmMainForm::MakeOutputSettings() {
     cbbProfile = Placed(new QComboBox(this), "cbbProfile", {386, 160, 200, 21});
     cbbProfile->setAccessibleName("Conversion quality");
     SettingLabel(this, "lblProfileSettings", "Conversion Quality:", {288, 164}, cbbProfile);
-    btnOptions = PictureCommand(this, "btnOptions", "Options", "Options", {595, 160, 70, 20}, "Ctrl + N");
+    // Each hint names the key that does what its button does; Ctrl+N would
+    // convert the whole list.
+    btnOptions = PictureCommand(this, "btnOptions", "Options", "Options", {595, 160, 70, 20}, "Ctrl + I");
 
     edtOutputFolder = Placed(new TPathBox(QDir::homePath() + "/Movarin Convert Folder", this),
                              "edtOutputFolder", {386, 188, 200, 21});
     edtOutputFolder->setAccessibleName("Output folder");
     SettingLabel(this, "lblOutputFolderInfo", "Output Folder:", {314, 191}, edtOutputFolder);
     RzBmpButton1 = PictureCommand(this, "RzBmpButton1", "Browse", "Choose output folder", {595, 188, 70, 20},
-                                  "Ctrl + N");
+                                  "Ctrl + B");
     // Hidden; Ctrl+B reaches it.
     auto* btnSelectOutputFolder = PictureCommand(this, "btnSelectOutputFolder", "SelectOutputFolder",
                                                  "Select output folder", {595, 218, 29, 26}, "Ctrl + B");

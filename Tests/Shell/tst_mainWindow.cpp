@@ -148,11 +148,11 @@ private Q_SLOTS:
         row("cbbOutputFiletype", {386, 133, 280, 21});
         row("lblProfileSettings", {288, 164, 0, 0}, "Conversion Quality:");
         row("cbbProfile", {386, 160, 200, 21});
-        row("btnOptions", {595, 160, 70, 20}, "Options", "Ctrl + N");
+        row("btnOptions", {595, 160, 70, 20}, "Options", "Ctrl + I");
         row("lblOutputFolderInfo", {314, 191, 0, 0}, "Output Folder:");
         // The box has no hint of its own: its tooltip is the whole path.
         row("edtOutputFolder", {386, 188, 200, 21}, {}, QDir::homePath() + "/Movarin Convert Folder");
-        row("RzBmpButton1", {595, 188, 70, 20}, "Choose output folder", "Ctrl + N");
+        row("RzBmpButton1", {595, 188, 70, 20}, "Choose output folder", "Ctrl + B");
         row("chkShutdown", {294, 226, 13, 13}, "Shutdown computer when job is finished.");
         row("Label1", {313, 227, 0, 0}, "Shutdown computer when job is finished.");
         row("chkShowOutputDirectory", {294, 246, 13, 13}, "Show output directory when done");
