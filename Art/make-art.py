@@ -34,7 +34,11 @@ RED = "#d9574a"
 RED_DARK = "#a53a2f"
 FONT = "Liberation Sans"  # Qt's renderer takes one family; fontconfig substitutes
 
-STATES = ("Normal", "Hover", "Pressed")
+# A button that cannot be used (every command while a batch runs) shows its
+# Disabled picture: the same drawing on a flatter face, its sign and label
+# dimmed towards the ground, so it still says what it is but not that it acts.
+STATES = ("Normal", "Hover", "Pressed", "Disabled")
+DIMMED = "#7f8591"
 
 
 def svg(width, height, body, defs=""):
@@ -150,16 +154,19 @@ PLAIN = {
     "Normal": (GROUND_LIGHT, GROUND_DARK, EDGE, "#e8ecf1", 0.12),
     "Hover": ("#5a6070", "#3a3e49", GREEN, "#ffffff", 0.16),
     "Pressed": ("#25282f", "#353944", EDGE, GREEN_LIGHT, 0.0),
+    "Disabled": ("#42464f", "#343740", "#2a2c33", DIMMED, 0.0),
 }
 PRIMARY = {
     "Normal": ("#7cc234", "#4f8a1a", "#2d4f0e", "#ffffff", 0.2),
     "Hover": ("#94d64c", "#5e9f22", "#3b6614", "#ffffff", 0.24),
     "Pressed": ("#467716", "#5e9c22", "#2d4f0e", "#f0f7e6", 0.0),
+    "Disabled": ("#4f5a48", "#3f4739", "#2c3327", "#a3ac9b", 0.0),
 }
 WINDOW = {
     "Normal": (None, None, None, "#d5dae2", 0.0),
     "Hover": ("#5a6070", "#464b57", None, "#ffffff", 0.0),
     "Pressed": ("#2b2e36", "#34373f", None, GREEN_LIGHT, 0.0),
+    "Disabled": (None, None, None, DIMMED, 0.0),
 }
 CLOSING = dict(WINDOW, Hover=(RED, RED_DARK, None, "#ffffff", 0.0), Pressed=(RED_DARK, "#8a2f26", None, "#ffffff", 0.0))
 
@@ -189,7 +196,8 @@ def face_defs(state, look):
 def command_button(name, width, height, label, sign_name, font_size, look=PLAIN, sign_tint=None):
     """A button with a sign and its label drawn in: Add Files, Convert, Options ...
 
-    sign_tint colours the sign apart from the label (Stop's red square)."""
+    sign_tint colours the sign apart from the label (Stop's red square), but
+    not when the button is disabled: then sign and label dim alike."""
     sign_size = min(16, height - 8)
     for state in STATES:
         colour = look[state][3]
@@ -197,7 +205,8 @@ def command_button(name, width, height, label, sign_name, font_size, look=PLAIN,
         body = face(width, height, 4, state, look)
         text_width = len(label) * font_size * 0.58  # Liberation Sans bold, near enough to centre
         left = (width - (sign_size + 5 + text_width)) / 2 + shift
-        body += sign(sign_name, sign_tint or colour, left, (height - sign_size) / 2 + shift, sign_size)
+        tint = sign_tint if sign_tint and state != "Disabled" else colour
+        body += sign(sign_name, tint, left, (height - sign_size) / 2 + shift, sign_size)
         baseline = height / 2 + font_size * 0.36 + shift
         body += (
             f'  <text x="{left + sign_size + 5:g}" y="{baseline:g}" font-family="{FONT}" font-size="{font_size}" '
@@ -217,7 +226,8 @@ def sign_button(name, width, height, sign_name, sign_size, radius, look=PLAIN):
 
 def round_button(name, sign_name):
     """The 48 x 48 round buttons of the title area: home page, e-mail, about, help, update."""
-    rings = {"Normal": ("#5b6170", 1.5), "Hover": (GREEN, 2.5), "Pressed": (GREEN_DARK, 2.5)}
+    rings = {"Normal": ("#5b6170", 1.5), "Hover": (GREEN, 2.5), "Pressed": (GREEN_DARK, 2.5),
+             "Disabled": ("#4a4f5b", 1.5)}
     for state in STATES:
         top, bottom, _, colour, sheen = PLAIN[state]
         ring, ring_width = rings[state]

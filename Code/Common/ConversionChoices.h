@@ -43,10 +43,10 @@ public:
     // The rows, the output type, the option texts and the output folder as
     // they stand now.
     virtual TCommandSettings CommandSettings() const = 0;
-    // The positions chosen in the output-type and quality combos; -1 for none.
-    virtual int OutputTypePosition() const = 0;
-    virtual int QualityPosition() const = 0;
     // The two after-batch choices.
     virtual bool ShowOutputFolderWhenDone() const = 0;
     virtual bool ShutdownWhenDone() const = 0;
+    // The custom profile selected in the Options dialog is applied to its
+    // option combos again; the command builder does so before it reads them.
+    virtual void LoadCustomProfile() = 0;
 };

@@ -5,7 +5,6 @@
 #include <QStringList>
 #include <cstdint>
 
-class QComboBox;
 class QTreeWidget;
 class TConversionChoices;
 class TPreviewPanel;
@@ -36,28 +35,6 @@ public:
     QString TrimStartOf(const QString& path);
     QString TrimDurationOf(const QString& path) const;
     QString PrepareOutputFolder() const;
-
-    // Option selection (Code/Options): the option combos are the only copy
-    // of the chosen output type, quality and encoding options.
-    // Fills the main window's output-type and quality combos and the Options
-    // dialog's option combos, then loads the user settings.
-    void FillOptionLists(QComboBox* outputTypeCombo, QComboBox* qualityCombo);
-    void FillComboFromList(QComboBox* combo, const QStringList& optionList) const;
-    void FillQualityCombo(QComboBox* combo) const;
-    void ApplyOutputTypeAndQuality() const;
-
-    // Custom profiles (Code/Options): named sets of six option positions in
-    // Config/UserProfileInfo.ini, proposed names counted in UserProfileCount.ini.
-    QString SelectedProfileValue() const;
-    void LoadCustomProfile() const;
-    void AddCustomProfile() const;
-    void SaveCustomProfile() const;
-    void DeleteCustomProfile() const;
-
-    // User settings (Code/Shell): the output folder and the two after-batch
-    // check boxes in Config/UserSettings.ini.
-    void LoadUserSettings() const;
-    void SaveUserSettings() const;
 
     // Converts every checked row of the list, one after the other.
     void ConvertAll(QTreeWidget* grid);

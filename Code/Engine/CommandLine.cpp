@@ -24,7 +24,7 @@ QString TCustomProc::TrimStartOf(const QString& path) {
     // profile selected in the Options dialog is applied again, so the option
     // texts read after this carry its positions.
     const QList<TSourceTrim> rows = Choices->SourceTrims();
-    for (int match = Command::RowsOfPath(rows, path); match > 0; --match) LoadCustomProfile();
+    for (int match = Command::RowsOfPath(rows, path); match > 0; --match) Choices->LoadCustomProfile();
     return Command::TrimStartOf(rows, path);
 }
 

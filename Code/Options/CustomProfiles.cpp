@@ -1,37 +1,22 @@
-// TCustomProc: the custom profiles of the Options dialog. A profile is a
-// section of UserProfileInfo.ini whose one key, named like the section, holds
-// the six selected positions of the tuple combos. The counter in
-// UserProfileCount.ini only proposes names: it counts every add that was
-// started, and neither deleting nor saving under a typed name changes it.
+// TfrmOption: the custom profiles. The dialog's profile list names them and
+// its tuple combos are what a profile stores; the files are TProfileFile's.
+#include <QComboBox>
+
 #include "Common/ApplicationTitle.h"
-#include "Common/IniFile32.h"
 #include "Common/TextRules.h"
 #include "Common/UnitCommonLib.h"
-#include "Common/UnitCustomProc.h"
 #include "Options/ConfigFiles.h"
 #include "Options/OptionPositions.h"
+#include "Options/ProfileFiles.h"
 #include "Options/UnitOption.h"
 #include "Platform/Dialogs.h"
 
 namespace {
 
-const QString CountSection = QStringLiteral("count");
-const QString CountKey = QStringLiteral("count");
-const QString ProposedNamePrefix = QStringLiteral("UserProfileInfo");
-
-// The profile file finds a section by its name as written, but reads names
-// split at "=" and cut of their outer blanks, and "[" and "]" frame the
-// section lines: a name with any of these is written but never found again.
-bool IsFindableName(const QString& name) {
-    const auto blank = [](QChar c) { return c.unicode() <= u' '; };
-    return !name.contains(u'=') && !name.contains(u'[') && !name.contains(u']') &&
-           (name.isEmpty() || (!blank(name.front()) && !blank(name.back())));
-}
-
 // False, after telling the user why, for a name the file would lose.
 bool AcceptProfileName(const QString& name) {
-    if (IsFindableName(name)) return true;
-    CommonLib->ShowMessageBox(
+    if (TProfileFile::IsFindableName(name)) return true;
+    TCommonLib::ShowMessageBox(
         QStringLiteral("The profile name \"%1\" cannot be used: a name may not hold \"=\", \"[\" "
                        "or \"]\", nor begin or end with a blank.")
             .arg(name),
@@ -41,44 +26,36 @@ bool AcceptProfileName(const QString& name) {
 
 }  // namespace
 
-QString TCustomProc::SelectedProfileValue() const {
-    return CommonLib->ReadProfileValue(ProfileFileName, frmOption->SelectedProfileName());
+QString TfrmOption::SelectedProfileValue() const {
+    return TProfileFile(ConfigFilePath(ProfileFileName)).Value(SelectedProfileName());
 }
 
-void TCustomProc::LoadCustomProfile() const {
+void TfrmOption::LoadCustomProfile() {
     const QString value = SelectedProfileValue();
     if (value.isEmpty()) return;
     // Only a whole tuple is applied; an empty field leaves its combo alone.
     const QStringList fields = Text::SplitText(value, OptionTupleSeparator);
     if (fields.size() != OptionTupleFieldCount) return;
-    frmOption->SelectTuplePositions(fields, QString());
+    SelectTuplePositions(fields, QString());
 }
 
-void TCustomProc::AddCustomProfile() const {
-    TIniFile32 profiles(ConfigFilePath(ProfileFileName));
-    qint64 count = 0;
-    {
-        // The counter is written before the prompt, so a missing Config
-        // folder stops the add before the user is asked for a name.
-        TIniFile32 counter(ConfigFilePath(ProfileCountFileName));
-        count = qint64(counter.ReadInteger(CountSection, CountKey, 0)) + 1;
-        // Past the 32-bit range the stored text no longer reads as a number,
-        // and the next add counts from 1 again.
-        counter.WriteString(CountSection, CountKey, QString::number(count));
-    }
-    QString name = ProposedNamePrefix + QString::number(count);
+void TfrmOption::AddCustomProfile() {
+    TProfileFile profiles(ConfigFilePath(ProfileFileName));
+    // The counter is written before the prompt, so a missing Config folder
+    // stops the add before the user is asked for a name.
+    QString name = ProposeProfileName(ConfigFilePath(ProfileCountFileName));
     if (!dialogs().inputBox(ApplicationTitle(), QStringLiteral("Plese input a name"), name)) return;
     if (!AcceptProfileName(name)) return;
-    profiles.WriteString(name, name, frmOption->CurrentOptionTuple());
+    profiles.Write(name, CurrentOptionTuple());
 }
 
-void TCustomProc::SaveCustomProfile() const {
-    const QString name = frmOption->ProfileText();
+void TfrmOption::SaveCustomProfile() {
+    const QString name = cbbCustomProfile->currentText();
     if (name.isEmpty() || !AcceptProfileName(name)) return;
-    TIniFile32(ConfigFilePath(ProfileFileName)).WriteString(name, name, frmOption->CurrentOptionTuple());
+    TProfileFile(ConfigFilePath(ProfileFileName)).Write(name, CurrentOptionTuple());
 }
 
-void TCustomProc::DeleteCustomProfile() const {
-    if (frmOption->ProfileCount() == 0) return;
-    TIniFile32(ConfigFilePath(ProfileFileName)).EraseSection(frmOption->ProfileText());
+void TfrmOption::DeleteCustomProfile() {
+    if (cbbCustomProfile->count() == 0) return;
+    TProfileFile(ConfigFilePath(ProfileFileName)).Erase(cbbCustomProfile->currentText());
 }

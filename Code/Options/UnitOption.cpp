@@ -10,11 +10,11 @@
 #include "Common/Controls.h"
 #include "Common/ErrorBox.h"
 #include "Common/TextRules.h"
-#include "Common/UnitCommonLib.h"
-#include "Common/UnitCustomProc.h"
 #include "Options/ConfigFiles.h"
 #include "Options/FormatTables.h"
 #include "Options/OptionPositions.h"
+#include "Options/OptionSelection.h"
+#include "Options/ProfileFiles.h"
 
 TfrmOption* frmOption = nullptr;
 
@@ -148,7 +148,7 @@ void TfrmOption::showEvent(QShowEvent* event) {
 void TfrmOption::RefreshProfileList() {
     // The typed or shown name survives the new list, but no item is selected.
     const QString text = cbbCustomProfile->currentText();
-    const QStringList names = CommonLib->ReadProfileNames(ProfileFileName);
+    const QStringList names = TProfileFile(ConfigFilePath(ProfileFileName)).Names();
     cbbCustomProfile->clear();
     cbbCustomProfile->addItems(names);
     cbbCustomProfile->setCurrentIndex(-1);
@@ -160,14 +160,14 @@ void TfrmOption::FillOptionCombos() {
     // in the quality combo is found there by its position, also before the
     // dialog was ever shown.
     RefreshProfileList();
-    CustomProc->FillComboFromList(cbbAspectratio, AspectRatioList());
-    CustomProc->FillComboFromList(cbbVideoBitrate, VideoBitrateList());
-    CustomProc->FillComboFromList(cbbAudioBitrate, AudioBitrateList());
-    CustomProc->FillComboFromList(cbbAudioChannels, ChannelList());
-    CustomProc->FillComboFromList(cbbFramerate, FrameRateList());
-    CustomProc->FillComboFromList(cbbAudioSample, SampleRateList());
-    CustomProc->FillComboFromList(cbbAudioVolumeGain, VolumeList());
-    CustomProc->FillComboFromList(cbbVideoSize, VideoSizeList());
+    FillComboFromList(cbbAspectratio, AspectRatioList());
+    FillComboFromList(cbbVideoBitrate, VideoBitrateList());
+    FillComboFromList(cbbAudioBitrate, AudioBitrateList());
+    FillComboFromList(cbbAudioChannels, ChannelList());
+    FillComboFromList(cbbFramerate, FrameRateList());
+    FillComboFromList(cbbAudioSample, SampleRateList());
+    FillComboFromList(cbbAudioVolumeGain, VolumeList());
+    FillComboFromList(cbbVideoSize, VideoSizeList());
 }
 
 void TfrmOption::SetQualityPosition(int position) {
@@ -189,14 +189,6 @@ TOptionTexts TfrmOption::OptionTexts() const {
 QString TfrmOption::SelectedProfileName() const {
     const int index = cbbCustomProfile->currentIndex();
     return index >= 0 ? cbbCustomProfile->itemText(index) : QString();
-}
-
-QString TfrmOption::ProfileText() const {
-    return cbbCustomProfile->currentText();
-}
-
-int TfrmOption::ProfileCount() const {
-    return cbbCustomProfile->count();
 }
 
 void TfrmOption::SelectProfile(int position) {
@@ -246,24 +238,24 @@ void TfrmOption::FormShow() {
 // the application's error box shows the message and the rest of the handler,
 // the refresh of the list, is skipped.
 void TfrmOption::cbbCustomProfileChange() {
-    CustomProc->LoadCustomProfile();
+    LoadCustomProfile();
 }
 
 void TfrmOption::btnAddClick() {
-    CustomProc->AddCustomProfile();
+    AddCustomProfile();
     RefreshProfileList();
     // The profile just added, when its name was new.
     SelectLastProfile();
 }
 
 void TfrmOption::btnSaveClick() {
-    CustomProc->SaveCustomProfile();
+    SaveCustomProfile();
     RefreshProfileList();
     SelectLastProfile();
 }
 
 void TfrmOption::btnDelClick() {
-    CustomProc->DeleteCustomProfile();
+    DeleteCustomProfile();
     RefreshProfileList();
     SelectLastProfile();
     if (cbbCustomProfile->count() == 0) cbbCustomProfile->setEditText(QString());

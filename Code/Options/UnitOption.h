@@ -41,23 +41,29 @@ public:
 
     // The eight option texts the command line is built from.
     TOptionTexts OptionTexts() const;
-    // The profile list: the name of the selected item (empty for none), the
-    // text of the edit field, the number of names, and selecting one by
-    // position (none when outside the list).
-    QString SelectedProfileName() const;
-    QString ProfileText() const;
-    int ProfileCount() const;
-    void SelectProfile(int position);
 
-    // Selects in each tuple combo the position its field names. A field equal
-    // to `unchanged` leaves its combo alone; a position outside the combo's
-    // items leaves it with no selection. A field that is not a whole number
-    // raises the integer conversion error, after the combos of the fields
-    // before it have taken their new positions. `fields` holds exactly six.
-    void SelectTuplePositions(const QStringList& fields, const QString& unchanged);
-    // The selected positions of the six tuple combos, "|"-joined; a combo
-    // with no selection gives -1.
-    QString CurrentOptionTuple() const;
+    // Custom profiles: named sets of the six tuple combos' positions in
+    // Config/UserProfileInfo.ini, their proposed names counted in
+    // Config/UserProfileCount.ini. The tuple stored for the profile selected
+    // in cbbCustomProfile; empty when none is selected or stored.
+    QString SelectedProfileValue() const;
+    // Sets the tuple combos from the selected profile's stored tuple; a tuple
+    // that is not six fields changes nothing.
+    void LoadCustomProfile();
+    // Proposes a name, asks for one and stores the tuple combos' positions
+    // under it.
+    void AddCustomProfile();
+    // Stores the tuple combos' positions under the name shown in the profile
+    // list; an empty name stores nothing.
+    void SaveCustomProfile();
+    // Removes the profile of the name shown, when the list names any.
+    void DeleteCustomProfile();
+
+    // Sets the six tuple combos from the quality preset of the output type,
+    // or, for a quality position that names a custom profile, selects and
+    // loads that profile. Aspect ratio and volume are never touched; a
+    // quality of -1 changes nothing.
+    void ApplyOutputTypeAndQuality(int outputType, int quality);
 
 Q_SIGNALS:
     // OK was pressed: the profiles may have changed, and the main window
@@ -94,6 +100,19 @@ private:
     std::array<int, 9> rememberedPositions{-1, -1, -1, -1, -1, -1, -1, -1, -1};
 
     void SelectLastProfile();
+    // Selects a profile of the list by position (none when outside the list).
+    void SelectProfile(int position);
+    // Selects in each tuple combo the position its field names. A field equal
+    // to `unchanged` leaves its combo alone; a position outside the combo's
+    // items leaves it with no selection. A field that is not a whole number
+    // raises the integer conversion error, after the combos of the fields
+    // before it have taken their new positions. `fields` holds exactly six.
+    void SelectTuplePositions(const QStringList& fields, const QString& unchanged);
+    // The name of the selected profile, empty for none.
+    QString SelectedProfileName() const;
+    // The selected positions of the six tuple combos, "|"-joined; a combo
+    // with no selection gives -1.
+    QString CurrentOptionTuple() const;
 };
 
 extern TfrmOption* frmOption;

@@ -9,7 +9,8 @@ PictureButton::PictureButton(const QString& art, const QString& commandName, con
     : QAbstractButton(parent),
       normal(ArtPixmap(art + "Normal", size)),
       pressed(ArtPixmap(art + "Pressed", size)),
-      hovered(ArtPixmap(art + "Hover", size)) {
+      hovered(ArtPixmap(art + "Hover", size)),
+      disabled(ArtPixmap(art + "Disabled", size)) {
     resize(size);
     setText(commandName);
     setAccessibleName(commandName);
@@ -19,7 +20,8 @@ PictureButton::PictureButton(const QString& art, const QString& commandName, con
 
 void PictureButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    const QPixmap& picture = isDown() ? pressed : underMouse() ? hovered : normal;
+    // A disabled button may still be under the mouse; it answers neither.
+    const QPixmap& picture = !isEnabled() ? disabled : isDown() ? pressed : underMouse() ? hovered : normal;
     painter.drawPixmap(0, 0, picture);
     if (hasFocus()) {
         painter.setPen(QPen(palette().highlight().color(), 1, Qt::DotLine));

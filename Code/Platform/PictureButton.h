@@ -1,5 +1,6 @@
 #pragma once
-// A button drawn from three pictures: normal, pressed and under the mouse.
+// A button drawn from four pictures: normal, pressed, under the mouse, and
+// disabled (also while its window is disabled, as during a batch).
 // Its label is part of the pictures, so it carries its command's name as its
 // accessible name for screen readers and for scripts.
 #include <QAbstractButton>
@@ -7,7 +8,8 @@
 
 class PictureButton : public QAbstractButton {
 public:
-    // Pictures "<art>Normal", "<art>Pressed" and "<art>Hover" of the product art.
+    // Pictures "<art>Normal", "<art>Pressed", "<art>Hover" and "<art>Disabled"
+    // of the product art.
     PictureButton(const QString& art, const QString& commandName, const QSize& size, QWidget* parent);
 
     QSize sizeHint() const override { return size(); }
@@ -21,4 +23,5 @@ private:
     QPixmap normal;
     QPixmap pressed;
     QPixmap hovered;
+    QPixmap disabled;
 };

@@ -3,6 +3,7 @@
 // settings and of the title band.
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QShowEvent>
 #include <utility>
@@ -12,6 +13,8 @@
 #include "Common/ProcessEnd.h"
 #include "Common/UnitCommonLib.h"
 #include "Common/UnitCustomProc.h"
+#include "Options/FormatTables.h"
+#include "Options/OptionSelection.h"
 #include "Options/UnitOption.h"
 #include "Shell/FlashForm.h"
 #include "Shell/HelpWebCommands.h"
@@ -42,9 +45,22 @@ void TFrmMainForm::ShowStepsAfterSplash() {
     CustomProc->Choices = this;
     CustomProc->SourceList = sourceList;
     CustomProc->Preview = preview;
-    CustomProc->FillOptionLists(cbbOutputFiletype, cbbProfile);
+    FillOptionLists();
     setAcceptDrops(true);
-    CustomProc->ApplyOutputTypeAndQuality();
+    ApplyOutputTypeAndQuality();
+}
+
+void TFrmMainForm::FillOptionLists() {
+    // Every fill appends, so the combos must be empty when this runs.
+    FillComboFromList(cbbOutputFiletype, OutputTypeList());
+    FillQualityCombo(cbbProfile);
+    if (options) options->FillOptionCombos();
+    LoadUserSettings();
+}
+
+void TFrmMainForm::ApplyOutputTypeAndQuality() {
+    if (options)
+        options->ApplyOutputTypeAndQuality(cbbOutputFiletype->currentIndex(), cbbProfile->currentIndex());
 }
 
 void TFrmMainForm::resizeEvent(QResizeEvent* event) {
@@ -81,7 +97,7 @@ void TFrmMainForm::FormClose() {
     preview->ShutdownPlayer();
     // Settings that cannot be written must not keep the user from closing
     // the program: the error is shown once, then it ends.
-    RunCommand([] { CustomProc->SaveUserSettings(); });
+    RunCommand([this] { SaveUserSettings(); });
     EndProcessAtOnce();
 }
 
@@ -121,11 +137,11 @@ void TFrmMainForm::actCloseWindowExecute() {
 }
 
 void TFrmMainForm::cbbOutputFiletypeChange() {
-    CustomProc->ApplyOutputTypeAndQuality();
+    ApplyOutputTypeAndQuality();
 }
 
 void TFrmMainForm::cbbProfileChange() {
-    CustomProc->ApplyOutputTypeAndQuality();
+    ApplyOutputTypeAndQuality();
 }
 
 void TFrmMainForm::btnOptionsClick() {

@@ -20,6 +20,7 @@
 #include "Common/UnitCommonLib.h"
 #include "Common/UnitCustomProc.h"
 #include "Engine/UnitConverting.h"
+#include "Options/OptionSelection.h"
 #include "Options/UnitOption.h"
 #include "Platform/ArtPictures.h"
 #include "Platform/KeyPreview.h"
@@ -170,14 +171,16 @@ void TFrmMainForm::MakeOutputSettings() {
     cbbProfile = Placed(new QComboBox(this), "cbbProfile", {386, 160, 200, 21});
     cbbProfile->setAccessibleName("Conversion quality");
     SettingLabel(this, "lblProfileSettings", "Conversion Quality:", {288, 164}, cbbProfile);
-    btnOptions = PictureCommand(this, "btnOptions", "Options", "Options", {595, 160, 70, 20}, "Ctrl + N");
+    // Each hint names the key that does what its button does; Ctrl+N would
+    // convert the whole list.
+    btnOptions = PictureCommand(this, "btnOptions", "Options", "Options", {595, 160, 70, 20}, "Ctrl + I");
 
     edtOutputFolder = Placed(new TPathBox(QDir::homePath() + "/Movarin Convert Folder", this),
                              "edtOutputFolder", {386, 188, 200, 21});
     edtOutputFolder->setAccessibleName("Output folder");
     SettingLabel(this, "lblOutputFolderInfo", "Output Folder:", {314, 191}, edtOutputFolder);
     RzBmpButton1 = PictureCommand(this, "RzBmpButton1", "Browse", "Choose output folder", {595, 188, 70, 20},
-                                  "Ctrl + N");
+                                  "Ctrl + B");
     // Hidden; Ctrl+B reaches it.
     auto* btnSelectOutputFolder = PictureCommand(this, "btnSelectOutputFolder", "SelectOutputFolder",
                                                  "Select output folder", {595, 218, 29, 26}, "Ctrl + B");
@@ -217,15 +220,6 @@ void TFrmMainForm::SetTitle(const QString& caption) {
     lblTitle->setText(caption);
 }
 
-void TFrmMainForm::SetOutputFolder(const QString& folder) {
-    edtOutputFolder->setText(folder);
-}
-
-void TFrmMainForm::SetAfterBatchChoices(bool showOutputFolder, bool shutdown) {
-    chkShowOutputDirectory->setChecked(showOutputFolder);
-    chkShutdown->setChecked(shutdown);
-}
-
 QList<TSourceTrim> TFrmMainForm::SourceTrims() const {
     return sourceList->SourceTrims();
 }
@@ -237,20 +231,16 @@ TCommandSettings TFrmMainForm::CommandSettings() const {
             .OutputFolder = edtOutputFolder->text()};
 }
 
-int TFrmMainForm::OutputTypePosition() const {
-    return cbbOutputFiletype->currentIndex();
-}
-
-int TFrmMainForm::QualityPosition() const {
-    return cbbProfile->currentIndex();
-}
-
 bool TFrmMainForm::ShowOutputFolderWhenDone() const {
     return chkShowOutputDirectory->isChecked();
 }
 
 bool TFrmMainForm::ShutdownWhenDone() const {
     return chkShutdown->isChecked();
+}
+
+void TFrmMainForm::LoadCustomProfile() {
+    if (options) options->LoadCustomProfile();
 }
 
 void TFrmMainForm::paintEvent(QPaintEvent*) {
@@ -289,7 +279,7 @@ void TFrmMainForm::btnConvertClick() {
 
 void TFrmMainForm::RefillQualityCombo() {
     cbbProfile->clear();
-    CustomProc->FillQualityCombo(cbbProfile);
+    FillQualityCombo(cbbProfile);
 }
 
 void TFrmMainForm::BatchStopAsked(bool byStopButton) {

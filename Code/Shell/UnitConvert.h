@@ -46,18 +46,17 @@ public:
 
     // The caption with the product name and version, also in the title label.
     void SetTitle(const QString& caption);
-    // The user settings as loaded: the output folder and the two after-batch
-    // choices.
-    void SetOutputFolder(const QString& folder);
-    void SetAfterBatchChoices(bool showOutputFolder, bool shutdown);
+    // The user settings kept between runs in Config/UserSettings.ini: the
+    // output folder and the two after-batch choices (Code/Shell/UserSettings.cpp).
+    void LoadUserSettings();
+    void SaveUserSettings() const;
 
     // TConversionChoices: what the user chose here.
     QList<TSourceTrim> SourceTrims() const override;
     TCommandSettings CommandSettings() const override;
-    int OutputTypePosition() const override;
-    int QualityPosition() const override;
     bool ShowOutputFolderWhenDone() const override;
     bool ShutdownWhenDone() const override;
+    void LoadCustomProfile() override;
 
     // The show handler, run when the window is first shown and before it
     // appears: the splash, under which the program-wide objects are made,
@@ -111,6 +110,12 @@ protected:
 private:
     void MakeTitleArea();
     void MakeOutputSettings();
+    // The start-up fill: the output-type and quality combos, the Options
+    // dialog's option combos, then the user settings.
+    void FillOptionLists();
+    // The Options dialog sets its options from the output type and quality
+    // chosen here.
+    void ApplyOutputTypeAndQuality();
 
     QPixmap background;
     QLabel* Label5 = nullptr;

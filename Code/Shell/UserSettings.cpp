@@ -1,10 +1,12 @@
-// TCustomProc: the user settings kept between runs in Config/UserSettings.ini.
-// While the program runs, the main window's output-folder box and its two
-// check boxes are the only copy of three of them; the fourth, the folder the
-// open-files dialog starts in, is read and written around each use.
+// The user settings kept between runs in Config/UserSettings.ini. While the
+// program runs, the main window's output-folder box and its two check boxes
+// are the only copy of three of them, which the window loads and saves; the
+// fourth, the folder the open-files dialog starts in, is read and written
+// around each use (TCustomProc).
+#include <QCheckBox>
 #include <QDir>
+#include <QLineEdit>
 
-#include "Common/ConversionChoices.h"
 #include "Common/FileNames.h"
 #include "Common/IniFile32.h"
 #include "Common/UnitCustomProc.h"
@@ -41,17 +43,19 @@ QString CheckText(bool checked) {
 
 }  // namespace
 
-void TCustomProc::LoadUserSettings() const {
+void TFrmMainForm::LoadUserSettings() {
     const bool showFolder = ReadCheck(ShowFolderKey);
     const bool shutdown = ReadCheck(ShutdownKey);
-    FrmMainForm->SetAfterBatchChoices(showFolder, shutdown);
-    FrmMainForm->SetOutputFolder(ReadSetting(OutDirKey, Choices->CommandSettings().OutputFolder));
+    chkShowOutputDirectory->setChecked(showFolder);
+    chkShutdown->setChecked(shutdown);
+    // Without a stored folder the box keeps what it shows.
+    edtOutputFolder->setText(ReadSetting(OutDirKey, edtOutputFolder->text()));
 }
 
-void TCustomProc::SaveUserSettings() const {
-    WriteSetting(ShowFolderKey, CheckText(Choices->ShowOutputFolderWhenDone()));
-    WriteSetting(ShutdownKey, CheckText(Choices->ShutdownWhenDone()));
-    WriteSetting(OutDirKey, Choices->CommandSettings().OutputFolder);
+void TFrmMainForm::SaveUserSettings() const {
+    WriteSetting(ShowFolderKey, CheckText(chkShowOutputDirectory->isChecked()));
+    WriteSetting(ShutdownKey, CheckText(chkShutdown->isChecked()));
+    WriteSetting(OutDirKey, edtOutputFolder->text());
 }
 
 QString TCustomProc::LoadInitDir() {

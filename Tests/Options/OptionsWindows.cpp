@@ -50,6 +50,11 @@ void UserChoose(QComboBox* combo, int position) {
     Q_EMIT combo->activated(position);
 }
 
+void ApplyOutputTypeAndQuality() {
+    frmOption->ApplyOutputTypeAndQuality(MainControl<QComboBox>("cbbOutputFiletype")->currentIndex(),
+                                         MainControl<QComboBox>("cbbProfile")->currentIndex());
+}
+
 QString TupleTexts() {
     return QStringList{SelectedText(OptionsControl<QComboBox>("cbbVideoSize")),
                        SelectedText(OptionsControl<QComboBox>("cbbFramerate")),

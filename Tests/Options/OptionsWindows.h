@@ -56,6 +56,9 @@ QString SelectedText(const QComboBox* combo);
 // What a user's pick does: the position changes and the combo reports it as
 // the user's own choice.
 void UserChoose(QComboBox* combo, int position);
+// What a change of the main window's output type or quality does: the Options
+// dialog sets its options from the two positions chosen there.
+void ApplyOutputTypeAndQuality();
 // The texts selected in the six tuple combos, in tuple order, "|"-joined.
 QString TupleTexts();
 // Leaves every tuple combo without a selection, which no preset or profile

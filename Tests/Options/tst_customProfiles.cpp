@@ -9,7 +9,6 @@
 
 #include "Common/PlatformErrors.h"
 #include "Common/UnitCommonLib.h"
-#include "Common/UnitCustomProc.h"
 #include "FileBytes.h"
 #include "Options/UnitOption.h"
 #include "OptionsWindows.h"
@@ -46,7 +45,7 @@ class CustomProfilesTest : public OptionsWindowsTest {
 
     void Add(const std::optional<QString>& answer) {
         windows->dialogs.inputBoxAnswers << answer;
-        CustomProc->AddCustomProfile();
+        frmOption->AddCustomProfile();
     }
     QByteArray Profiles() const { return windows->ConfigBytes(ProfileFile); }
 
@@ -93,7 +92,7 @@ private Q_SLOTS:
         QCOMPARE(Profiles(), QByteArray("\r\n[Phone]\r\nPhone=1|1|2|5|1|2\r\nPHONE=3|0|0|1|0|3\r\n"));
         QCOMPARE(CommonLib->ReadProfileNames(ProfileFile), QStringList{"Phone"});
         SelectProfile(0);
-        CustomProc->LoadCustomProfile();
+        frmOption->LoadCustomProfile();
         QCOMPARE(TupleTexts(), QString("160x120|15|128|128|2 channels, Stereo|44100"));
     }
 
@@ -103,8 +102,8 @@ private Q_SLOTS:
         QCOMPARE(CommonLib->ReadProfileNames(ProfileFile), QStringList{""});
         SelectPositions({0, 0, 0, 0, 0, 0});
         SelectProfile(0);
-        CustomProc->LoadCustomProfile();
-        QCOMPARE(CustomProc->SelectedProfileValue(), QString());
+        frmOption->LoadCustomProfile();
+        QCOMPARE(frmOption->SelectedProfileValue(), QString());
         QCOMPARE(TupleTexts(), QString("128x96|11|40|16|1 channel, Mono|22050"));
     }
 
@@ -129,7 +128,7 @@ private Q_SLOTS:
         Add(name);
         QVERIFY(!QFile::exists(windows->ConfigFile(ProfileFile)));
         OptionsControl<QComboBox>("cbbCustomProfile")->setEditText(name);
-        CustomProc->SaveCustomProfile();
+        frmOption->SaveCustomProfile();
         QVERIFY(!QFile::exists(windows->ConfigFile(ProfileFile)));
         QCOMPARE(windows->dialogs.callsOf(ScriptedDialogs::Kind::MessageBox).size(), 2);
         for (const ScriptedDialogs::Call& call :
@@ -144,20 +143,20 @@ private Q_SLOTS:
         SelectProfile(0);
         OptionsControl<QComboBox>("cbbCustomProfile")->setEditText("Tablet");
         SelectPositions({8, 1, 5, 8, 1, 3});
-        CustomProc->SaveCustomProfile();
+        frmOption->SaveCustomProfile();
         QCOMPARE(Profiles(), ProfileFileBytes({{"Phone", NormalTuple}, {"Tablet", "8|1|5|8|1|3"}}));
         // Saving over an existing name changes its options only; the counter
         // is not touched by saving.
         OptionsControl<QComboBox>("cbbCustomProfile")->setEditText("Phone");
         SelectPositions({0, 0, 0, 0, 0, 0});
-        CustomProc->SaveCustomProfile();
+        frmOption->SaveCustomProfile();
         QCOMPARE(Profiles(), ProfileFileBytes({{"Phone", "0|0|0|0|0|0"}, {"Tablet", "8|1|5|8|1|3"}}));
         QCOMPARE(windows->ConfigBytes(CountFile), QByteArray("\r\n[count]\r\ncount=1\r\n"));
     }
 
     void saveWithEmptyNameWritesNothing() {
         OptionsControl<QComboBox>("cbbCustomProfile")->setEditText("");
-        CustomProc->SaveCustomProfile();
+        frmOption->SaveCustomProfile();
         QVERIFY(!QFile::exists(windows->ConfigFile(ProfileFile)));
     }
 
@@ -165,7 +164,7 @@ private Q_SLOTS:
     void saveWithUnselectedCombo() {
         OptionsControl<QComboBox>("cbbAudioSample")->setCurrentIndex(-1);
         OptionsControl<QComboBox>("cbbCustomProfile")->setEditText("X");
-        CustomProc->SaveCustomProfile();
+        frmOption->SaveCustomProfile();
         QCOMPARE(Profiles(), ProfileFileBytes({{"X", "1|1|2|5|1|-1"}}));
     }
 
@@ -188,7 +187,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, after);
         QVERIFY(WriteFileBytes(windows->ConfigFile(ProfileFile), before));
         SelectProfile(position);
-        CustomProc->DeleteCustomProfile();
+        frmOption->DeleteCustomProfile();
         QCOMPARE(Profiles(), after);
     }
 
@@ -197,7 +196,7 @@ private Q_SLOTS:
         QVERIFY(WriteFileBytes(windows->ConfigFile(ProfileFile), before));
         OptionsControl<QComboBox>("cbbCustomProfile")->clear();
         OptionsControl<QComboBox>("cbbCustomProfile")->setEditText("A");
-        CustomProc->DeleteCustomProfile();
+        frmOption->DeleteCustomProfile();
         QCOMPARE(Profiles(), before);
         QVERIFY(!QFile::exists(windows->ConfigFile(CountFile)));
     }
@@ -223,7 +222,7 @@ private Q_SLOTS:
         QVERIFY(WriteFileBytes(windows->ConfigFile(ProfileFile), ProfileFileBytes({{"P", stored}})));
         SelectPositions({0, 0, 0, 0, 0, 0});
         SelectProfile(0);
-        CustomProc->LoadCustomProfile();
+        frmOption->LoadCustomProfile();
         QCOMPARE(TupleTexts(), texts);
     }
 
@@ -232,7 +231,7 @@ private Q_SLOTS:
         QVERIFY(WriteFileBytes(windows->ConfigFile(ProfileFile), ProfileFileBytes({{"P", "9|1|x|8|1|3"}})));
         SelectPositions({0, 0, 0, 0, 0, 0});
         SelectProfile(0);
-        QVERIFY_THROWS_EXCEPTION(EConvertError, CustomProc->LoadCustomProfile());
+        QVERIFY_THROWS_EXCEPTION(EConvertError, frmOption->LoadCustomProfile());
         QCOMPARE(TupleTexts(), QString("704x576|15|40|16|1 channel, Mono|22050"));
     }
 
@@ -240,7 +239,7 @@ private Q_SLOTS:
         QVERIFY(WriteFileBytes(windows->ConfigFile(ProfileFile), ProfileFileBytes({{"P", "9|1|5|8|1|3"}})));
         SelectProfile(-1);
         const QString before = TupleTexts();
-        CustomProc->LoadCustomProfile();
+        frmOption->LoadCustomProfile();
         QCOMPARE(TupleTexts(), before);
     }
 
@@ -248,12 +247,12 @@ private Q_SLOTS:
     // and saving fails too; both raise the file-creation error.
     void missingConfigFolder() {
         QVERIFY(QDir(windows->app.filePath("Config")).removeRecursively());
-        QVERIFY_THROWS_EXCEPTION(EFCreateError, CustomProc->AddCustomProfile());
+        QVERIFY_THROWS_EXCEPTION(EFCreateError, frmOption->AddCustomProfile());
         QVERIFY(windows->dialogs.callsOf(ScriptedDialogs::Kind::InputBox).isEmpty());
         OptionsControl<QComboBox>("cbbCustomProfile")->setEditText("Phone");
-        QVERIFY_THROWS_EXCEPTION(EFCreateError, CustomProc->SaveCustomProfile());
+        QVERIFY_THROWS_EXCEPTION(EFCreateError, frmOption->SaveCustomProfile());
         OptionsControl<QComboBox>("cbbCustomProfile")->addItem("Phone");
-        CustomProc->DeleteCustomProfile();
+        frmOption->DeleteCustomProfile();
         QVERIFY(!QFileInfo::exists(windows->app.filePath("Config")));
     }
 
@@ -264,7 +263,7 @@ private Q_SLOTS:
         QVERIFY(WriteFileBytes(windows->ConfigFile(ProfileFile), before));
         QVERIFY(QFile::setPermissions(windows->ConfigFile(ProfileFile), QFile::ReadOwner));
         OptionsControl<QComboBox>("cbbCustomProfile")->setEditText("Car");
-        QVERIFY_THROWS_EXCEPTION(EFCreateError, CustomProc->SaveCustomProfile());
+        QVERIFY_THROWS_EXCEPTION(EFCreateError, frmOption->SaveCustomProfile());
         QCOMPARE(Profiles(), before);
     }
 };

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "Common/UnitCustomProc.h"
+#include "Options/OptionSelection.h"
 #include "Options/UnitOption.h"
 #include "OptionsWindows.h"
 #include "Shell/UnitConvert.h"
@@ -65,16 +66,16 @@ private Q_SLOTS:
         ScrambleTupleCombos();
         MainControl<QComboBox>("cbbOutputFiletype")->setCurrentIndex(outputType);
         MainControl<QComboBox>("cbbProfile")->setCurrentIndex(quality);
-        CustomProc->ApplyOutputTypeAndQuality();
+        ApplyOutputTypeAndQuality();
         QCOMPARE(TupleTexts(), texts);
         QCOMPARE(OptionsControl<QComboBox>("cbbCustomProfile")->currentIndex(), -1);
     }
 
     void changingOutputTypeKeepsQuality() {
         MainControl<QComboBox>("cbbProfile")->setCurrentIndex(4);
-        CustomProc->ApplyOutputTypeAndQuality();
+        ApplyOutputTypeAndQuality();
         MainControl<QComboBox>("cbbOutputFiletype")->setCurrentIndex(2);
-        CustomProc->ApplyOutputTypeAndQuality();
+        ApplyOutputTypeAndQuality();
         QCOMPARE(SelectedText(MainControl<QComboBox>("cbbProfile")), QString("Superb Quality"));
         QCOMPARE(TupleTexts(), QString("160x120|15|512|224|1 channel, Mono|22050"));
     }
@@ -84,12 +85,12 @@ private Q_SLOTS:
         // ever shown; no preset is laid over it, not even after a change of
         // output type.
         MainControl<QComboBox>("cbbProfile")->setCurrentIndex(7);
-        CustomProc->ApplyOutputTypeAndQuality();
+        ApplyOutputTypeAndQuality();
         QCOMPARE(OptionsControl<QComboBox>("cbbCustomProfile")->currentIndex(), 2);
         QCOMPARE(TupleTexts(), TabletTexts);
         OptionsControl<QComboBox>("cbbVideoSize")->setCurrentIndex(0);
         MainControl<QComboBox>("cbbOutputFiletype")->setCurrentIndex(4);
-        CustomProc->ApplyOutputTypeAndQuality();
+        ApplyOutputTypeAndQuality();
         QCOMPARE(TupleTexts(), TabletTexts);
     }
 
@@ -100,7 +101,7 @@ private Q_SLOTS:
             MainControl<QComboBox>("cbbOutputFiletype")->setCurrentIndex(outputType);
             for (int quality = 0; quality < MainControl<QComboBox>("cbbProfile")->count(); ++quality) {
                 MainControl<QComboBox>("cbbProfile")->setCurrentIndex(quality);
-                CustomProc->ApplyOutputTypeAndQuality();
+                ApplyOutputTypeAndQuality();
                 QCOMPARE(SelectedText(OptionsControl<QComboBox>("cbbAspectratio")), QString("16:9"));
                 QCOMPARE(SelectedText(OptionsControl<QComboBox>("cbbAudioVolumeGain")), QString("350"));
             }
@@ -111,12 +112,12 @@ private Q_SLOTS:
         ScrambleTupleCombos();
         const QString before = TupleTexts();
         MainControl<QComboBox>("cbbProfile")->setCurrentIndex(-1);
-        CustomProc->ApplyOutputTypeAndQuality();
+        ApplyOutputTypeAndQuality();
         QCOMPARE(TupleTexts(), before);
     }
 
     void fillingAgainAppends() {
-        CustomProc->FillComboFromList(OptionsControl<QComboBox>("cbbFramerate"), {"11", "15", "0"});
+        FillComboFromList(OptionsControl<QComboBox>("cbbFramerate"), {"11", "15", "0"});
         QCOMPARE(ItemsOf(OptionsControl<QComboBox>("cbbFramerate")), (QStringList{"11", "15", "11", "15"}));
         QCOMPARE(OptionsControl<QComboBox>("cbbFramerate")->currentIndex(), 0);
     }

@@ -9,7 +9,6 @@
 #include <QtTest>
 #include <memory>
 
-#include "Common/UnitCustomProc.h"
 #include "Options/UnitOption.h"
 #include "OptionsWindows.h"
 #include "ProgramTestMain.h"
@@ -119,7 +118,7 @@ private Q_SLOTS:
     // selected, not loaded again; Cancel then puts back all nine positions.
     void cancelRestoresNinePositions() {
         MainControl<QComboBox>("cbbProfile")->setCurrentIndex(6);
-        CustomProc->ApplyOutputTypeAndQuality();
+        ApplyOutputTypeAndQuality();
         OptionsControl<QComboBox>("cbbVideoSize")->setCurrentIndex(9);
         OptionsControl<QComboBox>("cbbCustomProfile")->setCurrentIndex(-1);
         frmOption->show();
@@ -215,10 +214,10 @@ private Q_SLOTS:
         OptionsControl<QPushButton>("btnCancel")->click();
         QCOMPARE(MainControl<QComboBox>("cbbProfile")->count(), 8);
         MainControl<QComboBox>("cbbProfile")->setCurrentIndex(7);
-        CustomProc->ApplyOutputTypeAndQuality();
+        ApplyOutputTypeAndQuality();
         QCOMPARE(OptionsControl<QComboBox>("cbbCustomProfile")->currentIndex(), -1);
         MainControl<QComboBox>("cbbProfile")->setCurrentIndex(6);
-        CustomProc->ApplyOutputTypeAndQuality();
+        ApplyOutputTypeAndQuality();
         QCOMPARE(SelectedText(OptionsControl<QComboBox>("cbbCustomProfile")), QString("Tablet"));
         QCOMPARE(TupleTexts(), TabletTexts);
     }

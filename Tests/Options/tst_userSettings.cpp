@@ -33,7 +33,7 @@ class UserSettingsTest : public OptionsWindowsTest {
         windows.reset();
         windows = std::make_unique<OptionsWindows>();
         QVERIFY(WriteFileBytes(windows->ConfigFile(SettingsFile), stored));
-        CustomProc->LoadUserSettings();
+        FrmMainForm->LoadUserSettings();
     }
 
 private Q_SLOTS:
@@ -66,7 +66,7 @@ private Q_SLOTS:
             "[USRInfo]\r\nSHWDDir=" + value + "\r\nSHUTDOWN=" + value + "\r\nOutDir=/data/out\r\n"));
         MainControl<QCheckBox>("chkShowOutputDirectory")->setChecked(!on);
         MainControl<QCheckBox>("chkShutdown")->setChecked(!on);
-        CustomProc->LoadUserSettings();
+        FrmMainForm->LoadUserSettings();
         QCOMPARE(MainControl<QCheckBox>("chkShowOutputDirectory")->isChecked(), on);
         QCOMPARE(MainControl<QCheckBox>("chkShutdown")->isChecked(), on);
         QCOMPARE(MainControl<QLineEdit>("edtOutputFolder")->text(), QString("/data/out"));
@@ -84,7 +84,7 @@ private Q_SLOTS:
         MainControl<QCheckBox>("chkShowOutputDirectory")->setChecked(true);
         MainControl<QCheckBox>("chkShutdown")->setChecked(false);
         MainControl<QLineEdit>("edtOutputFolder")->setText("/srv/Movarin out");
-        CustomProc->SaveUserSettings();
+        FrmMainForm->SaveUserSettings();
         QCOMPARE(Settings(),
                  QByteArray("\r\n[USRInfo]\r\nInitDir=/media/clips/\r\nSHWDDir=1\r\nSHUTDOWN=0\r\n"
                             "OutDir=/srv/Movarin out\r\n"));
@@ -98,7 +98,7 @@ private Q_SLOTS:
 
     void saveWithoutConfigFolderFails() {
         QVERIFY(QDir(windows->app.filePath("Config")).removeRecursively());
-        QVERIFY_THROWS_EXCEPTION(EFCreateError, CustomProc->SaveUserSettings());
+        QVERIFY_THROWS_EXCEPTION(EFCreateError, FrmMainForm->SaveUserSettings());
         MainControl<TOpenSourceDialog>("dlgOpenSourceFile")->FileName = "/media/clips/holiday.avi";
         QVERIFY_THROWS_EXCEPTION(EFCreateError, CustomProc->SaveInitDir());
     }
@@ -108,7 +108,7 @@ private Q_SLOTS:
         const QByteArray before = "\r\n[USRInfo]\r\nSHWDDir=1\r\n";
         QVERIFY(WriteFileBytes(windows->ConfigFile(SettingsFile), before));
         QVERIFY(QFile::setPermissions(windows->ConfigFile(SettingsFile), QFile::ReadOwner));
-        QVERIFY_THROWS_EXCEPTION(EFCreateError, CustomProc->SaveUserSettings());
+        QVERIFY_THROWS_EXCEPTION(EFCreateError, FrmMainForm->SaveUserSettings());
         QCOMPARE(Settings(), before);
     }
 };

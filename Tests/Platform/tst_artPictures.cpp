@@ -1,6 +1,7 @@
 // The product art as the windows ask for it: every picture they name is
-// there and draws something, pictures are drawn for the screen's pixel ratio,
-// and a window's outline does not depend on that ratio.
+// there and draws something, a disabled button's picture is dimmed, pictures
+// are drawn for the screen's pixel ratio, and a window's outline does not
+// depend on that ratio.
 #include <QApplication>
 #include <QtTest>
 
@@ -10,6 +11,29 @@ namespace {
 
 const QSize BackgroundSize(686, 486);
 
+// The picture buttons' art and sizes.
+const QList<std::pair<const char*, QSize>>& ButtonPictures() {
+    static const QList<std::pair<const char*, QSize>> buttons{{"WindowMinimize", QSize(26, 25)},
+                                                              {"WindowClose", QSize(30, 30)},
+                                                              {"HomePage", QSize(48, 48)},
+                                                              {"EMail", QSize(48, 48)},
+                                                              {"About", QSize(48, 48)},
+                                                              {"Help", QSize(48, 48)},
+                                                              {"Update", QSize(48, 48)},
+                                                              {"PlayerPlay", QSize(20, 20)},
+                                                              {"PlayerPause", QSize(20, 20)},
+                                                              {"PlayerStop", QSize(20, 20)},
+                                                              {"Options", QSize(70, 20)},
+                                                              {"Browse", QSize(70, 20)},
+                                                              {"SelectOutputFolder", QSize(29, 26)},
+                                                              {"OpenFile", QSize(100, 25)},
+                                                              {"RemoveFile", QSize(100, 25)},
+                                                              {"ClearFile", QSize(100, 25)},
+                                                              {"Convert", QSize(100, 35)},
+                                                              {"Stop", QSize(100, 25)}};
+    return buttons;
+}
+
 // Share of pixels that are not fully transparent.
 double CoveredShare(const QPixmap& picture) {
     const QImage image = picture.toImage().convertToFormat(QImage::Format_ARGB32);
@@ -17,6 +41,17 @@ double CoveredShare(const QPixmap& picture) {
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) covered += qAlpha(image.pixel(x, y)) != 0;
     return double(covered) / (qint64(image.width()) * image.height());
+}
+
+// The luminance of the brightest pixel the picture covers at least half:
+// its sign or its label.
+int BrightestLuminance(const QPixmap& picture) {
+    const QImage image = picture.toImage().convertToFormat(QImage::Format_ARGB32);
+    int brightest = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) >= 128) brightest = std::max(brightest, qGray(image.pixel(x, y)));
+    return brightest;
 }
 
 }  // namespace
@@ -28,26 +63,8 @@ private Q_SLOTS:
     void everyPictureIsThere_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QSize>("size");
-        const auto buttons = {std::pair{"WindowMinimize", QSize(26, 25)},
-                              {"WindowClose", QSize(30, 30)},
-                              {"HomePage", QSize(48, 48)},
-                              {"EMail", QSize(48, 48)},
-                              {"About", QSize(48, 48)},
-                              {"Help", QSize(48, 48)},
-                              {"Update", QSize(48, 48)},
-                              {"PlayerPlay", QSize(20, 20)},
-                              {"PlayerPause", QSize(20, 20)},
-                              {"PlayerStop", QSize(20, 20)},
-                              {"Options", QSize(70, 20)},
-                              {"Browse", QSize(70, 20)},
-                              {"SelectOutputFolder", QSize(29, 26)},
-                              {"OpenFile", QSize(100, 25)},
-                              {"RemoveFile", QSize(100, 25)},
-                              {"ClearFile", QSize(100, 25)},
-                              {"Convert", QSize(100, 35)},
-                              {"Stop", QSize(100, 25)}};
-        for (const auto& [button, size] : buttons)
-            for (const char* state : {"Normal", "Pressed", "Hover"}) {
+        for (const auto& [button, size] : ButtonPictures())
+            for (const char* state : {"Normal", "Pressed", "Hover", "Disabled"}) {
                 const QString name = QString::fromLatin1(button) + QLatin1String(state);
                 QTest::newRow(qPrintable(name)) << name << size;
             }
@@ -75,6 +92,22 @@ private Q_SLOTS:
         QVERIFY2(!picture.isNull(), qPrintable(name));
         QCOMPARE(picture.size(), size);
         QVERIFY2(CoveredShare(picture) > 0.01, qPrintable(name));
+    }
+
+    // A disabled button still shows what it is, but its sign and label are
+    // dimmed well below those of the button that works.
+    void disabledLooksDimmed_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QSize>("size");
+        for (const auto& [button, size] : ButtonPictures()) QTest::newRow(button) << QString(button) << size;
+    }
+    void disabledLooksDimmed() {
+        QFETCH(QString, button);
+        QFETCH(QSize, size);
+        const int normal = BrightestLuminance(ArtPixmap(button + "Normal", size, 1.0));
+        const int disabled = BrightestLuminance(ArtPixmap(button + "Disabled", size, 1.0));
+        QVERIFY2(disabled > 0 && disabled * 4 < normal * 3,
+                 qPrintable(QString("normal %1, disabled %2").arg(normal).arg(disabled)));
     }
 
     void unknownPictureIsNull() { QVERIFY(ArtPixmap("NoSuchPicture", QSize(10, 10)).isNull()); }

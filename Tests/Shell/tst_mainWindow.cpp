@@ -11,6 +11,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QStyleOptionViewItem>
@@ -27,6 +28,7 @@
 #include "ModalDialogs.h"
 #include "Options/UnitOption.h"
 #include "OptionsWindows.h"
+#include "Platform/ArtPictures.h"
 #include "ProgramTestMain.h"
 #include "ScriptedDialogs.h"
 #include "Shell/ProductIdentity.h"
@@ -81,6 +83,22 @@ struct ShownProgram {
     ShownProgram(const ShownProgram&) = delete;
     ShownProgram& operator=(const ShownProgram&) = delete;
 };
+
+// What the control paints by itself, on a transparent ground.
+QImage Painted(QWidget* control) {
+    QImage image(control->size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    control->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    return image;
+}
+
+// The picture as a control of its size paints it, on a transparent ground.
+QImage Drawn(const QPixmap& picture) {
+    QImage image(picture.deviceIndependentSize().toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter(&image).drawPixmap(0, 0, picture);
+    return image;
+}
 
 QRect PlaceInWindow(const QWidget* control) {
     return QRect(control->mapTo(FrmMainForm, QPoint(0, 0)), control->size());
@@ -148,11 +166,11 @@ private Q_SLOTS:
         row("cbbOutputFiletype", {386, 133, 280, 21});
         row("lblProfileSettings", {288, 164, 0, 0}, "Conversion Quality:");
         row("cbbProfile", {386, 160, 200, 21});
-        row("btnOptions", {595, 160, 70, 20}, "Options", "Ctrl + N");
+        row("btnOptions", {595, 160, 70, 20}, "Options", "Ctrl + I");
         row("lblOutputFolderInfo", {314, 191, 0, 0}, "Output Folder:");
         // The box has no hint of its own: its tooltip is the whole path.
         row("edtOutputFolder", {386, 188, 200, 21}, {}, QDir::homePath() + "/Movarin Convert Folder");
-        row("RzBmpButton1", {595, 188, 70, 20}, "Choose output folder", "Ctrl + N");
+        row("RzBmpButton1", {595, 188, 70, 20}, "Choose output folder", "Ctrl + B");
         row("chkShutdown", {294, 226, 13, 13}, "Shutdown computer when job is finished.");
         row("Label1", {313, 227, 0, 0}, "Shutdown computer when job is finished.");
         row("chkShowOutputDirectory", {294, 246, 13, 13}, "Show output directory when done");
@@ -187,6 +205,43 @@ private Q_SLOTS:
             QCOMPARE(button->accessibleName(), text);
         else if (auto* label = qobject_cast<QLabel*>(control); label && !text.isEmpty())
             QCOMPARE(label->text(), text);
+    }
+
+    // While a batch runs the window's commands cannot be used, and their
+    // buttons say so: each shows its dimmed picture, and its own again after.
+    void commandsLookDisabledDuringABatch_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("art");
+        QTest::newRow("Convert") << "btnConvert"
+                                 << "Convert";
+        QTest::newRow("Add files") << "btnOpenFile"
+                                   << "OpenFile";
+        QTest::newRow("Remove files") << "btnRemoveFile"
+                                      << "RemoveFile";
+        QTest::newRow("Clear list") << "btnClearFile"
+                                    << "ClearFile";
+        QTest::newRow("Options") << "btnOptions"
+                                 << "Options";
+        QTest::newRow("Browse") << "RzBmpButton1"
+                                << "Browse";
+    }
+    void commandsLookDisabledDuringABatch() {
+        QFETCH(QString, name);
+        QFETCH(QString, art);
+        ShownProgram program;
+        auto* button = FrmMainForm->findChild<QAbstractButton*>(name);
+        QVERIFY(button);
+        button->clearFocus();
+        const QImage working = Drawn(ArtPixmap(art + "Normal", button->size()));
+        const QImage dimmed = Drawn(ArtPixmap(art + "Disabled", button->size()));
+        QVERIFY(working != dimmed);
+        QCOMPARE(Painted(button), working);
+        Q_EMIT frmConverting->BatchRunning(true);
+        QVERIFY(!button->isEnabled());
+        QCOMPARE(Painted(button), dimmed);
+        Q_EMIT frmConverting->BatchRunning(false);
+        QVERIFY(button->isEnabled());
+        QCOMPARE(Painted(button), working);
     }
 
     // Sizes in pixels, whatever the desktop's font size: the labels of the
