@@ -45,6 +45,7 @@ VideoPipeline::VideoPipeline(AVStream* source, const VideoSettings& settings, Ou
     if (!codec) throw EncodeError("no video encoder available");
     encoder_.reset(avcodec_alloc_context3(codec));
     if (!encoder_) throw std::bad_alloc();
+    turn_ = DisplayTurn(source);
     layout_ = FitPicture(settings.width, settings.height, settings.aspect,
                          in->width > 0 ? in->width : settings.width,
                          in->height > 0 ? in->height : settings.height, in->sample_aspect_ratio);
@@ -164,10 +165,26 @@ void VideoPipeline::scale(const AVFrame* frame, AVFrame* picture) {
     const AVRational aspect = frame->sample_aspect_ratio;
     if (frame->width != scalerWidth_ || frame->height != scalerHeight_ || frame->format != scalerFormat_ ||
         av_cmp_q(aspect, scalerAspect_) != 0) {
-        layout_ = FitPicture(settings_.width, settings_.height, settings_.aspect, frame->width, frame->height,
-                             aspect.num > 0 ? aspect : source_->codecpar->sample_aspect_ratio);
-        shrinkFactor_ =
-            ShrinkFactor(frame->format, frame->width, frame->height, layout_.width, layout_.height);
+        // A picture shown turned is fitted as it is shown: its sides, and
+        // the shape of its pixels, swapped.
+        const bool swapped = SwapsSides(turn_);
+        const AVRational pixel = aspect.num > 0 ? aspect : source_->codecpar->sample_aspect_ratio;
+        layout_ = FitPicture(settings_.width, settings_.height, settings_.aspect,
+                             swapped ? frame->height : frame->width, swapped ? frame->width : frame->height,
+                             swapped ? AVRational{pixel.den, pixel.num} : pixel);
+        // The scaler makes the picture as stored, at the size that is the
+        // layout's once turned.
+        const int scaledWidth = swapped ? layout_.height : layout_.width;
+        const int scaledHeight = swapped ? layout_.width : layout_.height;
+        turned_.reset();
+        if (turn_ != 0) {
+            turned_ = NewFrame();
+            turned_->format = AV_PIX_FMT_YUV420P;
+            turned_->width = scaledWidth;
+            turned_->height = scaledHeight;
+            Check(av_frame_get_buffer(turned_.get(), 0), "out of memory");
+        }
+        shrinkFactor_ = ShrinkFactor(frame->format, frame->width, frame->height, scaledWidth, scaledHeight);
         shrunk_.reset();
         if (shrinkFactor_ > 1) {
             shrunk_ = NewFrame();
@@ -177,7 +194,7 @@ void VideoPipeline::scale(const AVFrame* frame, AVFrame* picture) {
             Check(av_frame_get_buffer(shrunk_.get(), 0), "out of memory");
         }
         scaler_.reset(sws_getContext(frame->width / shrinkFactor_, frame->height / shrinkFactor_,
-                                     static_cast<AVPixelFormat>(frame->format), layout_.width, layout_.height,
+                                     static_cast<AVPixelFormat>(frame->format), scaledWidth, scaledHeight,
                                      AV_PIX_FMT_YUV420P, SWS_BICUBIC, nullptr, nullptr, nullptr));
         if (!scaler_) throw EncodeError("cannot scale the source's pictures");
         // Full-range sources (JPEG-style) are brought to the output's video range.
@@ -207,7 +224,13 @@ void VideoPipeline::scale(const AVFrame* frame, AVFrame* picture) {
         shrink_(frame, shrinkFactor_, shrunk_.get());
         input = shrunk_.get();
     }
-    sws_scale(scaler_.get(), input->data, input->linesize, 0, input->height, target, picture->linesize);
+    if (!turned_) {
+        sws_scale(scaler_.get(), input->data, input->linesize, 0, input->height, target, picture->linesize);
+        return;
+    }
+    sws_scale(scaler_.get(), input->data, input->linesize, 0, input->height, turned_->data,
+              turned_->linesize);
+    TurnPicture(turned_.get(), turn_, target, picture->linesize);
 }
 
 void VideoPipeline::encode(const AVFrame* picture) {

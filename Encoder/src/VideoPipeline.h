@@ -5,6 +5,7 @@
 #include "FrameRateStage.h"
 #include "PictureFit.h"
 #include "PictureShrink.h"
+#include "PictureTurn.h"
 
 #include <cstdint>
 #include <memory>
@@ -64,6 +65,8 @@ private:
     PictureShrink shrink_;  // before the scaler, for pictures scaled down hard
     Frame shrunk_;          // its result, when it is used
     int shrinkFactor_ = 1;
+    int turn_ = 0;  // clockwise degrees the source's pictures are shown turned by
+    Frame turned_;  // the scaled picture before it is turned, when it is
     PictureLayout layout_;
     int scalerWidth_ = 0, scalerHeight_ = 0, scalerFormat_ = -1;
     AVRational scalerAspect_{0, 1};

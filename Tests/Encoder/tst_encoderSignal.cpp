@@ -16,10 +16,19 @@ extern "C" {
 
 namespace {
 
-// The first picture of a file: its size and the mean luma of each column.
+// The first picture of a file: its size, its luma and the mean luma of each column.
 struct FirstPicture {
     int width = 0, height = 0;
     QList<double> columnMeans;
+    QByteArray luma;  // width bytes a row
+
+    // The mean luma of the rectangle [x0, x1) x [y0, y1).
+    double mean(int x0, int x1, int y0, int y1) const {
+        double sum = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) sum += quint8(luma[y * width + x]);
+        return sum / ((x1 - x0) * (y1 - y0));
+    }
 };
 
 FirstPicture DecodeFirstPicture(const QString& path) {
@@ -27,11 +36,11 @@ FirstPicture DecodeFirstPicture(const QString& path) {
     DecodeFrames(path, AVMEDIA_TYPE_VIDEO, [&](const AVFrame* frame, const AVStream*) {
         picture.width = frame->width;
         picture.height = frame->height;
-        for (int x = 0; x < frame->width; ++x) {
-            double sum = 0;
-            for (int y = 0; y < frame->height; ++y) sum += frame->data[0][y * frame->linesize[0] + x];
-            picture.columnMeans << sum / frame->height;
-        }
+        for (int y = 0; y < frame->height; ++y)
+            picture.luma.append(reinterpret_cast<const char*>(frame->data[0] + y * frame->linesize[0]),
+                                frame->width);
+        for (int x = 0; x < frame->width; ++x)
+            picture.columnMeans << picture.mean(x, x + 1, 0, frame->height);
         return false;
     });
     return picture;
@@ -137,6 +146,70 @@ private Q_SLOTS:
             QVERIFY(columns[barWidth + 3] > 150 && columns[picture.width - barWidth - 4] > 150);
         }
         QCOMPARE(ProbeMedia(output).video.first().displayAspect, aspect == "16:9" ? 16.0 / 9 : 4.0 / 3);
+    }
+
+    // A clip filmed upright on a phone: the picture stored on its side, with
+    // the turn that shows it upright in the display matrix. The output shows
+    // it as players do, fitted by the same rule as any picture: upright in a
+    // landscape frame, with bars at the sides.
+    void uprightPicture_data() {
+        QTest::addColumn<QString>("rotation");  // as the display matrix states it
+        QTest::addColumn<QStringList>("type");
+        QTest::addColumn<QString>("whiteSide");  // where the stored picture's white left half shows
+        QTest::addColumn<int>("barWidth");
+        const QStringList type0{"-vcodec", "mpeg4", "-acodec", "aac",     "-b",  "512", "-s",
+                                "160x120", "-r",    "15",      "-aspect", "4:3", "-ab", "64",
+                                "-ac",     "1",     "-ar",     "44100",   "-f",  "mp4"};
+        const QStringList type3gp{"-acodec", "amr_nb", "-s", "176x144", "-b",   "128", "-ab",
+                                  "48",      "-ac",    "1",  "-ar",     "8000", "-f",  "3gp"};
+        // 4:3 turned is 3:4: 90 of 160 columns in a 4:3 frame, 108 of 176 in a
+        // 176x144 one with square pixels.
+        QTest::newRow("phone, turned clockwise, type 0") << "-90" << type0 << "top" << 34;
+        QTest::newRow("phone, turned clockwise, 3gp") << "-90" << type3gp << "top" << 34;
+        QTest::newRow("turned counter-clockwise") << "90" << type0 << "bottom" << 34;
+        QTest::newRow("upside down") << "180" << type0 << "right" << 0;
+    }
+
+    void uprightPicture() {
+        QFETCH(QString, rotation);
+        QFETCH(QStringList, type);
+        QFETCH(QString, whiteSide);
+        QFETCH(int, barWidth);
+        const QString stored = MediaFixture(
+            "signal-half-white.mp4",
+            {"-f", "lavfi", "-i", "color=c=white:s=320x240:r=25:d=1,drawbox=x=160:w=160:h=240:c=gray:t=fill",
+             "-f", "lavfi", "-i", "sine=d=1", "-c:v", "libx264", "-pix_fmt", "yuv420p", "-c:a", "aac"});
+        QVERIFY(!stored.isEmpty());
+        // The tool turns a copied stream's "rotate" tag into its display matrix.
+        const QString source =
+            MediaFixture("signal-turned" + rotation + ".mp4",
+                         {"-i", stored, "-c", "copy", "-metadata:s:v:0", "rotate=" + rotation});
+        QVERIFY(!source.isEmpty());
+        const QString output = convert(source, "upright" + rotation + "." + type.last(), type);
+        QVERIFY(!output.isEmpty());
+        const FirstPicture picture = DecodeFirstPicture(output);
+        const int w = picture.width, h = picture.height;
+        QVERIFY(w > 0 && h > 0);
+        if (barWidth > 0) {
+            QVERIFY2(picture.mean(0, barWidth - 2, 0, h) < 30 && picture.mean(w - barWidth + 2, w, 0, h) < 30,
+                     "no bars at the sides");
+        } else {
+            QVERIFY2(picture.columnMeans.first() > 100 && picture.columnMeans.last() > 100, "bars");
+        }
+        // Inside the picture, away from the edge between the halves.
+        const int x0 = barWidth + 4, x1 = w - barWidth - 4;
+        const QHash<QString, double> white{
+            {"top", picture.mean(x0, x1, 4, h / 2 - 8)},
+            {"bottom", picture.mean(x0, x1, h / 2 + 8, h - 4)},
+            {"right", picture.mean(w / 2 + 8, x1, 4, h - 4)},
+        };
+        const QHash<QString, double> grey{
+            {"top", picture.mean(x0, x1, h / 2 + 8, h - 4)},
+            {"bottom", picture.mean(x0, x1, 4, h / 2 - 8)},
+            {"right", picture.mean(x0, w / 2 - 8, 4, h - 4)},
+        };
+        QVERIFY2(white.value(whiteSide) > 200, qPrintable(QString::number(white.value(whiteSide))));
+        QVERIFY2(qAbs(grey.value(whiteSide) - 128) < 20, qPrintable(QString::number(grey.value(whiteSide))));
     }
 
     void volume() {
