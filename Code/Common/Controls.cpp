@@ -4,17 +4,6 @@
 #include <QLabel>
 #include <QScreen>
 
-#include "Platform/PictureButton.h"
-
-QAbstractButton* PictureCommand(QWidget* parent, const QString& objectName, const QString& art,
-                                const QString& commandName, const QRect& place, const QString& hint) {
-    auto* button = new PictureButton(art, commandName, place.size(), parent);
-    button->setObjectName(objectName);
-    button->move(place.topLeft());
-    if (!hint.isEmpty()) button->setToolTip(hint);
-    return button;
-}
-
 QLabel* CaptionLabel(QWidget* parent, const QString& objectName, const QString& caption, QWidget* buddy) {
     auto* label = new QLabel(caption, parent);
     label->setObjectName(objectName);

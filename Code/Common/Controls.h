@@ -1,7 +1,6 @@
 #pragma once
 // The one way the windows make their command buttons and caption labels:
 // each carries its object name, by which code, tests and scripts find it.
-#include <QAbstractButton>
 #include <QPushButton>
 #include <QString>
 
@@ -23,13 +22,6 @@ Button* CommandButton(QWidget* parent, const QString& objectName, const QString&
     if (!hint.isEmpty()) button->setToolTip(hint);
     return button;
 }
-
-// A button drawn from the product art's three pictures "<art>Normal",
-// "<art>Pressed" and "<art>Hover", at its place, carrying the name of its
-// command (what a screen reader speaks) and its hint as tooltip.
-QAbstractButton* PictureCommand(QWidget* parent, const QString& objectName, const QString& art,
-                                const QString& commandName, const QRect& place,
-                                const QString& hint = QString());
 
 // A label with its caption, naming the control beside it when one is given.
 // The caller places it.

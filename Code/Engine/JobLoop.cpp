@@ -11,7 +11,6 @@
 #include <QTreeWidget>
 
 #include "Common/ConversionChoices.h"
-#include "Common/ErrorBox.h"
 #include "Common/EventWait.h"
 #include "Common/FileNames.h"
 #include "Common/PlatformErrors.h"
@@ -26,6 +25,7 @@
 #include "Engine/OutputCheck.h"
 #include "Engine/ProgressReading.h"
 #include "Engine/UnitConverting.h"
+#include "Platform/ErrorBox.h"
 
 namespace {
 

@@ -16,12 +16,12 @@
 
 #include "Common/ApplicationTitle.h"
 #include "Common/Controls.h"
-#include "Common/ErrorBox.h"
 #include "Common/UnitCommonLib.h"
 #include "Common/UnitCustomProc.h"
 #include "Engine/ProgressReading.h"
 #include "Platform/ArtPictures.h"
 #include "Platform/Dialogs.h"
+#include "Platform/ErrorBox.h"
 #include "Platform/PictureButton.h"
 
 TfrmConverting* frmConverting = nullptr;

@@ -8,13 +8,13 @@
 #include <QShowEvent>
 
 #include "Common/Controls.h"
-#include "Common/ErrorBox.h"
 #include "Common/TextRules.h"
 #include "Options/ConfigFiles.h"
 #include "Options/FormatTables.h"
 #include "Options/OptionPositions.h"
 #include "Options/OptionSelection.h"
 #include "Options/ProfileFiles.h"
+#include "Platform/ErrorBox.h"
 
 TfrmOption* frmOption = nullptr;
 

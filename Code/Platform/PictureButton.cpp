@@ -1,6 +1,7 @@
 #include "Platform/PictureButton.h"
 
 #include <QPainter>
+#include <QRect>
 
 #include "Platform/ArtPictures.h"
 
@@ -37,4 +38,13 @@ void PictureButton::enterEvent(QEnterEvent* event) {
 void PictureButton::leaveEvent(QEvent* event) {
     QAbstractButton::leaveEvent(event);
     update();
+}
+
+QAbstractButton* PictureCommand(QWidget* parent, const QString& objectName, const QString& art,
+                                const QString& commandName, const QRect& place, const QString& hint) {
+    auto* button = new PictureButton(art, commandName, place.size(), parent);
+    button->setObjectName(objectName);
+    button->move(place.topLeft());
+    if (!hint.isEmpty()) button->setToolTip(hint);
+    return button;
 }

@@ -6,6 +6,8 @@
 #include <QAbstractButton>
 #include <QPixmap>
 
+class QRect;
+
 class PictureButton : public QAbstractButton {
 public:
     // Pictures "<art>Normal", "<art>Pressed", "<art>Hover" and "<art>Disabled"
@@ -25,3 +27,9 @@ private:
     QPixmap hovered;
     QPixmap disabled;
 };
+
+// A button drawn from the product art's pictures, at its place, carrying the name of its
+// command (what a screen reader speaks) and its hint as tooltip.
+QAbstractButton* PictureCommand(QWidget* parent, const QString& objectName, const QString& art,
+                                const QString& commandName, const QRect& place,
+                                const QString& hint = QString());

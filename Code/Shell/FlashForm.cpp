@@ -6,8 +6,8 @@
 #include <QTimer>
 
 #include "Common/Controls.h"
-#include "Common/ErrorBox.h"
 #include "Platform/ArtPictures.h"
+#include "Platform/ErrorBox.h"
 #include "Platform/WindowDrag.h"
 #include "Shell/StartUp.h"
 

@@ -9,13 +9,13 @@
 #include <utility>
 
 #include "Common/Controls.h"
-#include "Common/ErrorBox.h"
 #include "Common/ProcessEnd.h"
 #include "Common/UnitCommonLib.h"
 #include "Common/UnitCustomProc.h"
 #include "Options/FormatTables.h"
 #include "Options/OptionSelection.h"
 #include "Options/UnitOption.h"
+#include "Platform/ErrorBox.h"
 #include "Shell/FlashForm.h"
 #include "Shell/HelpWebCommands.h"
 #include "Shell/UnitConvert.h"

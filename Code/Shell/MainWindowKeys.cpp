@@ -3,7 +3,7 @@
 // the focused control.
 #include <functional>
 
-#include "Common/ErrorBox.h"
+#include "Platform/ErrorBox.h"
 #include "Shell/UnitConvert.h"
 #include "Sources/PreviewPanel.h"
 #include "Sources/SourceListPanel.h"

@@ -3,7 +3,7 @@
 #include <clocale>
 
 #include "Common/ApplicationTitle.h"
-#include "Common/ErrorBox.h"
+#include "Platform/ErrorBox.h"
 #include "Shell/ProductSkin.h"
 
 MovarinApplication::MovarinApplication(int& argc, char** argv) : QApplication(argc, argv) {

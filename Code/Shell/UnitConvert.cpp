@@ -16,14 +16,15 @@
 #include <QTreeWidgetItem>
 
 #include "Common/Controls.h"
-#include "Common/ErrorBox.h"
 #include "Common/UnitCommonLib.h"
 #include "Common/UnitCustomProc.h"
 #include "Engine/UnitConverting.h"
 #include "Options/OptionSelection.h"
 #include "Options/UnitOption.h"
 #include "Platform/ArtPictures.h"
+#include "Platform/ErrorBox.h"
 #include "Platform/KeyPreview.h"
+#include "Platform/PictureButton.h"
 #include "Platform/WindowDrag.h"
 #include "Shell/PathBox.h"
 #include "Sources/PreviewPanel.h"

@@ -1,8 +1,8 @@
 #include "Sources/InitFileForm.h"
 
 #include "Common/Controls.h"
-#include "Common/ErrorBox.h"
 #include "Common/UnitCustomProc.h"
+#include "Platform/ErrorBox.h"
 #include "Sources/SourceListPanel.h"
 
 #include <QCoreApplication>

@@ -7,12 +7,13 @@
 #include <QTimer>
 
 #include "Common/Controls.h"
-#include "Common/ErrorBox.h"
 #include "Common/PlatformErrors.h"
 #include "Common/UnitCommonLib.h"
 #include "Common/UnitCustomProc.h"
 #include "Common/UtilityObjects.h"
 #include "Platform/ArtPictures.h"
+#include "Platform/ErrorBox.h"
+#include "Platform/PictureButton.h"
 #include "Platform/PreviewPlayer.h"
 #include "Sources/PreviewArea.h"
 #include "Sources/TimelineBar.h"

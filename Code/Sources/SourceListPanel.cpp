@@ -10,11 +10,12 @@
 #include <QUrl>
 
 #include "Common/Controls.h"
-#include "Common/ErrorBox.h"
 #include "Common/FileNames.h"
 #include "Common/UnitCommonLib.h"
 #include "Common/UnitCustomProc.h"
 #include "Platform/ArtPictures.h"
+#include "Platform/ErrorBox.h"
+#include "Platform/PictureButton.h"
 #include "Sources/InitFileForm.h"
 #include "Sources/OpenSourceDialog.h"
 #include "Sources/SourceGridDelegate.h"

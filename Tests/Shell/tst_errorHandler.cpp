@@ -8,8 +8,8 @@
 #include <functional>
 #include <stdexcept>
 
-#include "Common/ErrorBox.h"
 #include "Common/PlatformErrors.h"
+#include "Platform/ErrorBox.h"
 #include "ProgramTestMain.h"
 #include "ScriptedDialogs.h"
 

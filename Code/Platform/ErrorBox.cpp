@@ -1,4 +1,4 @@
-#include "Common/ErrorBox.h"
+#include "Platform/ErrorBox.h"
 
 #include <QCoreApplication>
 #include <QThread>
