@@ -1,26 +1,18 @@
-// The text, number and clock helpers, the text-after-last helper and the
-// creation of the utility objects.
+// The free text, number and clock rules, and the creation of the utility
+// objects whose members forward to them.
 #include <QLocale>
 #include <QtTest>
 #include <limits>
 
 #include "Common/PlatformErrors.h"
-#include "Common/UnitCommonLib.h"
+#include "Common/TextRules.h"
 #include "Common/UtilityObjects.h"
 #include "TempAppFolder.h"
 
 class TextHelpersTest : public QObject {
     Q_OBJECT
-    TempAppFolder folder;
-    TCommonLib* lib = nullptr;
 
 private Q_SLOTS:
-    void initTestCase() {
-        CreateUtilityObjects();
-        lib = new TCommonLib;
-    }
-    void cleanupTestCase() { delete lib; }
-
     void splitText_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QChar>("delimiter");
@@ -39,7 +31,7 @@ private Q_SLOTS:
         QFETCH(QString, text);
         QFETCH(QChar, delimiter);
         QFETCH(QStringList, items);
-        QCOMPARE(lib->SplitText(text, delimiter), items);
+        QCOMPARE(Text::SplitText(text, delimiter), items);
     }
 
     void parseNumber_data() {
@@ -70,7 +62,7 @@ private Q_SLOTS:
     void parseNumber() {
         QFETCH(QString, text);
         QFETCH(double, value);
-        QCOMPARE(lib->ParseNumber(text), value);
+        QCOMPARE(Text::ParseNumber(text), value);
     }
 
     void parseNumberRejects_data() {
@@ -95,7 +87,7 @@ private Q_SLOTS:
         QFETCH(QString, text);
         QFETCH(QString, message);
         try {
-            lib->ParseNumber(text);
+            Text::ParseNumber(text);
             QFAIL("no conversion error");
         } catch (const EConvertError& error) {
             QCOMPARE(error.Message, message);
@@ -107,8 +99,8 @@ private Q_SLOTS:
     void localeSeparator() {
         const QLocale saved;
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-        const double parsed = lib->ParseNumber("12.5");
-        const QString size = lib->FormatFileSize(1536);
+        const double parsed = Text::ParseNumber("12.5");
+        const QString size = Text::FormatFileSize(1536);
         QLocale::setDefault(saved);
         QCOMPARE(parsed, 12.5);
         QCOMPARE(size, QStringLiteral("1,5 KB"));
@@ -137,7 +129,7 @@ private Q_SLOTS:
     void formatFileSize() {
         QFETCH(qint64, size);
         QFETCH(QString, text);
-        QCOMPARE(lib->FormatFileSize(size), text);
+        QCOMPARE(Text::FormatFileSize(size), text);
     }
 
     void formatClock_data() {
@@ -159,7 +151,7 @@ private Q_SLOTS:
     void formatClock() {
         QFETCH(qint64, seconds);
         QFETCH(QString, text);
-        QCOMPARE(lib->FormatClock(seconds), text);
+        QCOMPARE(Text::FormatClock(seconds), text);
     }
 
     void padNumber_data() {
@@ -179,12 +171,12 @@ private Q_SLOTS:
         QFETCH(qint64, divisor);
         QFETCH(qint64, width);
         QFETCH(QString, text);
-        QCOMPARE(lib->PadNumber(value, divisor, width), text);
+        QCOMPARE(Text::PadNumber(value, divisor, width), text);
     }
 
     void padNumberDivisionErrors() {
-        QVERIFY_THROWS_EXCEPTION(EPlatformError, lib->PadNumber(5, 0, 2));
-        QVERIFY_THROWS_EXCEPTION(EPlatformError, lib->PadNumber(std::numeric_limits<qint64>::min(), -1, 2));
+        QVERIFY_THROWS_EXCEPTION(EPlatformError, Text::PadNumber(5, 0, 2));
+        QVERIFY_THROWS_EXCEPTION(EPlatformError, Text::PadNumber(std::numeric_limits<qint64>::min(), -1, 2));
     }
 
     void textAfterLast_data() {
@@ -217,10 +209,11 @@ private Q_SLOTS:
         QFETCH(QString, text);
         QFETCH(QString, delimiter);
         QFETCH(QString, rest);
-        QCOMPARE(StrFunc->TextAfterLast(text, delimiter), rest);
+        QCOMPARE(Text::TextAfterLast(text, delimiter), rest);
     }
 
     void createUtilityObjects() {
+        const TempAppFolder folder;
         CreateUtilityObjects();
         QVERIFY(AppFunc && StrFunc && FileFunc && SysFunc);
         QCOMPARE(AppFunc->AppFolder(), folder.path());
@@ -231,5 +224,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TextHelpersTest)
+QTEST_APPLESS_MAIN(TextHelpersTest)
 #include "tst_textHelpers.moc"
