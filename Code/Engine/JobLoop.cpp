@@ -73,7 +73,9 @@ void RemoveStoppedOutput(const QString& outputPath) {
 // Why the file just converted does not count as converted; empty when it does.
 QString FileFault(const EncoderExit& exit, const QString& outputPath, const QString& askedSeconds) {
     if (!exit.Started) return QStringLiteral("the encoder could not be started");
-    if (!exit.Succeeded()) return QStringLiteral("the encoder ended with ") + exit.Describe();
+    if (!exit.Succeeded())
+        return (exit.Exited ? QStringLiteral("the encoder ended with ") : QStringLiteral("the encoder ")) +
+               exit.Describe();
     return OutputFault(outputPath, askedSeconds);
 }
 
