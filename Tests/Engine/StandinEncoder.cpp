@@ -7,6 +7,7 @@
 //   progress:S:MS    S status lines for the times 1 to S seconds, MS apart
 //   sleep:MS         pause
 //   copy:PATH        copy PATH to the last argument (the output path)
+//   copyinput        copy the input (the argument after -i) to the output
 //   args:PATH        write the arguments, one per line, to PATH
 //   cwd:PATH         write the current folder to PATH
 //   fds:PATH         write the numbers of the open descriptors to PATH
@@ -14,6 +15,8 @@
 //                    in seconds to LOG, and exit as it did
 //   onterm:PATH      from now on a SIGTERM creates PATH and ends the run with 143
 //   ignoreterm       from now on a SIGTERM is ignored
+//   signal:NUMBER    end by that signal (9 cannot be caught, so nothing is
+//                    cleaned up or flushed)
 //   exit:CODE        exit with CODE
 #include <dirent.h>
 #include <fcntl.h>
@@ -110,10 +113,13 @@ int main(int argc, char* argv[]) {
             }
         } else if (verb == "sleep") {
             pause(std::stol(value));
-        } else if (verb == "copy") {
-            std::ifstream from(value, std::ios::binary);
+        } else if (verb == "copy" || verb == "copyinput") {
+            std::string from = value;
+            for (int i = 1; verb == "copyinput" && i + 1 < argc; ++i)
+                if (std::strcmp(argv[i], "-i") == 0) from = argv[i + 1];
+            std::ifstream in(from, std::ios::binary);
             std::ofstream to(argv[argc - 1], std::ios::binary | std::ios::trunc);
-            to << from.rdbuf();
+            to << in.rdbuf();
         } else if (verb == "args") {
             std::ofstream out(value);
             for (int i = 0; i < argc; ++i) out << argv[i] << "\n";
@@ -143,6 +149,8 @@ int main(int argc, char* argv[]) {
             std::signal(SIGTERM, markTermination);
         } else if (verb == "ignoreterm") {
             std::signal(SIGTERM, SIG_IGN);
+        } else if (verb == "signal") {
+            ::kill(::getpid(), std::atoi(value.c_str()));
         } else if (verb == "exit") {
             return std::atoi(value.c_str());
         }

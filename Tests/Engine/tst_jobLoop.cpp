@@ -3,25 +3,27 @@
 // report, and the shutdown that ends the program.
 #include <QCheckBox>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
 #include <QProgressBar>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QtTest>
+#include <cmath>
 #include <memory>
 
 #include "ChildTestRun.h"
 #include "Common/UnitCommonLib.h"
 #include "Common/UnitCustomProc.h"
 #include "ConvertingProgram.h"
-#include "Engine/OutputCheck.h"
 #include "Engine/UnitConverting.h"
 #include "FileBytes.h"
 #include "LogMessages.h"
 #include "MediaFixtures.h"
 #include "Options/UnitOption.h"
 #include "OwnProcessesTable.h"
+#include "ProbedMedia.h"
 #include "ScriptedDialogs.h"
 #include "Shell/UnitConvert.h"
 #include "SleepingStandins.h"
@@ -30,10 +32,10 @@
 
 namespace {
 
-void AddRow(const QString& path, bool checked, const QString& end) {
+void AddRow(const QString& path, bool checked, const QString& end, const QString& start = "00:00:00") {
     MainControl<QTreeWidget>("dxTreeSourceFileInfo")
         ->addTopLevelItem(
-            new QTreeWidgetItem({checked ? "True" : "False", path, "1 MB", end, "00:00:00", end, end}));
+            new QTreeWidgetItem({checked ? "True" : "False", path, "1 MB", end, start, end, end}));
 }
 
 // Stops the batch from inside the job loop's wait, once the encoder runs.
@@ -46,10 +48,39 @@ const char* const ShutdownChild = "MOVARIN_JOBLOOP_SHUTDOWN_CHILD";
 // Set in the child whose power-off request is refused.
 const char* const RefusedShutdownChild = "MOVARIN_JOBLOOP_REFUSED_SHUTDOWN_CHILD";
 
-// A clip the stand-in encoder hands over as its output.
-QString FourSecondClip() {
-    return TestClip("jobloop-4s.mp4", 4.0);
+// A clip the stand-in encoder hands over as its output, or a readable source,
+// of `seconds` as the outside probe measures it: a row about a length must
+// not rest on the fixture tool's word for it.
+QString ClipOf(double seconds) {
+    const QString clip = TestClip(QString("jobloop-%1s.mp4").arg(seconds), seconds);
+    const ProbedMedia probed = ProbeWithFfprobe(clip);
+    return std::abs(probed.seconds - seconds) < 0.01 ? clip : QString();
 }
+
+// What the progress dialog showed whenever one of its bars moved.
+struct ProgressSample {
+    QString counter;
+    int perFile, perFileMaximum, total, totalMaximum;
+};
+
+class ProgressRecorder : public QObject {
+public:
+    QList<ProgressSample> samples;
+
+    ProgressRecorder() {
+        for (auto* bar : {perFile, total})
+            connect(bar, &QProgressBar::valueChanged, this, &ProgressRecorder::Take);
+    }
+
+private:
+    QProgressBar* perFile = ProgressControl<QProgressBar>("ProgressBar1");
+    QProgressBar* total = ProgressControl<QProgressBar>("pbTotal");
+
+    void Take() {
+        samples.append({ProgressControl<QLabel>("lblPersent")->text(), perFile->value(), perFile->maximum(),
+                        total->value(), total->maximum()});
+    }
+};
 
 }  // namespace
 
@@ -122,6 +153,9 @@ private Q_SLOTS:
         QVERIFY(Messages().isEmpty());
     }
 
+    // A batch of two files with the real encoder: both outputs are whole, as
+    // an outside probe measures them; the dialog counted both files, each
+    // file's bar ran to its end, and the batch bar stood at 100 a file done.
     void realEncoderConvertsTheCheckedRows() {
         // Long enough for the encoder to report several times.
         const QString clip = TestClip("jobloop-90s.avi", 90, "320x240");
@@ -136,12 +170,8 @@ private Q_SLOTS:
         AddRow(c, true, "00:01:30");
         QVERIFY(QDir().mkpath(OutFolder()));
         QVERIFY(WriteFileBytes(OutFolder() + "jobloop-c.txt", "taken"));
-        int perFileMost = 0;
-        int totalMost = 0;
-        connect(ProgressControl<QProgressBar>("ProgressBar1"), &QProgressBar::valueChanged,
-                [&](int v) { perFileMost = std::max(perFileMost, v); });
-        connect(ProgressControl<QProgressBar>("pbTotal"), &QProgressBar::valueChanged,
-                [&](int v) { totalMost = std::max(totalMost, v); });
+        const ProgressRecorder recorder;
+        const QList<ProgressSample>& progress = recorder.samples;
 
         Convert();
 
@@ -150,8 +180,11 @@ private Q_SLOTS:
         const QString extension = CommonLib->ConvertParameter.OutputExt;
         const QString outA = OutFolder() + "jobloop-a" + extension;
         const QString outC = OutFolder() + "jobloop-c_1" + extension;
-        QCOMPARE(OutputFault(outA, "90"), QString());
-        QCOMPARE(OutputFault(outC, "90"), QString());
+        for (const QString& output : {outA, outC}) {
+            const ProbedMedia probed = ProbeWithFfprobe(output);
+            QVERIFY2(probed.readable && probed.video && probed.audio, qPrintable(output));
+            QVERIFY2(std::abs(probed.seconds - 90) < 0.5, qPrintable(QString::number(probed.seconds)));
+        }
         QVERIFY(!QFile::exists(OutFolder() + "jobloop-b" + extension));
 
         const QStringList log = Messages();
@@ -163,8 +196,34 @@ private Q_SLOTS:
         QVERIFY(log.at(3).startsWith("parameter: " + CommonLib->ExeFolder + "encx -y -i \"" + c + "\""));
         QVERIFY(log.at(3).endsWith("\"" + outC + "\""));
 
-        QVERIFY2(perFileMost > 0, "the per-file bar never moved");
-        QVERIFY2(totalMost > 0, "the batch bar never moved");
+        const QStringList files{"Current: 1 , Total: 2.", "Current: 2 , Total: 2."};
+        QStringList counters;
+        for (const ProgressSample& sample : progress)
+            if (counters.isEmpty() || counters.last() != sample.counter) counters << sample.counter;
+        QVERIFY2(counters.indexOf(files.at(0)) >= 0 &&
+                     counters.indexOf(files.at(0)) < counters.indexOf(files.at(1)),
+                 qPrintable(counters.join(" | ")));
+        for (const QString& file : files) {
+            bool moved = false;
+            bool ended = false;
+            for (const ProgressSample& sample : progress) {
+                if (sample.counter != file) continue;
+                moved = moved || (sample.perFile > 0 && sample.perFile < 90);
+                ended = ended || (sample.perFile == 90 && sample.perFileMaximum == 90);
+            }
+            QVERIFY2(moved, qPrintable("the per-file bar did not follow the encoder: " + file));
+            QVERIFY2(ended, qPrintable("the per-file bar did not reach its end: " + file));
+        }
+        // The batch bar counts 100 a file: from 100 on once the first is done.
+        int totalMost = 0;
+        for (const ProgressSample& sample : progress) {
+            QVERIFY2(sample.total <= 200 && sample.totalMaximum <= 200,
+                     qPrintable(QString::number(sample.total)));
+            if (sample.counter == files.at(1))
+                QVERIFY2(sample.total >= 100, qPrintable(QString::number(sample.total)));
+            totalMost = std::max(totalMost, sample.total);
+        }
+        QVERIFY2(totalMost >= 100, qPrintable(QString::number(totalMost)));
         QCOMPARE(SystemActions(), QStringList{"openFolder\t" + OutFolder()});
         QVERIFY(Warnings().isEmpty());
     }
@@ -242,27 +301,57 @@ private Q_SLOTS:
         QVERIFY(Warnings().isEmpty());
     }
 
+    // The rows with a readable source convert a 4 s clip; the others name a
+    // source that is not there, so the output is judged against the cut.
     void failedFileIsReported_data() {
         QTest::addColumn<QString>("script");
         QTest::addColumn<bool>("encoderPresent");
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("end");
         QTest::addColumn<QString>("reason");
-        const QString half = TestClip("jobloop-half.mp4", 2.0);
-        QTest::newRow("exit status") << "err:cannot open\\n;exit:1" << true
+        const QString missing;
+        const QString four = ClipOf(4);
+        const QString zero = "00:00:00";
+        const QString cutEnd = "00:00:04";
+        QTest::newRow("exit status") << "err:cannot open\\n;exit:1" << true << missing << zero << cutEnd
                                      << "the encoder ended with exit status 1";
-        QTest::newRow("half the length") << "copy:" + half << true << "the output is 2.0";
-        QTest::newRow("no output") << "exit:0" << true << "no output file was written";
-        QTest::newRow("unreadable output")
-            << "copy:" STANDIN_ENCODER << true << "the output file cannot be read";
-        QTest::newRow("missing encoder") << "" << false << "the encoder could not be started";
+        QTest::newRow("half the length") << "copy:" + ClipOf(2) << true << missing << zero << cutEnd
+                                         << "the output is 2.00 s long, 4 s were asked";
+        QTest::newRow("no output") << "exit:0" << true << missing << zero << cutEnd
+                                   << "no output file was written";
+        QTest::newRow("unreadable output") << "copy:" STANDIN_ENCODER << true << missing << zero << cutEnd
+                                           << "the output file cannot be read";
+        QTest::newRow("missing encoder")
+            << "" << false << missing << zero << cutEnd << "the encoder could not be started";
+        QTest::newRow("3.4 s of a 4 s cut") << "copy:" + ClipOf(3.4) << true << four << zero << cutEnd
+                                            << "the output is 3.40 s long, 4 s were asked";
+        QTest::newRow("1 s of the 2 s after a start at 2 s")
+            << "copy:" + ClipOf(1) << true << four << "00:00:02"
+            << "00:00:06"
+            << "the output is 1.00 s long, 2 s were asked";
+        QTest::newRow("whole output, exit status 1") << "copy:" + four + ";exit:1" << true << four << zero
+                                                     << cutEnd << "the encoder ended with exit status 1";
+        QTest::newRow("whole output, killed") << "copy:" + four + ";signal:9" << true << four << zero
+                                              << cutEnd << "the encoder ended by signal 9";
     }
 
     void failedFileIsReported() {
         QFETCH(QString, script);
         QFETCH(bool, encoderPresent);
+        QFETCH(QString, source);
+        QFETCH(QString, start);
+        QFETCH(QString, end);
         QFETCH(QString, reason);
+        QVERIFY(!script.contains("copy:;"));  // every clip was made and measured
         if (encoderPresent) InstallStandin(script);
-        const QString source = app->filePath("clip.avi");
-        AddRow(source, true, "00:00:04");
+        if (!source.isEmpty()) {
+            QVERIFY(QFile::copy(source, app->filePath("clip.mp4")));
+            source = app->filePath("clip.mp4");
+        } else {
+            source = app->filePath("clip.avi");
+        }
+        AddRow(source, true, end, start);
         Convert();
         QCOMPARE(CustomProc->FilesDone, 1);
         const QStringList failed = MessagesStartingWith("Conversion failed: ");
@@ -271,7 +360,7 @@ private Q_SLOTS:
                  qPrintable(failed.first()));
         QCOMPARE(Warnings().size(), 1);
         QCOMPARE(Warnings().first().kind, 1);
-        QVERIFY2(Warnings().first().text.contains("clip.avi: " + reason),
+        QVERIFY2(Warnings().first().text.contains(QFileInfo(source).fileName() + ": " + reason),
                  qPrintable(Warnings().first().text));
         QCOMPARE(SystemActions().size(), 1);  // the folder is still shown
     }
@@ -289,17 +378,57 @@ private Q_SLOTS:
         QVERIFY(Warnings().first().text.contains("second.avi: "));
     }
 
-    // A cut dragged past the end of the source asks for more than it holds:
-    // the output is judged against what the source can give.
-    void cutPastTheSourceEndIsJudgedByTheSource() {
+    // An output converts when it is at most half a second short of the cut;
+    // a cut dragged past the end of a readable 4 s source asks for more than
+    // it holds, and the output is judged against what the source can give.
+    void outputOfTheCutsLengthConverts_data() {
+        QTest::addColumn<QString>("output");
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("end");
+        QTest::newRow("3.6 s of a 4 s cut") << ClipOf(3.6) << "00:00:00"
+                                            << "00:00:04";
+        QTest::newRow("cut past the source's end") << ClipOf(4) << "00:00:00"
+                                                   << "00:00:06";
+        QTest::newRow("the 2 s after a start at 2 s") << ClipOf(2) << "00:00:02"
+                                                      << "00:00:06";
+    }
+    void outputOfTheCutsLengthConverts() {
+        QFETCH(QString, output);
+        QFETCH(QString, start);
+        QFETCH(QString, end);
+        QVERIFY(!output.isEmpty());
         const QString source = app->filePath("short.mp4");
-        QVERIFY(QFile::copy(FourSecondClip(), source));
-        InstallStandin("copy:" + FourSecondClip());
-        AddRow(source, true, "00:00:06");
+        QVERIFY(QFile::copy(ClipOf(4), source));
+        InstallStandin("copy:" + output);
+        AddRow(source, true, end, start);
         Convert();
         QVERIFY2(MessagesStartingWith("Conversion failed").isEmpty(),
                  qPrintable(MessagesStartingWith("Conversion failed").join('\n')));
         QVERIFY(Warnings().isEmpty());
+        QCOMPARE(ReadFileBytes(OutFolder() + "short" + CommonLib->ConvertParameter.OutputExt),
+                 ReadFileBytes(output));
+    }
+
+    // A second source of the same base name gets a numbered output and the
+    // first output stays as it was written; with "show folder" unticked the
+    // batch opens nothing.
+    void sameBaseNameGetsANumberAndAnUntickedFolderStaysShut() {
+        const QString first = app->filePath("a/x.mp4");
+        const QString second = app->filePath("b/x.mp4");
+        QVERIFY(QDir().mkpath(app->filePath("a")) && QDir().mkpath(app->filePath("b")));
+        QVERIFY(QFile::copy(ClipOf(4), first));
+        QVERIFY(QFile::copy(ClipOf(2), second));
+        InstallStandin("copyinput");
+        AddRow(first, true, "00:00:04");
+        AddRow(second, true, "00:00:02");
+        MainControl<QCheckBox>("chkShowOutputDirectory")->setChecked(false);
+        Convert();
+        QVERIFY(Warnings().isEmpty());
+        const QString extension = CommonLib->ConvertParameter.OutputExt;
+        QCOMPARE(extension, ".mp4");
+        QCOMPARE(ReadFileBytes(OutFolder() + "x.mp4"), ReadFileBytes(first));
+        QCOMPARE(ReadFileBytes(OutFolder() + "x_1.mp4"), ReadFileBytes(second));
+        QVERIFY(SystemActions().isEmpty());
     }
 
     // Another process named like the encoder, not started by this batch,
@@ -309,7 +438,7 @@ private Q_SLOTS:
         QVERIFY(QDir().mkpath(app->filePath("other")));
         QVERIFY(others.startAs(app->filePath("other/encx")) != 0);
         QProcess* other = others.started.first();
-        InstallStandin("copy:" + FourSecondClip());
+        InstallStandin("copy:" + ClipOf(4));
         AddRow(app->filePath("one.avi"), true, "00:00:04");
         QElapsedTimer batch;
         batch.start();
@@ -342,7 +471,7 @@ private Q_SLOTS:
         QFETCH(QString, onRequest);
         QFETCH(bool, killed);
         const QString mark = app->filePath("asked.txt");
-        InstallStandin((onRequest == "onterm:" ? onRequest + mark : onRequest) + ";copy:" + FourSecondClip() +
+        InstallStandin((onRequest == "onterm:" ? onRequest + mark : onRequest) + ";copy:" + ClipOf(4) +
                        ";progress:30:500");
         QVERIFY(QDir().mkpath(OutFolder()));
         QVERIFY(WriteFileBytes(OutFolder() + ".one.mp4.converting", "partial"));
@@ -360,7 +489,7 @@ private Q_SLOTS:
     // of a second at any moment, and a file converted within the pauses
     // still shows a full per-file bar.
     void dialogAnswersDuringThePauses() {
-        InstallStandin("copy:" + FourSecondClip());
+        InstallStandin("copy:" + ClipOf(4));
         AddRow(app->filePath("one.avi"), true, "00:00:04");
         int perFileMost = 0;
         connect(ProgressControl<QProgressBar>("ProgressBar1"), &QProgressBar::valueChanged,
@@ -380,7 +509,7 @@ private Q_SLOTS:
     // An error with one file (here a start time that is no time) fails that
     // file with the error's text; the batch goes on and ends as usual.
     void errorInAFileFailsItAndTheBatchGoesOn() {
-        InstallStandin("copy:" + FourSecondClip());
+        InstallStandin("copy:" + ClipOf(4));
         const QString first = app->filePath("first.avi");
         const QString second = app->filePath("second.avi");
         AddRow(first, true, "00:00:04");
