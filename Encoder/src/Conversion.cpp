@@ -286,8 +286,12 @@ private:
         f.frames = progress_.videoFrames;
         f.quality = static_cast<double>(progress_.videoQualityX10) / 10.0;
         f.bytes = output_.bytesWritten();
-        f.seconds = video_ ? static_cast<double>(f.frames) / av_q2d(frameRate_)
-                           : static_cast<double>(progress_.audioSamples) / options_.sampleRate;
+        // The output is as long as its longer stream: a picture may end long
+        // before the sound.
+        const double videoSeconds = video_ ? static_cast<double>(f.frames) / av_q2d(frameRate_) : 0.0;
+        const double audioSeconds =
+            audio_ ? static_cast<double>(progress_.audioSamples) / options_.sampleRate : 0.0;
+        f.seconds = std::max(videoSeconds, audioSeconds);
         return f;
     }
 

@@ -13,13 +13,17 @@ namespace {
 // The size libavformat's own file writing uses.
 constexpr int WriteBufferSize = 32768;
 
+std::string FolderOf(const std::string& path) {
+    const auto slash = path.rfind('/');
+    return slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
+}
+
 }  // namespace
 
 OutputFile::OutputFile(std::string path, const std::string& container, bool overwrite,
                        const std::vector<KeptFile>& kept)
     : path_(std::move(path)), overwrite_(overwrite) {
-    const auto slash = path_.rfind('/');
-    const std::string folder = slash == std::string::npos ? "." : (slash == 0 ? "/" : path_.substr(0, slash));
+    const std::string folder = FolderOf(path_);
     struct stat info {};
     if (stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode))
         throw EncodeError("the output folder " + folder + " does not exist");

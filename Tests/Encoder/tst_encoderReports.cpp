@@ -161,6 +161,27 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(PartialPathOf(output)));
     }
 
+    // A picture that ends long before the sound: the final line gives the
+    // output's length, where the progress dialog ends.
+    void finalLineGivesTheOutputsLength() {
+        const QString source = MediaFixture(
+            "reports-short-picture.mp4",
+            {"-f", "lavfi", "-i", "testsrc=size=160x120:rate=25:duration=1", "-f", "lavfi", "-i",
+             "sine=frequency=500:sample_rate=44100:duration=12", "-c:v", "libx264", "-c:a", "aac"});
+        QVERIFY(!source.isEmpty());
+        const QString output = work.filePath("short-picture.mp4");
+        const EncoderResult run =
+            RunEncoderProgram("encx", QStringList{"-y", "-i", source} + VideoOptions + QStringList{output});
+        QVERIFY2(run.exitCode == 0, run.err.constData());
+        int lines = 0;
+        const double final = checkStatusText(run.err, VideoStatus, VideoFinal, &lines);
+        const MediaFacts facts = ProbeMedia(output);
+        QCOMPARE(facts.audio.size(), 1);
+        QVERIFY2(facts.audio.first().seconds > 11.9,
+                 qPrintable(QString::number(facts.audio.first().seconds)));
+        QVERIFY2(qAbs(final - facts.audio.first().seconds) < 0.05, qPrintable(QString::number(final)));
+    }
+
     void oneRunWritesAnOutputAtATime() {
         const QString output = work.filePath("shared.mp4");
         EncoderProcess first(EncoderPath("encx"), QStringList{"-y", "-i", LongClip()} + VideoOptions +
