@@ -13,9 +13,29 @@ namespace {
 // The size libavformat's own file writing uses.
 constexpr int WriteBufferSize = 32768;
 
+// What the thing at `path` is when it is there and is neither a regular file
+// nor a folder ("a named pipe", ...); empty otherwise. Such a thing is the
+// user's (a pipe another program reads, a device, a link to a file
+// elsewhere), and renaming a file over it would destroy it.
+std::string OtherThanAFile(const std::string& path) {
+    struct stat info {};
+    if (lstat(path.c_str(), &info) != 0 || S_ISREG(info.st_mode) || S_ISDIR(info.st_mode)) return {};
+    if (S_ISLNK(info.st_mode)) return "a symbolic link";
+    if (S_ISFIFO(info.st_mode)) return "a named pipe";
+    if (S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode)) return "a device";
+    if (S_ISSOCK(info.st_mode)) return "a socket";
+    return "not a file";
+}
+
 std::string FolderOf(const std::string& path) {
     const auto slash = path.rfind('/');
     return slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
+}
+
+void RefuseOtherThanAFile(const std::string& path) {
+    const std::string kind = OtherThanAFile(path);
+    if (!kind.empty())
+        throw EncodeError("the output " + path + " is " + kind + ", not a regular file; it is left as it is");
 }
 
 }  // namespace
@@ -27,6 +47,7 @@ OutputFile::OutputFile(std::string path, const std::string& container, bool over
     struct stat info {};
     if (stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode))
         throw EncodeError("the output folder " + folder + " does not exist");
+    RefuseOtherThanAFile(path_);
     if (access(folder.c_str(), W_OK) != 0)
         throw EncodeError("the output folder " + folder + " is not writable");
     struct stat existing {};
@@ -123,6 +144,8 @@ void OutputFile::end() {
 }
 
 void OutputFile::commit() {
+    // What appeared under the output's name while converting is kept just the same.
+    RefuseOtherThanAFile(path_);
     partial_->commit(overwrite_);
 }
 

@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 #include <csignal>
 
@@ -180,6 +182,54 @@ private Q_SLOTS:
         QVERIFY2(facts.audio.first().seconds > 11.9,
                  qPrintable(QString::number(facts.audio.first().seconds)));
         QVERIFY2(qAbs(final - facts.audio.first().seconds) < 0.05, qPrintable(QString::number(final)));
+    }
+
+    // With -y, what is not a regular file under the output's name is the
+    // user's (a pipe another program reads, a device, a link to a file
+    // elsewhere): it is named and left as it is, before anything is written.
+    void outputThatIsNoFile_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("named pipe") << "a named pipe";
+        QTest::newRow("symbolic link") << "a symbolic link";
+        QTest::newRow("device") << "a device";
+    }
+
+    void outputThatIsNoFile() {
+        QFETCH(QString, kind);
+        QString output = work.filePath("pipe.mp4");
+        const QString linked = work.filePath("linked.txt");
+        if (kind == "a named pipe") {
+            QFile::remove(output);
+            QCOMPARE(::mkfifo(QFile::encodeName(output).constData(), 0600), 0);
+        } else if (kind == "a symbolic link") {
+            output = work.filePath("link.mp4");
+            QVERIFY(WriteFileBytes(linked, "the user's notes"));
+            QFile::remove(output);
+            QVERIFY(QFile::link(linked, output));
+        } else {
+            // A null device of our own: an encoder that replaced it must not
+            // replace the system's.
+            output = work.filePath("null.mp4");
+            QFile::remove(output);
+            if (::mknod(QFile::encodeName(output).constData(), S_IFCHR | 0600, makedev(1, 3)) != 0)
+                QSKIP("making a device takes root");
+        }
+        struct stat before {};
+        QCOMPARE(::lstat(QFile::encodeName(output).constData(), &before), 0);
+        const EncoderResult run =
+            RunEncoderProgram("encx", QStringList{"-y", "-i", TestClip("reports.avi", 2.0)} + VideoOptions +
+                                          QStringList{"-f", "mp4", output});
+        QVERIFY(!run.crashed && run.exitCode != 0);
+        QVERIFY2(run.err == "encx: the output " + output.toUtf8() + " is " + kind.toUtf8() +
+                                ", not a regular file; it is left as it is\n",
+                 run.err.constData());
+        struct stat after {};
+        QCOMPARE(::lstat(QFile::encodeName(output).constData(), &after), 0);
+        QCOMPARE(after.st_mode, before.st_mode);
+        QCOMPARE(after.st_ino, before.st_ino);
+        QCOMPARE(after.st_rdev, before.st_rdev);
+        if (kind == "a symbolic link") QCOMPARE(ReadFileBytes(linked), QByteArray("the user's notes"));
+        QVERIFY(!QFile::exists(PartialPathOf(output)));
     }
 
     void oneRunWritesAnOutputAtATime() {
