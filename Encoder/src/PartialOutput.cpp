@@ -33,13 +33,6 @@ bool LooksLikeOurs(int fd, const struct stat& info) {
 
 }  // namespace
 
-std::string PartialPathOf(const std::string& outputPath) {
-    const auto slash = outputPath.rfind('/');
-    const std::string folder = slash == std::string::npos ? std::string() : outputPath.substr(0, slash + 1);
-    const std::string name = slash == std::string::npos ? outputPath : outputPath.substr(slash + 1);
-    return folder + "." + name + ".converting";
-}
-
 PartialOutput::PartialOutput(std::string outputPath)
     : outputPath_(std::move(outputPath)), path_(PartialPathOf(outputPath_)) {
     for (int attempt = 0; attempt < OpenAttempts && fd_ < 0; ++attempt) {

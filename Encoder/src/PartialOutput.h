@@ -1,17 +1,18 @@
 #pragma once
-// The file an output is written to until it is complete: ".<name>.converting"
-// beside the output, renamed over the output only once the conversion has
+// The file an output is written to until it is complete (PartialPath.h names
+// it), beside the output, renamed over the output only once the conversion has
 // succeeded. So a failed, stopped or killed run never leaves a half file
 // under the output's name, and a previous output stays as it was. The name
 // follows from the output's, so the next run on that output finds and
 // removes what a killed run left; a lock on the file tells such a leftover
 // from the file of a run that is still writing.
+#include "PartialPath.h"
+
 #include <string>
 
 namespace enc {
 
-// ".<name>.converting" in the folder of `outputPath`.
-std::string PartialPathOf(const std::string& outputPath);
+using movarin::PartialPathOf;
 
 class PartialOutput {
 public:

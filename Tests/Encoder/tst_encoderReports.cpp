@@ -184,6 +184,29 @@ private Q_SLOTS:
         QVERIFY2(qAbs(final - facts.audio.first().seconds) < 0.05, qPrintable(QString::number(final)));
     }
 
+    // Names of up to 255 bytes, as downloaded titles in CJK characters
+    // reach: the temporary file must fit the folder's limit too, and the
+    // output keeps its whole name.
+    void longOutputName() {
+        const QString name = QString(81, QChar(0x6620)) + ".mp4";  // 247 bytes in UTF-8
+        QCOMPARE(name.toUtf8().size(), 247);
+        const QString output = work.filePath(name);
+        EncoderProcess encoder(EncoderPath("encx"), QStringList{"-y", "-i", LongClip()} + VideoOptions +
+                                                        QStringList{"-t", "20", output});
+        QTRY_VERIFY_WITH_TIMEOUT(encoder.readErr().contains("frame="), 20000);
+        // The program removes a stopped run's temporary by this name.
+        const QString partial = PartialPathOf(output);
+        QVERIFY2(QFile::exists(partial), qPrintable(partial));
+        QVERIFY(QFileInfo(partial).fileName().toUtf8().size() <= 255);
+        QCOMPARE(QFileInfo(partial).path(), work.path());
+        const EncoderResult run = encoder.wait(120000);
+        QVERIFY2(run.exitCode == 0, run.err.right(300).constData());
+        QVERIFY(ProbeMedia(output).readable);
+        QVERIFY(!QFile::exists(partial));
+        // Another long name with the same start gets a temporary of its own.
+        QVERIFY(PartialPathOf(work.filePath(QString(81, QChar(0x6620)) + ".3gp")) != partial);
+    }
+
     // With -y, what is not a regular file under the output's name is the
     // user's (a pipe another program reads, a device, a link to a file
     // elsewhere): it is named and left as it is, before anything is written.
