@@ -29,6 +29,13 @@ AVRational TidyFrameRate(double rate) {
     return av_d2q(rate, 65535);
 }
 
+std::string UnscriptablePathText(const std::string& path) {
+    std::string shown;
+    for (const char c : path)
+        shown += c == '\n' ? std::string("\\n") : c == '\r' ? std::string("\\r") : std::string(1, c);
+    return "the source path " + shown + " cannot be written into the script: it holds a line break";
+}
+
 AvsSource ParseAvsScript(const std::string& content) {
     std::string text = content;
     if (text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);
@@ -37,6 +44,16 @@ AvsSource ParseAvsScript(const std::string& content) {
     static const std::string Head = "DirectShowSource(\"";
     static const std::string RateKey = "\", fps=";
     static const std::string Tail = ", convertfps=true)";
+    // The program writes the source's path as it stands: a line break in it
+    // breaks the script's one line.
+    if (text.rfind(Head, 0) == 0 && text.size() >= Head.size() + Tail.size() &&
+        text.compare(text.size() - Tail.size(), Tail.size(), Tail) == 0 &&
+        text.find_first_of("\r\n") != std::string::npos) {
+        const auto rateAt = text.rfind(RateKey);
+        const std::string path =
+            text.substr(Head.size(), rateAt == std::string::npos ? std::string::npos : rateAt - Head.size());
+        throw EncodeError(UnscriptablePathText(path));
+    }
     if (text.find('\n') != std::string::npos || text.rfind(Head, 0) != 0 ||
         text.size() < Head.size() + Tail.size() ||
         text.compare(text.size() - Tail.size(), Tail.size(), Tail) != 0)

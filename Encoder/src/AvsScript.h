@@ -23,6 +23,10 @@ AvsSource ReadAvsScript(const std::string& scriptPath);
 // The same for the script's text.
 AvsSource ParseAvsScript(const std::string& text);
 
+// Why `path` cannot stand in the script (it holds a line break), naming it
+// with its line breaks shown as \n and \r.
+std::string UnscriptablePathText(const std::string& path);
+
 // `rate` as a rational the MPEG-4 and H.263 time bases can carry; rates within
 // a hair of a broadcast rate (29.97, 23.976, ...) become exactly that rate.
 AVRational TidyFrameRate(double rate);

@@ -141,6 +141,16 @@ void OutputFile::end() {
                           (writeError_ ? std::strerror(writeError_) : AvErrorText(format_->pb->error)));
     Check(finished, "cannot finish the output " + path_);
     bytes_ = avio_size(format_->pb);
+    // Writes into a file whose folder was removed meanwhile succeed, into a
+    // file nobody can reach any more.
+    struct stat info {};
+    if (::stat(partial_->path().c_str(), &info) != 0) {
+        const std::string folder = FolderOf(path_);
+        if (::stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode))
+            throw EncodeError("the output folder " + folder + " was removed while converting");
+        throw EncodeError("the temporary file " + partial_->path() +
+                          " of the output was removed while converting");
+    }
 }
 
 void OutputFile::commit() {

@@ -255,6 +255,22 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(PartialPathOf(output)));
     }
 
+    // The output folder removed while converting: said so, not that the
+    // output cannot be read back.
+    void outputFolderRemovedWhileConverting() {
+        QDir(work.path()).mkpath("gone");
+        const QString output = work.filePath("gone/o.mp4");
+        EncoderProcess encoder(EncoderPath("encx"), QStringList{"-y", "-i", LongClip()} + VideoOptions +
+                                                        QStringList{"-t", "20", output});
+        QTRY_VERIFY_WITH_TIMEOUT(encoder.readErr().contains("frame="), 20000);
+        QVERIFY(QDir(work.filePath("gone")).removeRecursively());
+        const EncoderResult run = encoder.wait(120000);
+        QVERIFY(!run.crashed && run.exitCode != 0);
+        QVERIFY2(run.err.endsWith("encx: the output folder " + work.filePath("gone").toUtf8() +
+                                  " was removed while converting\n"),
+                 run.err.right(300).constData());
+    }
+
     void oneRunWritesAnOutputAtATime() {
         const QString output = work.filePath("shared.mp4");
         EncoderProcess first(EncoderPath("encx"), QStringList{"-y", "-i", LongClip()} + VideoOptions +
@@ -348,6 +364,12 @@ private Q_SLOTS:
         QTest::newRow("script is not one") << "mxenc"
                                            << "@clip.avi" << QStringList() << "o12.mp4"
                                            << "not a DirectShowSource";
+        // The path as it would stand in the script, its line break shown.
+        QTest::newRow("script path with a line break")
+            << "mxenc"
+            << "@newline.avs" << QStringList() << "o17.mp4"
+            << "the source path " + work.filePath("two\\nlines.rm") +
+                   " cannot be written into the script: it holds a line break";
         QTest::newRow("script names nothing") << "mxenc"
                                               << "@missing.avs" << QStringList() << "o13.mp4"
                                               << "cannot read the source";
@@ -379,6 +401,9 @@ private Q_SLOTS:
         WriteAvsScript(work.path(), work.filePath("gone.rm"));
         QFile::remove(work.filePath("missing.avs"));
         QFile::rename(work.filePath("VideoFile.avs"), work.filePath("missing.avs"));
+        QFile::remove(work.filePath("newline.avs"));
+        WriteAvsScript(work.path(), work.filePath("two\nlines.rm"));
+        QFile::rename(work.filePath("VideoFile.avs"), work.filePath("newline.avs"));
         WriteAvsScript(work.path(), work.filePath("clip.mp4"));
 
         const QString input = source.startsWith('@') ? work.filePath(source.mid(1)) : source;
