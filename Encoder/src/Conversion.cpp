@@ -177,6 +177,22 @@ private:
         if (audioQueue_) audioQueue_->close();
     }
 
+    // The queue of the stream at `index`, or none for a stream not converted.
+    PacketQueue* queueOf(int index) const {
+        const AVStream* stream = source_.format()->streams[index];
+        return stream == source_.video()   ? videoQueue_.get()
+               : stream == source_.audio() ? audioQueue_.get()
+                                           : nullptr;
+    }
+
+    // Passes on the packets the timestamp repair held back and has now settled.
+    void passSettled(TimestampRepair& repair) {
+        while (Packet settled = repair.takeSettled()) {
+            progress_.sourceUs = repair.reachedUs();
+            queueOf(settled->stream_index)->push(std::move(settled));
+        }
+    }
+
     void demux() {
         const AVStream* video = source_.video();
         const AVStream* audio = source_.audio();
@@ -201,17 +217,22 @@ private:
                 break;
             }
             ++progress_.heartbeat;
-            const AVStream* stream = source_.format()->streams[packet->stream_index];
-            PacketQueue* queue = stream == video   ? videoQueue_.get()
-                                 : stream == audio ? audioQueue_.get()
-                                                   : nullptr;
-            if (!queue || repair.repair(packet.get()) == TimestampRepair::Verdict::Dropped) {
+            PacketQueue* queue = queueOf(packet->stream_index);
+            const TimestampRepair::Verdict verdict =
+                queue ? repair.repair(packet.get()) : TimestampRepair::Verdict::Dropped;
+            passSettled(repair);
+            if (verdict == TimestampRepair::Verdict::Held) continue;
+            if (verdict == TimestampRepair::Verdict::Dropped) {
                 av_packet_unref(packet.get());
                 continue;
             }
             progress_.sourceUs = repair.reachedUs();
             queue->push(std::move(packet));
             packet = NewPacket();
+        }
+        if (!abort_) {
+            repair.finish();
+            passSettled(repair);
         }
         if (videoQueue_) videoQueue_->finish();
         if (audioQueue_) audioQueue_->finish();

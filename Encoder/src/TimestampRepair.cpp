@@ -1,5 +1,6 @@
 #include "TimestampRepair.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace enc {
@@ -50,6 +51,11 @@ bool TimestampRepair::damaged(const Stream& stream, const Stream* other, int64_t
     return beyondStated(t) && !runsOn;
 }
 
+bool TimestampRepair::aheadWithinStated(const Stream& stream, int64_t t) const {
+    return stream.seen && !stream.held && statedUs_ > 0 && t != INT64_MIN && t > stream.dueUs + JumpLimitUs &&
+           !beyondStated(t);
+}
+
 bool TimestampRepair::beyondStated(int64_t t) const {
     return statedUs_ > 0 && t != INT64_MIN && t > statedUs_ + StatedSlackUs;
 }
@@ -71,26 +77,36 @@ TimestampRepair::Verdict TimestampRepair::repair(AVPacket* packet) {
         if (&s != stream && s.index >= 0) other = &s;
 
     // A duration longer than any real gap is damage, and so is one that
-    // would carry the packet across the stated length.
+    // would carry the packet across the stated length; within a stated
+    // length, a picture may be shown for long.
     bool changed = false;
     int64_t durationUs =
         packet->duration > 0 ? av_rescale_q(packet->duration, stream->timeBase, Microseconds) : 0;
-    if (packet->duration < 0 || durationUs > JumpLimitUs) {
+    if (packet->duration < 0 || (durationUs > JumpLimitUs && (statedUs_ <= 0 || durationUs > statedUs_))) {
         packet->duration = 0;
         durationUs = 0;
         changed = true;
     }
     const bool hasDts = packet->dts != AV_NOPTS_VALUE;
     const bool hasPts = packet->pts != AV_NOPTS_VALUE;
-    if (!hasDts && !hasPts) return changed ? Verdict::Repaired : Verdict::Kept;
+    if (!hasDts && !hasPts) {
+        // Nothing to tell by: a held packet goes first, as it came.
+        if (stream->held) settleHeld(*stream, true);
+        return changed ? Verdict::Repaired : Verdict::Kept;
+    }
     // The decoding time orders the packets; a presentation time far from it
     // is damaged, and a near one keeps its distance through any repair, so a
     // reordered picture keeps its place.
     const int64_t raw = microseconds(*stream, hasDts ? packet->dts : packet->pts);
+    // The packet after a held one tells whether its stream runs on from it.
+    if (stream->held) settleHeld(*stream, raw != INT64_MIN && raw + stream->shiftUs >= stream->heldUs);
     int64_t presentedAfterUs = 0;
     if (hasDts && hasPts) {
         const int64_t pts = microseconds(*stream, packet->pts);
-        if (raw != INT64_MIN && pts != INT64_MIN && Near(pts, raw, JumpLimitUs)) {
+        // Within the stated length a picture may wait long to be shown: the
+        // next slide, decoded ahead for the B-frames before it.
+        const bool waits = statedUs_ > 0 && pts != INT64_MIN && pts > raw && !beyondStated(pts);
+        if (raw != INT64_MIN && pts != INT64_MIN && (Near(pts, raw, JumpLimitUs) || waits)) {
             presentedAfterUs = pts - raw;
         } else {
             packet->pts = packet->dts;
@@ -110,6 +126,16 @@ TimestampRepair::Verdict TimestampRepair::repair(AVPacket* packet) {
         stream->dueUs = t + durationUs;
         return Verdict::Dropped;
     }
+    if (damaged(*stream, other, t) && aheadWithinStated(*stream, t)) {
+        stream->held = NewPacket();
+        av_packet_move_ref(stream->held.get(), packet);
+        stream->heldRawUs = raw;
+        stream->heldUs = t;
+        stream->heldDurationUs = durationUs;
+        stream->heldPresentedAfterUs = presentedAfterUs;
+        stream->heldChanged = changed;
+        return Verdict::Held;
+    }
     if (damaged(*stream, other, t)) {
         const int64_t due = stream->seen ? stream->dueUs : other && other->seen ? other->dueUs : readFromUs_;
         // Later packets follow where this one is put, unless its own time
@@ -117,20 +143,48 @@ TimestampRepair::Verdict TimestampRepair::repair(AVPacket* packet) {
         if (raw != INT64_MIN) stream->shiftUs = due - raw;
         t = due;
     }
+    return place(*stream, packet, raw, t, durationUs, presentedAfterUs, changed);
+}
+
+TimestampRepair::Verdict TimestampRepair::place(Stream& stream, AVPacket* packet, int64_t raw, int64_t t,
+                                                int64_t durationUs, int64_t presentedAfterUs, bool changed) {
     if (t != raw) {
-        if (hasDts) packet->dts = streamTime(*stream, t);
-        if (hasPts) packet->pts = streamTime(*stream, t + presentedAfterUs);
+        if (packet->dts != AV_NOPTS_VALUE) packet->dts = streamTime(stream, t);
+        if (packet->pts != AV_NOPTS_VALUE) packet->pts = streamTime(stream, t + presentedAfterUs);
         changed = true;
     }
-    if (durationUs > 0 && !beyondStated(t) && beyondStated(t + durationUs)) {
-        packet->duration = 0;
-        durationUs = 0;
+    // A packet shown past the stated length ends there.
+    const int64_t shownUs = t + presentedAfterUs;
+    if (durationUs > 0 && !beyondStated(shownUs) && beyondStated(shownUs + durationUs)) {
+        durationUs = std::max<int64_t>(0, statedUs_ - shownUs);
+        packet->duration = av_rescale_q(durationUs, Microseconds, stream.timeBase);
         changed = true;
     }
-    stream->seen = true;
-    stream->dueUs = t + durationUs;
-    reachedUs_ = std::max(reachedUs_, stream->dueUs);
+    stream.seen = true;
+    stream.dueUs = t + durationUs;
+    reachedUs_ = std::max(reachedUs_, stream.dueUs);
     return changed ? Verdict::Repaired : Verdict::Kept;
+}
+
+void TimestampRepair::settleHeld(Stream& stream, bool runsOn) {
+    // A stream that returns to where it was shows the held packet's time
+    // was damaged: it goes where its stream was due.
+    const int64_t t = runsOn ? stream.heldUs : stream.dueUs;
+    place(stream, stream.held.get(), stream.heldRawUs, t, stream.heldDurationUs, stream.heldPresentedAfterUs,
+          stream.heldChanged);
+    settled_.push_back(std::move(stream.held));
+}
+
+Packet TimestampRepair::takeSettled() {
+    if (settled_.empty()) return nullptr;
+    Packet packet = std::move(settled_.front());
+    settled_.pop_front();
+    return packet;
+}
+
+void TimestampRepair::finish() {
+    for (Stream& s : streams_)
+        if (s.held) settleHeld(s, true);
 }
 
 }  // namespace enc

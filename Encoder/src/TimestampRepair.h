@@ -6,10 +6,15 @@
 // gigabytes. Such a jump is told apart from a real gap by what else the source
 // says: a real gap in one stream is covered by the other stream, and a real
 // source keeps within the length its container states.
+// A picture seconds ahead of its stream, within that length, is a slideshow's
+// next picture when its stream's timestamps run on from it, and damage when
+// they return to where they were: such a packet is held until the next one of
+// its stream tells.
 #include "Av.h"
 
 #include <array>
 #include <cstdint>
+#include <deque>
 
 namespace enc {
 
@@ -24,7 +29,7 @@ public:
     // Watches the packets of stream `index` (at most two streams).
     void watch(int index, AVRational timeBase);
 
-    enum class Verdict { Kept, Repaired, Dropped };
+    enum class Verdict { Kept, Repaired, Dropped, Held };
 
     // Checks a packet of a watched stream, in place. A timestamp that lies
     // far from where its stream was due and from where the other stream
@@ -36,7 +41,18 @@ public:
     // stated length, after the other has ended, is reading what is not its
     // own (a damaged size taking in the bytes that follow): such packets are
     // to be dropped.
+    // A packet that jumps ahead within the stated length is Held: the repair
+    // takes it (the packet is left empty) and settles it when the next packet
+    // of its stream comes, or at finish().
     Verdict repair(AVPacket* packet);
+
+    // The packets settled since last asked, in their order, or none: the
+    // caller passes them on before the packet it just gave repair().
+    Packet takeSettled();
+
+    // The source has ended: a packet still held is content (nothing said
+    // otherwise, and it lies within the stated length).
+    void finish();
 
     // How far the source's content reaches, after repair: the end of the
     // latest packet, in microseconds from the origin.
@@ -59,9 +75,17 @@ private:
         bool seen = false;
         int64_t dueUs = 0;    // where the next packet should start
         int64_t shiftUs = 0;  // added to every timestamp of the stream
+        // The packet held back, and what repair() found for it.
+        Packet held;
+        int64_t heldRawUs = 0, heldUs = 0, heldDurationUs = 0, heldPresentedAfterUs = 0;
+        bool heldChanged = false;
     };
 
     bool damaged(const Stream& stream, const Stream* other, int64_t t) const;
+    bool aheadWithinStated(const Stream& stream, int64_t t) const;
+    void settleHeld(Stream& stream, bool runsOn);
+    Verdict place(Stream& stream, AVPacket* packet, int64_t raw, int64_t t, int64_t durationUs,
+                  int64_t presentedAfterUs, bool changed);
     bool beyondStated(int64_t t) const;
     bool runsOnAlone(const Stream& stream, const Stream* other, int64_t t) const;
     int64_t microseconds(const Stream& stream, int64_t ts) const;
@@ -72,6 +96,7 @@ private:
     int64_t readFromUs_;
     std::array<Stream, 2> streams_{};
     int64_t reachedUs_ = 0;
+    std::deque<Packet> settled_;
 };
 
 }  // namespace enc

@@ -142,14 +142,17 @@ QList<NumberedFrame> FrameNumbers(const QString& path) {
     return numbers;
 }
 
+QString NumberedPictures(int seconds, int fps) {
+    return QString(
+               "color=c=black:s=160x120:r=%1:d=%2,format=yuv420p,"
+               "geq=lum='if(lt(X,W/2),16+11*mod(N,20),16+11*floor(N/20))':cb=128:cr=128")
+        .arg(fps)
+        .arg(seconds);
+}
+
 QString NumberedClip(const QString& fileName, int seconds, int fps, const QStringList& codecArgs) {
-    const QString picture = QString(
-                                "color=c=black:s=160x120:r=%1:d=%2,format=yuv420p,"
-                                "geq=lum='if(lt(X,W/2),16+11*mod(N,20),16+11*floor(N/20))':cb=128:cr=128")
-                                .arg(fps)
-                                .arg(seconds);
     QStringList args{
-        "-f", "lavfi", "-i", picture,
+        "-f", "lavfi", "-i", NumberedPictures(seconds, fps),
         "-f", "lavfi", "-i", QString("sine=frequency=330:sample_rate=44100:duration=%1").arg(seconds)};
     args << codecArgs << "-shortest";
     return MediaFixture(fileName, args);

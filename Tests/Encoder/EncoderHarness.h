@@ -56,6 +56,9 @@ struct NumberedFrame {
 // drew into them.
 QList<NumberedFrame> FrameNumbers(const QString& path);
 
+// The lavfi source of NumberedClip's pictures.
+QString NumberedPictures(int seconds, int fps);
+
 // A clip of `seconds` at `fps` whose picture N shows the number N as two grey
 // levels (left and right half), with a tone, in the container and codecs
 // given by `codecArgs`.

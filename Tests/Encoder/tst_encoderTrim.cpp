@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include "EncoderHarness.h"
+#include "MediaFixtures.h"
 
 namespace {
 
@@ -115,6 +116,74 @@ private Q_SLOTS:
         QVERIFY(qAbs(facts.video.first().seconds - length) <= 1.0 / rate + 0.001);
         QVERIFY2(qAbs(facts.audio.first().seconds - length) < 0.03,
                  qPrintable(QString::number(facts.audio.first().seconds)));
+    }
+
+    // Slideshows and screen recordings: pictures seconds apart (variable
+    // frame rate, as MP4 and Matroska allow), within the stated length. The
+    // gaps are content: each picture is held until the next, at the output's
+    // rate, for the whole length.
+    void picturesSecondsApart_data() {
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<int>("gap");  // seconds between pictures; three pictures
+        QTest::addColumn<bool>("sound");
+        QTest::addColumn<bool>("bFrames");
+        QTest::newRow("mkv, 12 s apart") << "slides-12.mkv" << 12 << false << false;
+        QTest::newRow("mp4, 20 s apart") << "slides-20.mp4" << 20 << false << false;
+        QTest::newRow("mp4, 20 s apart, sound") << "slides-20-sound.mp4" << 20 << true << false;
+        QTest::newRow("mp4, 20 s apart, sound, B-frames") << "slides-20-sound-b.mp4" << 20 << true << true;
+        QTest::newRow("mkv, 12 s apart, sound, B-frames") << "slides-12-sound-b.mkv" << 12 << true << true;
+    }
+
+    void picturesSecondsApart() {
+        QFETCH(QString, fileName);
+        QFETCH(int, gap);
+        QFETCH(bool, sound);
+        QFETCH(bool, bFrames);
+        // As made by: ffmpeg -f lavfi -i testsrc=...:rate=1:duration=3
+        //   -vf setpts=PTS*12 -fps_mode vfr -c:v mpeg4 gap.mkv
+        QStringList args{"-f", "lavfi", "-i", NumberedPictures(3, 1)};
+        if (sound)
+            args << "-f"
+                 << "lavfi"
+                 << "-i" << QString("sine=frequency=330:sample_rate=44100:duration=%1").arg(2 * gap + 1);
+        args << "-vf" << QString("setpts=PTS*%1").arg(gap) << "-fps_mode"
+             << "vfr"
+             << "-c:v"
+             << "mpeg4";
+        if (bFrames)
+            args << "-bf"
+                 << "2";
+        if (sound)
+            args << "-c:a"
+                 << "aac";
+        const QString source = MediaFixture(fileName, args);
+        QVERIFY2(!source.isEmpty(), "fixture");
+        const QList<NumberedFrame> sourceFrames = FrameNumbers(source);
+        QCOMPARE(Numbers(sourceFrames), (QList<int>{0, 1, 2}));
+
+        const QString output = work.filePath(QString(QTest::currentDataTag()).replace(' ', '_') + ".mp4");
+        const EncoderResult run =
+            RunEncoderProgram("encx", {"-y",  "-i",  source,    "-vcodec", "mpeg4", "-acodec", "aac", "-b",
+                                       "256", "-s",  "160x120", "-r",      "15",    "-aspect", "4:3", "-ab",
+                                       "64",  "-ac", "1",       "-ar",     "44100", output});
+        QVERIFY2(run.exitCode == 0 && !run.crashed, run.err.constData());
+
+        // The whole stated length: the last picture's second after it.
+        const double length = 2 * gap + 1;
+        const QList<int> numbers = Numbers(FrameNumbers(output));
+        QVERIFY2(qAbs(numbers.size() - length * 15) <= 1, qPrintable(QString::number(numbers.size())));
+        // The first picture, shown a moment late behind B-frames, also stands
+        // in for the moment before it.
+        for (int k = 0; k < numbers.size(); ++k)
+            QVERIFY2(
+                numbers[k] == ShownAt(sourceFrames, std::max(double(k) / 15, sourceFrames.first().seconds)),
+                qPrintable(QString("output frame %1 shows %2").arg(k).arg(numbers[k])));
+        const MediaFacts facts = ProbeMedia(output);
+        QVERIFY2(qAbs(facts.video.first().seconds - length) <= 1.0 / 15 + 0.001,
+                 qPrintable(QString::number(facts.video.first().seconds)));
+        if (sound)
+            QVERIFY2(qAbs(facts.audio.first().seconds - length) < 0.05,
+                     qPrintable(QString::number(facts.audio.first().seconds)));
     }
 };
 

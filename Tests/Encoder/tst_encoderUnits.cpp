@@ -458,7 +458,23 @@ private Q_SLOTS:
         QTest::newRow("duration of hours") << qint64(-1) << "v0 v40d36000000 v80"
                                            << "v0 v40d0 v80";
         QTest::newRow("duration past the stated length") << qint64(100) << "v0 v40 v80d9000"
-                                                         << "v0 v40 v80d0";
+                                                         << "v0 v40 v80d20";
+        // A slideshow: pictures seconds apart, each shown until the next,
+        // within the stated length; also as B-frames, decoded before they
+        // are shown.
+        QTest::newRow("pictures seconds apart") << qint64(41000) << "v0d20000 v20000d20000 v40000d1000"
+                                                << "v0d20000 v20000d20000 v40000d1000";
+        QTest::newRow("pictures seconds apart, B-frames")
+            << qint64(25000) << "v0p23d1000 v23p24023d1000 v12023d1000"
+            << "v0p23d1000 v23p24023d1000 v12023d1000";
+        QTest::newRow("pictures seconds apart, last shown past the stated length")
+            << qint64(41000) << "v-20000p0d20000 v0p40000d20000 v20000d20000"
+            << "v-20000p0d20000 v0p40000d1000 v20000d20000";
+        // One picture a minute ahead, within the stated length, and its
+        // stream back where it was: damage after all.
+        QTest::newRow("one picture a minute ahead, then back")
+            << qint64(600000) << "v0 a0 v40 a25 v60080 a50 v120 a75"
+            << "v0 a0 v40 a25 a50 v80 v120 a75";
         QTest::newRow("gap in one stream, covered by the other")
             << qint64(30000) << "a0 v0..12000 a12000 v12040"
             << "a0 v0..12000 a12000 v12040";
@@ -478,11 +494,19 @@ private Q_SLOTS:
         repair.watch(0, {1, 1000});
         repair.watch(1, {1, 1000});
         QStringList words;
+        // Packets the repair holds back come out, settled, before the next one.
+        const auto takeSettled = [&] {
+            while (const av::Packet settled = repair.takeSettled()) words << PacketWord(*settled, false);
+        };
         for (const TextPacket& t : input) {
             AVPacket p = PacketOf(t);
-            const bool dropped = repair.repair(&p) == TimestampRepair::Verdict::Dropped;
-            words << PacketWord(p, dropped);
+            const TimestampRepair::Verdict verdict = repair.repair(&p);
+            takeSettled();
+            if (verdict != TimestampRepair::Verdict::Held)
+                words << PacketWord(p, verdict == TimestampRepair::Verdict::Dropped);
         }
+        repair.finish();
+        takeSettled();
         QStringList expected;
         for (const QString& word : repaired.split(' ', Qt::SkipEmptyParts)) {
             if (word == "x") {
