@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Installs what Movarin needs on Debian 12, builds it, and then runs it or its tests.
 #   ./setup.sh run             build and start Movarin
-#   ./setup.sh test            build and run the test suite
+#   ./setup.sh test [FILE]     build and run the test suite; with FILE, also
+#                              write its results there as JUnit XML
 #   ./setup.sh test-sanitize   the same, built with AddressSanitizer and UBSan
 #   ./setup.sh fuzz [seconds]  build the fuzz targets with clang and run each
 set -euo pipefail
+caller_dir=$PWD
 cd "$(dirname "$0")"
 
 PACKAGES=(
@@ -36,8 +38,14 @@ build() { # build DIR [cmake options...]
   cmake --build "$dir" --parallel "$(nproc)"
 }
 
-run_tests() { # run_tests DIR
-  ctest --test-dir "$1" --output-on-failure --timeout 900
+run_tests() { # run_tests DIR [JUNIT_FILE]
+  local junit=()
+  if [ -n "${2:-}" ]; then
+    # Whole outputs, passed tests' too: CI reads how each case ended from them.
+    junit=(--output-junit "$(cd "$caller_dir" && realpath -m -- "$2")"
+           --test-output-size-passed 100000000 --test-output-size-failed 100000000)
+  fi
+  ctest --test-dir "$1" --output-on-failure --timeout 900 "${junit[@]}"
 }
 
 cmd=${1:-run}
@@ -48,7 +56,7 @@ case "$cmd" in
     exec build/Movarin/movarin ;;
   test)
     build build
-    run_tests build ;;
+    run_tests build "${2:-}" ;;
   test-sanitize)
     build build-sanitize -DMOVARIN_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
     run_tests build-sanitize ;;
@@ -71,5 +79,5 @@ case "$cmd" in
       "$f" -max_total_time="$secs" -timeout=20 -print_final_stats=1 "build-fuzz/corpus/$name" "${seeds[@]}"
     done ;;
   *)
-    echo "usage: $0 run|test|test-sanitize|fuzz [seconds]" >&2; exit 2 ;;
+    echo "usage: $0 run|test [junit-file]|test-sanitize|fuzz [seconds]" >&2; exit 2 ;;
 esac
