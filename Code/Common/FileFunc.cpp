@@ -14,6 +14,12 @@ bool IsPlainFolder(const QFileInfo& entry) {
     return entry.isDir() && !entry.isSymLink() && !entry.isHidden() && entry.isWritable();
 }
 
+// An encoder writes the output under a temporary name until it is complete:
+// while that file is there, another window's batch is converting into the name.
+bool BeingWritten(const QString& outputPath) {
+    return QFileInfo::exists(PartialPathOf(outputPath));
+}
+
 }  // namespace
 
 QString TFileFunc::FileBaseName(const QString& path) const {
@@ -51,7 +57,7 @@ QString TFileFunc::UniqueOutputName(const QString& candidate) {
                 break;
             }
         }
-        if (!taken) return folder + baseName + extension;
+        if (!taken && !BeingWritten(folder + baseName + extension)) return folder + baseName + extension;
         if (baseName == RequestedBaseName) {
             baseName += "_1";
         } else {

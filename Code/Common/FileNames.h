@@ -1,7 +1,10 @@
 #pragma once
 // The parts of a Linux path. "/" is the only folder separator: "\" and ":" are
 // ordinary characters of a file name.
+#include <QFile>
 #include <QString>
+
+#include "PartialPath.h"
 
 inline constexpr QChar FolderSeparator = u'/';
 
@@ -21,4 +24,11 @@ inline QString LastExtension(const QString& path) {
     const QString name = FileNamePart(path);
     const qsizetype dot = name.lastIndexOf(u'.');
     return dot < 0 ? QString() : name.mid(dot);
+}
+
+// The file an encoder writes `outputPath` to until the output is complete;
+// the encoders name it by the same rule.
+inline QString PartialPathOf(const QString& outputPath) {
+    return QFile::decodeName(
+        QByteArray::fromStdString(movarin::PartialPathOf(QFile::encodeName(outputPath).toStdString())));
 }

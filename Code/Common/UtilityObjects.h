@@ -29,6 +29,9 @@ public:
     // Full paths of the folder's entries (folder ends in "/"); with an
     // extension, only entries whose extension equals it exactly.
     QStringList ListFolderFiles(const QString& folder, const QString& extension = QString()) const;
+    // The candidate, or the first of its base name with "_1", "_2", ...
+    // appended that no entry of the folder uses as its base name and that no
+    // encoder is writing (its temporary file is there).
     QString UniqueOutputName(const QString& candidate);
 };
 

@@ -67,7 +67,7 @@ QString OutputPathOf(const QString& commandLine) {
 void RemoveStoppedOutput(const QString& outputPath) {
     if (outputPath.isEmpty()) return;
     QFile::remove(outputPath);
-    QFile::remove(FolderPart(outputPath) + u'.' + FileNamePart(outputPath) + QStringLiteral(".converting"));
+    QFile::remove(PartialPathOf(outputPath));
 }
 
 // Why the file just converted does not count as converted; empty when it does.

@@ -289,6 +289,10 @@ private Q_SLOTS:
                                                   "a_5.mp4", "a_6.mp4", "a_7.mp4", "a_8.mp4", "a_9.mp4"}
                                    << "a_10.mp4";
         QTest::newRow("dotted base name") << "/c/a.b.avi" << QStringList{"a.b.3gp"} << "a.b_1.mp4";
+        QTest::newRow("being written")
+            << "/c/holiday.avi" << QStringList{".holiday.mp4.converting"} << "holiday_1.mp4";
+        QTest::newRow("numbered name being written")
+            << "/c/holiday.avi" << QStringList{"holiday.mp4", ".holiday_1.mp4.converting"} << "holiday_2.mp4";
         QTest::newRow("plain folder is no entry")
             << "/c/holiday.avi" << QStringList{"holiday.d/"} << "holiday.mp4";
         QTest::newRow("linked folder is an entry")

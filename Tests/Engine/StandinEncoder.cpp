@@ -8,6 +8,8 @@
 //   sleep:MS         pause
 //   copy:PATH        copy PATH to the last argument (the output path)
 //   copyinput        copy the input (the argument after -i) to the output
+//   partial:TEXT     write TEXT to the output's temporary file, named as the
+//                    encoders name it
 //   args:PATH        write the arguments, one per line, to PATH
 //   cwd:PATH         write the current folder to PATH
 //   fds:PATH         write the numbers of the open descriptors to PATH
@@ -32,6 +34,8 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "PartialPath.h"
 
 namespace {
 
@@ -120,6 +124,8 @@ int main(int argc, char* argv[]) {
             std::ifstream in(from, std::ios::binary);
             std::ofstream to(argv[argc - 1], std::ios::binary | std::ios::trunc);
             to << in.rdbuf();
+        } else if (verb == "partial") {
+            std::ofstream(movarin::PartialPathOf(argv[argc - 1]), std::ios::binary) << value;
         } else if (verb == "args") {
             std::ofstream out(value);
             for (int i = 0; i < argc; ++i) out << argv[i] << "\n";

@@ -472,9 +472,7 @@ private Q_SLOTS:
         QFETCH(bool, killed);
         const QString mark = app->filePath("asked.txt");
         InstallStandin((onRequest == "onterm:" ? onRequest + mark : onRequest) + ";copy:" + ClipOf(4) +
-                       ";progress:30:500");
-        QVERIFY(QDir().mkpath(OutFolder()));
-        QVERIFY(WriteFileBytes(OutFolder() + ".one.mp4.converting", "partial"));
+                       ";partial:half a file;progress:30:500");
         AddRow(app->filePath("one.avi"), true, "00:00:15");
         answers->askYesNoAnswers = {true};
         StopDuringTheWait([] { frmConverting->btnStop1Click(); });
