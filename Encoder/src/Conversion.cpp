@@ -263,10 +263,17 @@ private:
             shortBy = stated - loose(stated) - reachedUs;
             wanted = " of its " + SecondsText(stated) + " s";
         }
-        if (shortBy <= 0) return;
-        if (error != AVERROR_EOF && !source_.readToTheEnd()) throw SourceDamage(AvErrorText(error));
-        throw EncodeError("the source ends after " + SecondsText(reachedUs) + " s" + wanted + ": " +
-                          source_.name() + " is truncated or damaged");
+        if (shortBy > 0) {
+            if (error != AVERROR_EOF && !source_.readToTheEnd()) throw SourceDamage(AvErrorText(error));
+            throw EncodeError("the source ends after " + SecondsText(reachedUs) + " s" + wanted + ": " +
+                              source_.name() + " is truncated or damaged");
+        }
+        // Without a stated length only the bytes tell how much there is: a
+        // read that ended well short of their end (a damaged size sent the
+        // demuxer past the rest) read part of the source.
+        if (stated <= 0 && source_.readStoppedShort())
+            throw SourceDamage("reading ended at byte " + std::to_string(source_.bytesReached()) + " of " +
+                               std::to_string(source_.size()));
     }
 
     // Prints the status line twice a second until all threads are done, and

@@ -2,6 +2,7 @@
 
 #include "EncodeError.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 
@@ -21,6 +22,11 @@ constexpr const char* SourceFormats =
 // The size libavformat's own file reading uses.
 constexpr int ReadBufferSize = 32768;
 
+// Bytes a source may hold after its last packet without being read (an index
+// or tags that a demuxer skips): this share of the source, or this many.
+constexpr int64_t UnreadEndShare = 20;
+constexpr int64_t UnreadEndBytes = 4096;
+
 // Times beyond about 35 years are damage, and far enough from the int64
 // range that sums and differences of them stay exact.
 constexpr int64_t PlausibleUs = int64_t{1} << 50;
@@ -29,7 +35,10 @@ int ReadSource(void* opaque, uint8_t* into, int count) {
     auto* reader = static_cast<SourceReader*>(opaque);
     const int n = reader->data->readAt(reader->position, into, count);
     if (n == 0) return AVERROR_EOF;
-    if (n > 0) reader->position += n;
+    if (n > 0) {
+        reader->position += n;
+        reader->furthest = std::max(reader->furthest, reader->position);
+    }
     return n;
 }
 
@@ -114,6 +123,11 @@ int64_t SourceFile::statedDurationUs() const {
 
 bool SourceFile::statesItsLength() const {
     return statedDurationUs() > 0 && format_->duration_estimation_method == AVFMT_DURATION_FROM_STREAM;
+}
+
+bool SourceFile::readStoppedShort() const {
+    const int64_t size = data_->size();
+    return reader_.furthest < size - std::max(UnreadEndBytes, size / UnreadEndShare);
 }
 
 bool SourceFile::trySeek(int64_t targetUs, int64_t startUs) {

@@ -16,6 +16,7 @@ namespace enc {
 struct SourceReader {
     SourceData* data = nullptr;
     int64_t position = 0;
+    int64_t furthest = 0;  // the end of the furthest bytes read
 };
 
 class SourceFile {
@@ -56,6 +57,13 @@ public:
     // Whether reading has come to the end of the source's bytes, where a
     // demuxer's error means only that the source was cut short.
     bool readToTheEnd() const { return reader_.position >= data_->size(); }
+    // Whether the bytes read stop well short of the end of the source's
+    // bytes: where a container states no length, the only sign that a
+    // damaged size sent the demuxer past the rest of the source.
+    bool readStoppedShort() const;
+    // The end of the furthest bytes read, and the source's size.
+    int64_t bytesReached() const { return reader_.furthest; }
+    int64_t size() const { return data_->size(); }
 
 private:
     void open();

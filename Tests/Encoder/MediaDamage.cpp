@@ -2,6 +2,8 @@
 
 #include <QList>
 
+#include <algorithm>
+
 #include <functional>
 
 namespace {
@@ -133,7 +135,110 @@ QList<qsizetype> RmPackets(const QByteArray& b, int stream) {
     return packets;
 }
 
+struct Chunk {
+    qsizetype at = -1, size = 0;
+};
+
+// The chunks of the file's body, in order (see DamageStructure).
+QList<Chunk> Chunks(const QByteArray& b, const QString& container) {
+    QList<Chunk> chunks;
+    if (container == "mp4") {
+        EachBox(b, 0, b.size(), [&](qsizetype at, const QByteArray&) {
+            chunks << Chunk{at, BigEndian(b, at, 4)};
+        });
+    } else if (container == "avi") {
+        const qsizetype movi = b.indexOf("movi");
+        if (movi < 8) return chunks;
+        const qsizetype end = std::min<qsizetype>(b.size(), movi + LittleEndian32(b, movi - 4));
+        for (qsizetype at = movi + 4; at + 8 <= end;) {
+            const qsizetype size = 8 + ((LittleEndian32(b, at + 4) + 1) & ~quint32(1));
+            if (at + size > end) break;
+            chunks << Chunk{at, size};
+            at += size;
+        }
+    } else if (container == "flv") {
+        for (const qsizetype at : FlvTags(b, 8) + FlvTags(b, 9))
+            chunks << Chunk{at, 11 + BigEndian(b, at + 1, 3) + 4};
+        std::sort(chunks.begin(), chunks.end(), [](const Chunk& x, const Chunk& y) { return x.at < y.at; });
+    } else if (container == "swf") {
+        // Uncompressed SWF: an 8-byte header, the frame rectangle, rate and count.
+        if (!b.startsWith("FWS") || b.size() < 9) return chunks;
+        const int bits = quint8(b[8]) >> 3;
+        qsizetype at = 8 + (5 + 4 * bits + 7) / 8 + 4;
+        while (at + 2 <= b.size()) {
+            const quint32 head = quint8(b[at]) | quint32(quint8(b[at + 1])) << 8;
+            qsizetype size = 2 + (head & 0x3F);
+            if ((head & 0x3F) == 0x3F) {
+                if (at + 6 > b.size()) break;
+                size = 6 + LittleEndian32(b, at + 2);
+            }
+            if (at + size > b.size()) break;
+            chunks << Chunk{at, size};
+            at += size;
+        }
+    } else if (container == "rm") {
+        for (const int stream : {0, 1})
+            for (const qsizetype at : RmPackets(b, stream)) chunks << Chunk{at, BigEndian(b, at + 2, 2)};
+        std::sort(chunks.begin(), chunks.end(), [](const Chunk& x, const Chunk& y) { return x.at < y.at; });
+    }
+    return chunks;
+}
+
+// Makes the chunk at `c` say it runs far past the end of the file.
+bool Oversize(QByteArray& b, const QString& container, const Chunk& c) {
+    if (container == "mp4")
+        PutBigEndian(b, c.at, 4, 0x7FFFFFFF);
+    else if (container == "avi")
+        PutLittleEndian32(b, c.at + 4, 0x7FFFFFFF);
+    else if (container == "flv")
+        PutBigEndian(b, c.at + 1, 3, 0xFFFFFF);
+    else if (container == "swf" && c.size >= 6 && (quint8(b[c.at]) & 0x3F) == 0x3F)
+        PutLittleEndian32(b, c.at + 2, 0xFFFFFFFF);
+    else if (container == "rm")
+        PutBigEndian(b, c.at + 2, 2, 0xFFFF);
+    else
+        return false;
+    return true;
+}
+
 }  // namespace
+
+QByteArray DamageStructure(const QByteArray& file, const QString& container, Structural damage) {
+    QByteArray b = file;
+    const qsizetype from = b.size() * 4 / 10, length = b.size() / 10;
+    switch (damage) {
+        case Structural::RangeDeleted:
+            return b.remove(from, length);
+        case Structural::RangeDuplicated:
+            return b.insert(from, file.mid(from, length));
+        case Structural::RangeMoved:
+            return b.remove(from, length).insert(b.size() * 7 / 10, file.mid(from, length));
+        case Structural::RangeZeroed:
+            return b.replace(from, length, QByteArray(length, '\0'));
+        default:
+            break;
+    }
+    // The first chunk that reaches past a quarter of the file and, to be
+    // resized, can say so.
+    Chunk chunk;
+    for (const Chunk& c : Chunks(b, container)) {
+        QByteArray probe = b;
+        if (c.at + c.size > b.size() / 4 &&
+            (damage != Structural::ChunkResized || Oversize(probe, container, c))) {
+            chunk = c;
+            break;
+        }
+    }
+    if (chunk.at < 0) return {};
+    if (damage == Structural::ChunkResized) {
+        Oversize(b, container, chunk);
+        return b;
+    }
+    const QByteArray taken = b.mid(chunk.at, chunk.size);
+    b.remove(chunk.at, chunk.size);
+    if (damage == Structural::ChunkMovedToEnd) b.append(taken);
+    return b;
+}
 
 QByteArray JumpTimestamp(const QByteArray& file, const QString& container, StreamKind kind) {
     QByteArray b = file;

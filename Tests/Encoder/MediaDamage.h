@@ -28,3 +28,20 @@ QByteArray LoseSoundSampleSizes(const QByteArray& file);
 
 // The first `share` of the file.
 QByteArray CutShort(const QByteArray& file, double share);
+
+// Structural damage, as a broken copy or a tool that misplaces data does it.
+enum class Structural {
+    RangeDeleted,     // a tenth of the file, from 40% on, gone
+    RangeDuplicated,  // that tenth twice
+    RangeMoved,       // that tenth moved to 70%
+    RangeZeroed,      // that tenth zeroed
+    ChunkResized,     // the chunk a quarter in says it runs far past the end
+    ChunkRemoved,     // that chunk gone
+    ChunkMovedToEnd,  // that chunk moved to the end of the file
+};
+
+// The file with `damage` done to it. A chunk is what the container is made
+// of: a top-level box in MP4, a chunk of the media list in AVI, a tag in
+// Flash video and SWF, a data packet in RealMedia. Empty when the container
+// has no such chunks or is not laid out as expected.
+QByteArray DamageStructure(const QByteArray& file, const QString& container, Structural damage);

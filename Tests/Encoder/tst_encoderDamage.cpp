@@ -25,7 +25,8 @@ QString Clip(const QString& container) {
                                                     {"avi", {"-c:v", "mpeg4", "-c:a", "pcm_s16le"}},
                                                     {"mpeg", {"-c:v", "mpeg1video", "-c:a", "mp2"}},
                                                     {"mp4", {"-c:v", "libx264", "-c:a", "aac"}},
-                                                    {"rm", {"-c:v", "rv20", "-c:a", "ac3"}}};
+                                                    {"rm", {"-c:v", "rv20", "-c:a", "ac3"}},
+                                                    {"swf", {"-c:v", "flv", "-c:a", "mp3", "-ar", "44100"}}};
     QStringList args{"-f", "lavfi", "-i", "testsrc=size=160x120:rate=25:duration=4",
                      "-f", "lavfi", "-i", "sine=frequency=440:sample_rate=44100:duration=4"};
     args << codecs.value(container) << "-shortest";
@@ -122,6 +123,62 @@ private Q_SLOTS:
                 << QStringList{"-ss", "00:00:01", "-t", "2"} << converts << QString() << 2.0;
         }
     }
+
+    // Structural damage, the kind that found slideshows taken for damage and
+    // early ends taken for success: the honest result of each, in bounded
+    // time and memory, with nothing left behind.
+    void structuralDamage_data() {
+        QTest::addColumn<QString>("container");
+        QTest::addColumn<QByteArray>("damaged");
+        QTest::addColumn<QStringList>("cut");
+        QTest::addColumn<int>("outcome");
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<double>("seconds");
+        const QList<QPair<Structural, const char*>> damages{
+            {Structural::RangeDeleted, "range deleted"},
+            {Structural::RangeDuplicated, "range duplicated"},
+            {Structural::RangeMoved, "range moved"},
+            {Structural::RangeZeroed, "range zeroed"},
+            {Structural::ChunkResized, "chunk resized"},
+            {Structural::ChunkRemoved, "chunk removed"},
+            {Structural::ChunkMovedToEnd, "chunk moved to the end"}};
+        // Where the container states its size or length, or the damage
+        // leaves nothing readable, a refusal; SWF states neither, and a read
+        // that ends well short of its bytes is damage. Everything else
+        // converts whole: demuxers resynchronise past the damage and the
+        // timeline stays whole.
+        const QHash<QString, QString> refusals{
+            {"flv: chunk resized", "truncated or damaged"},
+            {"avi: range deleted", "truncated"},
+            {"avi: chunk removed", "truncated"},
+            {"mp4: range deleted", "truncated"},
+            {"mp4: range duplicated", "truncated"},
+            {"mp4: chunk resized", "truncated"},
+            {"mp4: chunk removed", "truncated or damaged"},
+            {"mp4: chunk moved to the end", "damaged at 00:00:00 (no picture could be decoded)"},
+            {"rm: chunk resized", "damaged at"},
+            {"swf: range deleted", "damaged at"},
+            {"swf: range duplicated", "damaged at"},
+            {"swf: range moved", "damaged at"},
+            {"swf: range zeroed", "damaged at"},
+            {"swf: chunk resized", "damaged at 00:00:00 (reading ended at byte"},
+        };
+        for (const char* type : {"flv", "avi", "mpeg", "mp4", "rm", "swf"}) {
+            const QString container(type);
+            const QByteArray clip = ReadFileBytes(Clip(container));
+            for (const auto& [damage, name] : damages) {
+                const QByteArray damaged = DamageStructure(clip, container, damage);
+                if (container == "mpeg" && damaged.isEmpty()) continue;  // no chunks of its own
+                const QString row = QString("%1: %2").arg(type, name);
+                QTest::newRow(qPrintable(row))
+                    << container << damaged << QStringList()
+                    << int(refusals.contains(row) ? Outcome::Refused : Outcome::Converts)
+                    << refusals.value(row) << ClipSeconds;
+            }
+        }
+    }
+
+    void structuralDamage() { damagedSource(); }
 
     void damagedSource() {
         QFETCH(QString, container);
