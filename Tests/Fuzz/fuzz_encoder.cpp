@@ -10,7 +10,9 @@
 #include <cstdio>
 #include <new>
 #include <string>
+#include <vector>
 
+#include "AvsScript.h"
 #include "Conversion.h"
 #include "EncodeError.h"
 
@@ -37,27 +39,46 @@ std::string MakeFolder() {
     std::abort();
 }
 
-// Small outputs, so a source of a few seconds converts in a fraction of one,
-// and a cut, so a damaged source that claims hours cannot make hours. Odd
-// and even sizes take the two kinds of output: MPEG-4 with AAC, and H.263
-// with AMR-NB.
-const enc::EncodeOptions& OptionsFor(size_t size) {
-    static const enc::EncodeOptions mpeg4 = enc::ParseOptions(
-        {"-y",  "-i",  "fuzz input", "-vcodec", "mpeg4", "-acodec", "aac", "-b",
-         "64",  "-s",  "96x72",      "-r",      "10",    "-ab",     "32",  "-vol",
-         "200", "-ac", "2",          "-ar",     "22050", "-t",      "5",   Folder + "/out.mp4"});
-    static const enc::EncodeOptions amr = enc::ParseOptions({"-y",         "-i",
-                                                             "fuzz input", "-acodec",
-                                                             "amr_nb",     "-s",
-                                                             "128x96",     "-b",
-                                                             "40",         "-ab",
-                                                             "12",         "-ac",
-                                                             "1",          "-ar",
-                                                             "8000",       "-f",
-                                                             "3gp",        "-ss",
-                                                             "00:00:01",   "-t",
-                                                             "3",          Folder + "/out.3gp"});
-    return size % 2 ? amr : mpeg4;
+// Small outputs, so a source of a few seconds converts in a fraction of one.
+// The input's size picks one of four runs, as the program makes them:
+//   0  MPEG-4 with AAC, the first 5 s (a cut from the start)
+//   1  H.263 with AMR-NB, -ss 1 -t 3 (a cut inside the source)
+//   2  MPEG-4 with AAC, the whole source, as the window converts a whole file
+//   3  H.263 with AMR-NB, the whole source read at a constant 25 frames a
+//      second, as mxenc reads the source its script names
+// Without a cut, only the encoder's own judgement of the source bounds what
+// a damaged one that claims hours can make.
+enum class Run { Mpeg4Cut, AmrCut, Mpeg4Whole, AmrScript };
+
+Run RunFor(size_t size) {
+    return static_cast<Run>(size % 4);
+}
+
+std::vector<std::string> Mpeg4Args() {
+    return {"-y", "-i", "fuzz input", "-vcodec", "mpeg4", "-acodec", "aac", "-b", "64",  "-s",   "96x72",
+            "-r", "10", "-ab",        "32",      "-vol",  "200",     "-ac", "2",  "-ar", "22050"};
+}
+
+std::vector<std::string> AmrArgs() {
+    return {"-y",  "-i", "fuzz input", "-acodec", "amr_nb", "-s",   "128x96", "-b", "40",
+            "-ab", "12", "-ac",        "1",       "-ar",    "8000", "-f",     "3gp"};
+}
+
+enc::EncodeOptions OptionsOf(std::vector<std::string> args, std::vector<std::string> cut,
+                             const std::string& output) {
+    args.insert(args.end(), cut.begin(), cut.end());
+    args.push_back(output);
+    return enc::ParseOptions(args);
+}
+
+const enc::EncodeOptions& OptionsFor(Run run) {
+    static const enc::EncodeOptions options[] = {
+        OptionsOf(Mpeg4Args(), {"-t", "5"}, Folder + "/out.mp4"),
+        OptionsOf(AmrArgs(), {"-ss", "00:00:01", "-t", "3"}, Folder + "/out.3gp"),
+        OptionsOf(Mpeg4Args(), {}, Folder + "/out.mp4"),
+        OptionsOf(AmrArgs(), {}, Folder + "/out.3gp"),
+    };
+    return options[static_cast<int>(run)];
 }
 
 }  // namespace
@@ -70,9 +91,11 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
+    const Run run = RunFor(size);
     enc::ConversionSource source{enc::SourceInMemory(bytes, size, "fuzz input"), std::nullopt, {}};
+    if (run == Run::AmrScript) source.readRate = enc::TidyFrameRate(25);
     try {
-        enc::Convert(OptionsFor(size), std::move(source), [](const std::string&) {});
+        enc::Convert(OptionsFor(run), std::move(source), [](const std::string&) {});
     } catch (const enc::EncodeError&) {
         // Expected: most bytes are no media file, or a damaged one.
     } catch (const std::bad_alloc&) {
