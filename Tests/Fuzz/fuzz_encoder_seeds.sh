@@ -1,17 +1,27 @@
 #!/usr/bin/env bash
-# Seeds for fuzz_encoder: a one-second clip in each container the source list
-# takes, small enough that the fuzzer mutates them quickly. Made with the
-# FFmpeg command-line tool into the folder given (MPEG-1 and -2 take no
-# fewer than 24 frames a second).
+# Seeds for fuzz_encoder: a six-second clip in each container the source list
+# takes, small enough that the fuzzer mutates them quickly, and long enough
+# for every run the target makes of them, the cut of 1 s to 4 s included.
+# Each clip comes four times, with 0 to 3 bytes of padding after its end, so
+# that its size picks each of the target's four runs. Made with the FFmpeg
+# command-line tool into the folder given (MPEG-1 and -2 take no fewer than
+# 24 frames a second).
 #   Tests/Fuzz/fuzz_encoder_seeds.sh OUTPUT_FOLDER
 set -euo pipefail
 out=$1
 mkdir -p "$out"
-picture=(-f lavfi -i testsrc=size=64x48:rate=10:duration=1)
-sound=(-f lavfi -i sine=frequency=440:sample_rate=22050:duration=1)
+picture=(-f lavfi -i testsrc=size=64x48:rate=10:duration=6)
+sound=(-f lavfi -i sine=frequency=440:sample_rate=22050:duration=6)
 clip() { # clip NAME FORMAT CODEC-ARGS...
   local name=$1 format=$2; shift 2
   ffmpeg -y -v error -nostdin "${picture[@]}" "${sound[@]}" -shortest "$@" -f "$format" "$out/$name"
+  # Padding: the run follows the size, four runs apart.
+  local size pad
+  size=$(stat -c %s "$out/$name")
+  for pad in 1 2 3; do
+    { cat "$out/$name"; head -c "$pad" /dev/zero; } >"$out/$name.$(( (size + pad) % 4 ))"
+  done
+  mv "$out/$name" "$out/$name.$(( size % 4 ))"
 }
 clip seed.mp4 mp4 -c:v libx264 -c:a aac -b:a 16k
 clip seed.3gp 3gp -c:v mpeg4 -c:a aac -b:a 16k
