@@ -5,9 +5,11 @@
 #include "Common/PlatformErrors.h"
 #include "Engine/CommandLineSplitter.h"
 
-QString JoinCommandLine(const TConvertParameterStruct& parameter, const QString& outputPath) {
+QString JoinCommandLine(const TConvertParameterStruct& parameter, const QString& outputPath,
+                        ExistingOutput existing) {
     const TConvertParameterStruct& p = parameter;
-    QString line = p.EncoderFile + " -y -i " + QuoteArgument(p.InputFile) + p.OutputTypeArgs;
+    QString line = p.EncoderFile + (existing == ExistingOutput::Replace ? " -y" : "") + " -i " +
+                   QuoteArgument(p.InputFile) + p.OutputTypeArgs;
     if (p.OutputTypeArgs.trimmed().startsWith("-vcodec"))
         line += p.VideoBitrate + p.VideoSize + p.FrameRate + p.AspectRatio + p.AudioBitrate + p.AudioVolume +
                 p.AudioChannels + p.AudioSampleRate;

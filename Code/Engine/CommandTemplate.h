@@ -15,7 +15,11 @@ inline constexpr char ScriptFileName[] = "VideoFile.avs";
 // options, ask for one channel at 8000 Hz, and name the size before the
 // bitrate. The executable path is not quoted; input and output path are quoted
 // so that splitting the line gives them back unchanged.
-QString JoinCommandLine(const TConvertParameterStruct& parameter, const QString& outputPath);
+// With ExistingOutput::Keep the line has no "-y": the encoder then refuses an
+// output that is there already or appears while it converts.
+enum class ExistingOutput { Replace, Keep };
+QString JoinCommandLine(const TConvertParameterStruct& parameter, const QString& outputPath,
+                        ExistingOutput existing = ExistingOutput::Replace);
 
 // The script's one line for a source, without its line end. The path stands
 // unchanged between the quotes; the reader takes everything up to the last

@@ -21,7 +21,7 @@
 #include "Common/UnitCustomProc.h"
 #include "Common/UtilityObjects.h"
 #include "Engine/AdvanceSystem.h"
-#include "Engine/CommandLineSplitter.h"
+#include "Engine/EncoderStart.h"
 #include "Engine/OutputCheck.h"
 #include "Engine/ProgressReading.h"
 #include "Engine/UnitConverting.h"
@@ -54,11 +54,6 @@ EncoderExit ReleaseWorker() {
     delete EncoderThread;
     EncoderThread = nullptr;
     return exit;
-}
-
-QString OutputPathOf(const QString& commandLine) {
-    const QStringList arguments = SplitEncoderCommand(commandLine);
-    return arguments.isEmpty() ? QString() : arguments.last();
 }
 
 // The encoder writes into a hidden partial file beside the output and names
@@ -112,8 +107,10 @@ QString TCustomProc::ConvertFile(const QString& source, int rowCount) {
     // A stop that came during the pause must not start the encoder: the user
     // would see a stopped batch convert one more file.
     if (BatchStopped(rowCount)) return QString();
+    const TEncoderStart start(CommonLib->ConvertParameter, source, *FileFunc);
+    AppFunc->WriteLog("start: " + start.CommandLine());
     LastBlockOfFile.clear();
-    EncoderThread = new TAdvanceSystem(CommandLine, RelayEncoderOutput);
+    EncoderThread = new TAdvanceSystem(start.CommandLine(), RelayEncoderOutput);
     EncoderThread->start();
     ServeEventsFor(PauseAfterStartMs);
     while (EncoderThread->EncoderAlive()) ServeEventsFor(EncoderPollMs);
@@ -121,7 +118,7 @@ QString TCustomProc::ConvertFile(const QString& source, int rowCount) {
 
     // A file ended by a stop is the user's choice, not a failure; what it
     // wrote is no complete file.
-    const QString outputPath = OutputPathOf(CommandLine);
+    const QString& outputPath = start.OutputPath();
     if (BatchStopped(rowCount)) {
         RemoveStoppedOutput(outputPath);
         return QString();

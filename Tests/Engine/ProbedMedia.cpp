@@ -38,3 +38,9 @@ ProbedMedia ProbeWithFfprobe(const QString& path) {
     }
     return media;
 }
+
+int FirstPictureBrightness(const QString& path) {
+    const QByteArray pixel = OutputOf("ffmpeg", {"-v", "error", "-nostdin", "-i", path, "-frames:v", "1",
+                                                 "-vf", "scale=1:1,format=gray", "-f", "rawvideo", "-"});
+    return pixel.size() == 1 ? static_cast<unsigned char>(pixel.at(0)) : -1;
+}

@@ -11,3 +11,7 @@ struct ProbedMedia {
 };
 
 ProbedMedia ProbeWithFfprobe(const QString& path);
+
+// The mean brightness (0 to 255) of the first picture of `path`, shrunk to a
+// single grey pixel by the FFmpeg program; -1 when it cannot be decoded.
+int FirstPictureBrightness(const QString& path);

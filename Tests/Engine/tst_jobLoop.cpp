@@ -16,6 +16,7 @@
 #include "ChildTestRun.h"
 #include "Common/UnitCommonLib.h"
 #include "Common/UnitCustomProc.h"
+#include "Common/UtilityObjects.h"
 #include "ConvertingProgram.h"
 #include "Engine/UnitConverting.h"
 #include "FileBytes.h"
@@ -47,6 +48,18 @@ void StopDuringTheWait(const std::function<void()>& stop) {
 const char* const ShutdownChild = "MOVARIN_JOBLOOP_SHUTDOWN_CHILD";
 // Set in the child whose power-off request is refused.
 const char* const RefusedShutdownChild = "MOVARIN_JOBLOOP_REFUSED_SHUTDOWN_CHILD";
+// Set to the program folder two twin children share, and to the source each
+// of them converts into its output folder.
+const char* const TwinFolder = "MOVARIN_JOBLOOP_TWIN_FOLDER";
+const char* const TwinSource = "MOVARIN_JOBLOOP_TWIN_SOURCE";
+
+// A 4 s RealMedia clip whose every picture is `colour`.
+QString PlainRealMediaClip(const QString& colour) {
+    return MediaFixture(
+        "jobloop-" + colour + ".rm",
+        {"-f", "lavfi", "-i", "color=c=" + colour + ":s=160x120:r=25:d=4", "-f", "lavfi", "-i",
+         "sine=frequency=440:sample_rate=44100:duration=4", "-shortest", "-c:v", "rv20", "-c:a", "ac3"});
+}
 
 // A clip the stand-in encoder hands over as its output, or a readable source,
 // of `seconds` as the outside probe measures it: a row about a length must
@@ -92,7 +105,8 @@ class JobLoopTest : public QObject {
     std::unique_ptr<OwnProcessesTable> guard;
     std::unique_ptr<ScriptedDialogs> answers;
 
-    QString OutFolder() const { return app->filePath("Out/"); }
+    // The program folder is the test's own, or the one a twin child shares.
+    static QString OutFolder() { return TAppFunc().AppFolder() + "Out/"; }
 
     void InstallEncoder(const QString& program) {
         QFile::remove(app->filePath("encx"));
@@ -127,6 +141,7 @@ private Q_SLOTS:
     void init() {
         app = std::make_unique<TempAppFolder>();
         QVERIFY(app->isValid());
+        if (qEnvironmentVariableIsSet(TwinFolder)) TAppFunc::SetAppFolder(qEnvironmentVariable(TwinFolder));
         qputenv("MOVARIN_SYSTEM_ACTIONS_LOG", app->filePath("actions.log").toUtf8());
         program = std::make_unique<ConvertingProgram>(OutFolder(), true);
         guard = std::make_unique<OwnProcessesTable>();
@@ -187,14 +202,19 @@ private Q_SLOTS:
         }
         QVERIFY(!QFile::exists(OutFolder() + "jobloop-b" + extension));
 
+        // The line as built, then the line the encoder is started with: on
+        // the name chosen at the start, and refusing to replace a file.
         const QStringList log = Messages();
-        QCOMPARE(log.size(), 4);
-        QCOMPARE(log.at(0), "Output directory " + OutFolder());
-        QVERIFY(log.at(1).startsWith("parameter: " + CommonLib->ExeFolder + "encx -y -i \"" + a + "\""));
-        QVERIFY(log.at(1).endsWith("\"" + outA + "\""));
-        QCOMPARE(log.at(2), "Output directory " + OutFolder());
-        QVERIFY(log.at(3).startsWith("parameter: " + CommonLib->ExeFolder + "encx -y -i \"" + c + "\""));
-        QVERIFY(log.at(3).endsWith("\"" + outC + "\""));
+        QCOMPARE(log.size(), 6);
+        for (const auto& [first, source, output] : {std::tuple{0, a, outA}, std::tuple{3, c, outC}}) {
+            QCOMPARE(log.at(first), "Output directory " + OutFolder());
+            QVERIFY(log.at(first + 1).startsWith("parameter: " + CommonLib->ExeFolder + "encx -y -i \"" +
+                                                 source + "\""));
+            QVERIFY(log.at(first + 1).endsWith("\"" + output + "\""));
+            QVERIFY(log.at(first + 2).startsWith("start: " + CommonLib->ExeFolder + "encx -i \"" + source +
+                                                 "\""));
+            QVERIFY(log.at(first + 2).endsWith("\"" + output + "\""));
+        }
 
         const QStringList files{"Current: 1 , Total: 2.", "Current: 2 , Total: 2."};
         QStringList counters;
@@ -429,6 +449,54 @@ private Q_SLOTS:
         QCOMPARE(ReadFileBytes(OutFolder() + "x.mp4"), ReadFileBytes(first));
         QCOMPARE(ReadFileBytes(OutFolder() + "x_1.mp4"), ReadFileBytes(second));
         QVERIFY(SystemActions().isEmpty());
+    }
+
+    // Two programs converting sources of one name into one folder at the same
+    // time: neither takes the name the other is writing, and each output
+    // shows its own source's picture.
+    void twoProgramsConvertingOneNameKeepApart() {
+        if (qEnvironmentVariableIsSet(TwinSource)) {
+            AddRow(qEnvironmentVariable(TwinSource), true, "00:00:04");
+            Convert();
+            QVERIFY2(Warnings().isEmpty(), qPrintable(Warnings().isEmpty() ? "" : Warnings().first().text));
+            return;
+        }
+        const QString dark = app->filePath("dark/clip.rm");
+        const QString bright = app->filePath("bright/clip.rm");
+        QVERIFY(QDir().mkpath(app->filePath("dark")) && QDir().mkpath(app->filePath("bright")));
+        QVERIFY(QFile::copy(PlainRealMediaClip("black"), dark));
+        QVERIFY(QFile::copy(PlainRealMediaClip("white"), bright));
+        InstallEncoder(REAL_ENCODER);
+        QVERIFY(QFile::copy(QFileInfo(REAL_ENCODER).path() + "/mxenc", app->filePath("mxenc")));
+        // The runtime folder where each twin writes the script of its file.
+        const QString runtime = app->filePath("runtime");
+        QVERIFY(QDir().mkpath(runtime));
+        QVERIFY(QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        QProcess twins[2];
+        for (int twin = 0; twin < 2; ++twin) {
+            QProcessEnvironment environment;
+            environment.insert("XDG_RUNTIME_DIR", runtime);
+            environment.insert(TwinFolder, app->path());
+            environment.insert(TwinSource, twin == 0 ? dark : bright);
+            StartCurrentTestInChild(twins[twin], environment);
+        }
+        for (QProcess& twin : twins) {
+            const ChildTestRun run = Finish(twin, 120000);
+            QVERIFY2(run.finished && !run.crashed && run.exitCode == 0, run.output.constData());
+        }
+        const QStringList outputs = QDir(OutFolder()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+        QCOMPARE(outputs, QStringList({"clip.mp4", "clip_1.mp4"}));
+        QCOMPARE(QDir(runtime).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList());
+        QList<int> brightness;
+        for (const QString& output : outputs) {
+            const ProbedMedia probed = ProbeWithFfprobe(OutFolder() + output);
+            QVERIFY2(probed.video && std::abs(probed.seconds - 4) < 0.5, qPrintable(output));
+            brightness << FirstPictureBrightness(OutFolder() + output);
+        }
+        std::sort(brightness.begin(), brightness.end());
+        QVERIFY2(brightness.first() < 40 && brightness.last() > 215,
+                 qPrintable(QString("%1 and %2").arg(brightness.first()).arg(brightness.last())));
     }
 
     // Another process named like the encoder, not started by this batch,

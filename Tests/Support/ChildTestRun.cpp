@@ -4,15 +4,16 @@
 #include <QProcess>
 #include <QTest>
 
-ChildTestRun RunCurrentTestInChild(const QProcessEnvironment& additions, int timeoutMs) {
+void StartCurrentTestInChild(QProcess& child, const QProcessEnvironment& additions) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(additions);
     QString function = QString::fromLatin1(QTest::currentTestFunction());
     if (const char* tag = QTest::currentDataTag(); tag && *tag) function += u':' + QString::fromUtf8(tag);
-
-    QProcess child;
     child.setProcessEnvironment(environment);
     child.start(QCoreApplication::applicationFilePath(), {function});
+}
+
+ChildTestRun Finish(QProcess& child, int timeoutMs) {
     ChildTestRun run;
     run.finished = child.waitForFinished(timeoutMs);
     if (!run.finished) {
@@ -23,4 +24,10 @@ ChildTestRun RunCurrentTestInChild(const QProcessEnvironment& additions, int tim
     run.exitCode = child.exitCode();
     run.output = child.readAllStandardOutput();
     return run;
+}
+
+ChildTestRun RunCurrentTestInChild(const QProcessEnvironment& additions, int timeoutMs) {
+    QProcess child;
+    StartCurrentTestInChild(child, additions);
+    return Finish(child, timeoutMs);
 }

@@ -6,6 +6,8 @@
 #include <QByteArray>
 #include <QProcessEnvironment>
 
+class QProcess;
+
 struct ChildTestRun {
     bool finished = false;  // ended within the time allowed
     bool crashed = false;
@@ -18,3 +20,8 @@ struct ChildTestRun {
 };
 
 ChildTestRun RunCurrentTestInChild(const QProcessEnvironment& additions, int timeoutMs = 60000);
+
+// Starts such a child in `child` without waiting for it, so that several can
+// run at once; Finish waits for it and reports it.
+void StartCurrentTestInChild(QProcess& child, const QProcessEnvironment& additions);
+ChildTestRun Finish(QProcess& child, int timeoutMs);
