@@ -1,13 +1,13 @@
 # The encoder runner, the process helpers, the job loop, the progress dialog
 # and the stop and after-batch actions.
-target_sources(movarin_core PRIVATE
+target_sources(movarin_engine_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/AdvanceSystem.cpp
   ${CMAKE_CURRENT_LIST_DIR}/EncoderFamily.cpp
   ${CMAKE_CURRENT_LIST_DIR}/OutputCheck.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ProcessHelpers.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ProgressReading.cpp
 )
-target_sources(movarin_gui PRIVATE
+target_sources(movarin_engine_gui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/JobLoop.cpp
   ${CMAKE_CURRENT_LIST_DIR}/StopActions.cpp
   ${CMAKE_CURRENT_LIST_DIR}/UnitConverting.cpp

@@ -1,12 +1,12 @@
 # Start-up: the splash, the program-wide objects and the product identity.
-target_sources(movarin_core PRIVATE
+target_sources(movarin_shell_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ProductIdentity.cpp
 )
-target_sources(movarin_gui PRIVATE
+target_sources(movarin_shell_gui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/FlashForm.cpp
   ${CMAKE_CURRENT_LIST_DIR}/StartUp.cpp
 )
 # The product data, chosen when the build is configured.
-set_source_files_properties(${CMAKE_CURRENT_LIST_DIR}/ProductIdentity.cpp TARGET_DIRECTORY movarin_core
+set_source_files_properties(${CMAKE_CURRENT_LIST_DIR}/ProductIdentity.cpp TARGET_DIRECTORY movarin_shell_core
   PROPERTIES COMPILE_DEFINITIONS
   "MOVARIN_HOME_PAGE=\"${MOVARIN_HOME_PAGE}\";MOVARIN_SUPPORT_ADDRESS=\"${MOVARIN_SUPPORT_ADDRESS}\"")

@@ -1,5 +1,5 @@
 # The user settings and the output folder chooser.
-target_sources(movarin_gui PRIVATE
+target_sources(movarin_shell_gui PRIVATE
   OutputFolderChooser.cpp
   UserSettings.cpp
 )
