@@ -7,16 +7,19 @@
 #include <utility>
 
 bool IsAcceptedSourceFile(const QString& path) {
-    static const QStringList accepted{".3gp", ".mp4", ".m4v", ".mpeg", ".mpg", ".asf", ".mov",
-                                      ".swf", ".flv", ".wmv", ".avi",  ".rm",  ".rmvb"};
+    // The types of clips filmed and shared today follow the first thirteen.
+    static const QStringList accepted{".3gp",  ".mp4", ".m4v", ".mpeg", ".mpg", ".asf",  ".mov",
+                                      ".swf",  ".flv", ".wmv", ".avi",  ".rm",  ".rmvb", ".mkv",
+                                      ".webm", ".ts",  ".mts", ".m2ts", ".ogv"};
     const QString extension = LastExtension(path);
     return !extension.isEmpty() && accepted.contains(extension.toLower());
 }
 
 QStringList SourceFileFilters() {
-    static const std::array<std::pair<const char*, const char*>, 10> filters{{
+    static const std::array<std::pair<const char*, const char*>, 14> filters{{
         {"Supported Files",
-         "*.3gp;*.mp4;*.m4v;*.mpeg;*.mpg;*.avi;*.asf;*.mov;*.wmv;*.flv;*.swf;*.rm;*.rmvb;"},
+         "*.3gp;*.mp4;*.m4v;*.mpeg;*.mpg;*.avi;*.asf;*.mov;*.wmv;*.flv;*.swf;*.rm;*.rmvb;"
+         "*.mkv;*.webm;*.ts;*.mts;*.m2ts;*.ogv;"},
         {"3GP Files (*.3gp)", "*.3gp"},
         {"AVI Files (*.avi)", "*.avi"},
         {"ASF Files (*.asf)", "*.asf"},
@@ -26,6 +29,10 @@ QStringList SourceFileFilters() {
         {"MP4 File (*.mp4,*.m4v)", "*.mp4;*.m4v"},
         {"MPEG Files (*.mpeg,*.mpg)", "*.mpeg;*.mpg;"},
         {"RM Files (*.rm,*.rmvb)", "*.rm;*.rmvb;"},
+        {"Matroska Files (*.mkv)", "*.mkv"},
+        {"WebM Files (*.webm)", "*.webm"},
+        {"MPEG-TS Files (*.ts,*.mts,*.m2ts)", "*.ts;*.mts;*.m2ts"},
+        {"Ogg Video Files (*.ogv)", "*.ogv"},
     }};
     QStringList result;
     for (const auto& [description, patterns] : filters) {

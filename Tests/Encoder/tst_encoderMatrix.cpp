@@ -109,8 +109,8 @@ private Q_SLOTS:
     void convert_data() {
         QTest::addColumn<QString>("sourceType");
         QTest::addColumn<int>("outputType");
-        for (const char* type :
-             {"3gp", "mp4", "m4v", "mpeg", "mpg", "avi", "asf", "mov", "wmv", "flv", "swf", "rm", "rmvb"})
+        for (const char* type : {"3gp", "mp4", "m4v", "mpeg", "mpg", "avi", "asf", "mov", "wmv", "flv", "swf",
+                                 "rm", "rmvb", "mkv", "webm", "ts", "mts", "m2ts", "ogv"})
             for (int output = 0; output < OutputTypes().size(); ++output)
                 QTest::addRow("%s to type %d", type, output) << QString(type) << output;
     }

@@ -237,7 +237,8 @@ void SourceListTest::openDialogAddsThroughTheWaitWindow() {
     QCOMPARE(open.size(), 1);
     QCOMPARE(open[0].startFolder, media_.path() + "/");
     const QStringList filters{
-        "Supported Files (*.3gp *.mp4 *.m4v *.mpeg *.mpg *.avi *.asf *.mov *.wmv *.flv *.swf *.rm *.rmvb)",
+        "Supported Files (*.3gp *.mp4 *.m4v *.mpeg *.mpg *.avi *.asf *.mov *.wmv *.flv *.swf *.rm *.rmvb "
+        "*.mkv *.webm *.ts *.mts *.m2ts *.ogv)",
         "3GP Files (*.3gp) (*.3gp)",
         "AVI Files (*.avi) (*.avi)",
         "ASF Files (*.asf) (*.asf)",
@@ -246,7 +247,11 @@ void SourceListTest::openDialogAddsThroughTheWaitWindow() {
         "WMV Files (*.wmv) (*.wmv)",
         "MP4 File (*.mp4,*.m4v) (*.mp4 *.m4v)",
         "MPEG Files (*.mpeg,*.mpg) (*.mpeg *.mpg)",
-        "RM Files (*.rm,*.rmvb) (*.rm *.rmvb)"};
+        "RM Files (*.rm,*.rmvb) (*.rm *.rmvb)",
+        "Matroska Files (*.mkv) (*.mkv)",
+        "WebM Files (*.webm) (*.webm)",
+        "MPEG-TS Files (*.ts,*.mts,*.m2ts) (*.ts *.mts *.m2ts)",
+        "Ogg Video Files (*.ogv) (*.ogv)"};
     QCOMPARE(open[0].filters, filters);
     QCOMPARE(
         TIniFile32(window_->app.filePath("Config/UserSettings.ini")).ReadString("USRInfo", "InitDir", ""),

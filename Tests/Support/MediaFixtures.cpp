@@ -33,10 +33,11 @@ QString MediaFixture(const QString& fileName, const QStringList& ffmpegArgs) {
     const qsizetype lastInput = ffmpegArgs.lastIndexOf("-i");
     if (ffmpegArgs.indexOf("-f", lastInput < 0 ? 0 : lastInput) < 0) {
         static const QHash<QString, QString> muxers{
-            {"3gp", "3gp"},  {"3g2", "3g2"}, {"mp4", "mp4"}, {"m4v", "mp4"}, {"mpeg", "mpeg"},
-            {"mpg", "mpeg"}, {"avi", "avi"}, {"asf", "asf"}, {"wmv", "asf"}, {"mov", "mov"},
-            {"flv", "flv"},  {"swf", "swf"}, {"rm", "rm"},   {"rmvb", "rm"}, {"mkv", "matroska"},
-            {"wav", "wav"},  {"txt", "data"}};
+            {"3gp", "3gp"},   {"3g2", "3g2"},   {"mp4", "mp4"},    {"m4v", "mp4"},     {"mpeg", "mpeg"},
+            {"mpg", "mpeg"},  {"avi", "avi"},   {"asf", "asf"},    {"wmv", "asf"},     {"mov", "mov"},
+            {"flv", "flv"},   {"swf", "swf"},   {"rm", "rm"},      {"rmvb", "rm"},     {"mkv", "matroska"},
+            {"webm", "webm"}, {"ts", "mpegts"}, {"mts", "mpegts"}, {"m2ts", "mpegts"}, {"ogv", "ogg"},
+            {"wav", "wav"},   {"txt", "data"}};
         if (muxers.contains(suffix)) args << "-f" << muxers.value(suffix);
     }
     args << partial;
@@ -75,7 +76,12 @@ QString TestClip(const QString& fileName, double seconds, const QString& size, i
                                                     {"mpeg", {"-c:v", "mpeg2video", "-c:a", "mp2"}},
                                                     {"mpg", {"-c:v", "mpeg1video", "-c:a", "mp2"}},
                                                     {"rm", {"-c:v", "rv20", "-c:a", "ac3"}},
-                                                    {"rmvb", {"-c:v", "rv20", "-c:a", "ac3"}}};
+                                                    {"rmvb", {"-c:v", "rv20", "-c:a", "ac3"}},
+                                                    {"webm", {"-c:v", "libvpx-vp9", "-c:a", "libopus"}},
+                                                    {"ts", {"-c:v", "libx264", "-c:a", "aac"}},
+                                                    {"mts", {"-c:v", "libx264", "-c:a", "ac3"}},
+                                                    {"m2ts", {"-c:v", "libx264", "-c:a", "ac3"}},
+                                                    {"ogv", {"-c:v", "libtheora", "-c:a", "libvorbis"}}};
     args << codecs.value(QFileInfo(fileName).suffix().toLower());
     return MediaFixture(fileName, args);
 }
