@@ -48,6 +48,7 @@ void TFrmMainForm::ShowStepsAfterSplash() {
     FillOptionLists();
     setAcceptDrops(true);
     ApplyOutputTypeAndQuality();
+    OpenFiles(std::exchange(filesBeforeStart, {}));
 }
 
 void TFrmMainForm::FillOptionLists() {

@@ -1,6 +1,8 @@
-# Start-up: the splash, the program-wide objects and the product identity.
+# Start-up: the splash, the program-wide objects, the product identity and the
+# files named on the command line.
 target_sources(movarin_shell_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ProductIdentity.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/StartFiles.cpp
 )
 target_sources(movarin_shell_gui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/FlashForm.cpp

@@ -264,6 +264,17 @@ void TFrmMainForm::dropEvent(QDropEvent* event) {
     sourceList->HandleDroppedFiles(event->mimeData());
 }
 
+void TFrmMainForm::OpenFiles(const QList<QUrl>& files) {
+    if (!showStepsDone) {
+        filesBeforeStart << files;
+        return;
+    }
+    if (files.isEmpty()) return;
+    QMimeData drop;
+    drop.setUrls(files);
+    sourceList->HandleDroppedFiles(&drop);
+}
+
 void TFrmMainForm::btnPlayClick() {
     if (!CommonLib->LoadedFile.isEmpty()) {
         if (!CustomProc->IsPlaying) CustomProc->PlaySource();

@@ -6,8 +6,10 @@
 // connects the signals between them and the Options and progress dialogs.
 // Its controls are its own; the program-wide objects read what the user
 // chose there through TConversionChoices.
+#include <QList>
 #include <QPixmap>
 #include <QPointer>
+#include <QUrl>
 #include <QWidget>
 
 #include "Common/ConversionChoices.h"
@@ -65,9 +67,14 @@ public:
     // The steps of the first showing that follow the splash: the program-wide
     // objects learn the window and its panels, the option lists with the
     // user settings, the window as a target for dropped files, the quality
-    // preset of the selected output type. Later showings (after a minimise,
-    // say) run none of this again.
+    // preset of the selected output type, then the files named before it
+    // (OpenFiles). Later showings (after a minimise, say) run none of this
+    // again.
     void ShowStepsAfterSplash();
+    // Files named on the command line or handed over by a second start, added
+    // as a drop of them on the window would add them. Files that come before
+    // the first showing wait for its steps, which the list needs.
+    void OpenFiles(const QList<QUrl>& files);
     // The close sequence: the preview player shut down, the user settings
     // saved, the process ended at once. Settings that cannot be saved are
     // reported once; the program ends all the same.
@@ -135,6 +142,7 @@ private:
     // The program's windows minimised with this one, restored with it.
     QList<QPointer<QWidget>> minimisedAlong;
     bool showStepsDone = false;
+    QList<QUrl> filesBeforeStart;
     bool placed = false;
 };
 
