@@ -16,7 +16,7 @@ PACKAGES=(
   libavcodec-extra libmpv-dev
   ffmpeg xvfb xauth xdotool imagemagick
   dbus-x11 fonts-dejavu-core fonts-liberation2
-  desktop-file-utils appstream debootstrap gir1.2-atspi-2.0
+  desktop-file-utils appstream shared-mime-info debootstrap gir1.2-atspi-2.0
 )
 
 install_packages() {

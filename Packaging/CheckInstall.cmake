@@ -1,7 +1,9 @@
 # The installation as a user gets it: installs the build into a fresh prefix
 # inside the build tree and checks that the desktop finds a valid entry that
-# starts the installed program, its icon, and valid AppStream metadata.
-#   cmake -DBUILD_DIR=... -DPREFIX=... -DAPP_ID=... -P CheckInstall.cmake
+# starts the installed program with the files it is given and offers it for
+# every type of file the source list takes, its icon, valid AppStream
+# metadata, the movarin command and the licence notices.
+#   cmake -DBUILD_DIR=... -DPREFIX=... -DAPP_ID=... -DSOURCE_DIR=... -P CheckInstall.cmake
 file(REMOVE_RECURSE "${PREFIX}")
 execute_process(COMMAND ${CMAKE_COMMAND} --install "${BUILD_DIR}" --prefix "${PREFIX}"
                 OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
@@ -10,7 +12,8 @@ set(entry "${PREFIX}/share/applications/${APP_ID}.desktop")
 set(metainfo "${PREFIX}/share/metainfo/${APP_ID}.metainfo.xml")
 foreach(file IN ITEMS "${entry}" "${metainfo}" "${PREFIX}/share/icons/hicolor/scalable/apps/${APP_ID}.svg"
                       "${PREFIX}/share/icons/hicolor/256x256/apps/${APP_ID}.png" "${PREFIX}/opt/Movarin/Help.html"
-                      "${PREFIX}/opt/Movarin/movarin" "${PREFIX}/opt/Movarin/encx" "${PREFIX}/opt/Movarin/mxenc")
+                      "${PREFIX}/opt/Movarin/movarin" "${PREFIX}/opt/Movarin/encx" "${PREFIX}/opt/Movarin/mxenc"
+                      "${PREFIX}/share/doc/movarin/copyright")
   if(NOT EXISTS "${file}")
     message(FATAL_ERROR "not installed: ${file}")
   endif()
@@ -23,7 +26,7 @@ execute_process(COMMAND appstreamcli validate --no-net --pedantic "${metainfo}" 
 # The entry starts the installed program and names the installed icon.
 file(STRINGS "${entry}" exec_line REGEX "^Exec=")
 file(STRINGS "${entry}" icon_line REGEX "^Icon=")
-if(NOT exec_line STREQUAL "Exec=${PREFIX}/opt/Movarin/movarin")
+if(NOT exec_line STREQUAL "Exec=${PREFIX}/opt/Movarin/movarin %F")
   message(FATAL_ERROR "the desktop entry does not start the installed program: ${exec_line}")
 endif()
 if(NOT icon_line STREQUAL "Icon=${APP_ID}")
@@ -33,3 +36,64 @@ file(READ "${PREFIX}/share/icons/hicolor/256x256/apps/${APP_ID}.png" header LIMI
 if(NOT header MATCHES "^89504e470d0a1a0a0000000d4948445200000100" OR NOT header MATCHES "00000100$")
   message(FATAL_ERROR "the bitmap icon is not a 256 x 256 PNG: ${header}")
 endif()
+
+# Every extension the source list takes, read from the list itself, has the
+# type the desktop's MIME database gives it among the entry's MimeType.
+file(READ "${SOURCE_DIR}/Code/Sources/SourceFileTypes.cpp" types_source)
+string(REGEX MATCH "accepted{[^}]*}" accepted "${types_source}")
+string(REGEX MATCHALL "\"\\.[a-z0-9]+\"" extensions "${accepted}")
+list(LENGTH extensions extension_count)
+if(extension_count LESS 19)
+  message(FATAL_ERROR "the source list's extensions were not found: ${extensions}")
+endif()
+file(READ "${entry}" entry_text)
+string(REGEX MATCH "\nMimeType=([^\n]*)" mime_line "${entry_text}")
+set(declared "${CMAKE_MATCH_1}")
+file(STRINGS /usr/share/mime/globs2 globs)
+foreach(quoted IN LISTS extensions)
+  string(REGEX REPLACE "^\"\\.(.*)\"$" "\\1" extension "${quoted}")
+  set(found "")
+  foreach(glob IN LISTS globs)
+    if(glob MATCHES "^[0-9]+:([^:]+):\\*\\.${extension}$")
+      list(APPEND found "${CMAKE_MATCH_1}")
+    endif()
+  endforeach()
+  if(NOT found)
+    message(FATAL_ERROR "the MIME database knows no type of .${extension}")
+  endif()
+  set(offered OFF)
+  foreach(type IN LISTS found)
+    string(FIND ";${declared}" ";${type};" at)
+    if(at GREATER_EQUAL 0)
+      set(offered ON)
+    endif()
+  endforeach()
+  if(NOT offered)
+    message(FATAL_ERROR "the desktop entry does not offer .${extension} (${found}): ${declared}")
+  endif()
+endforeach()
+
+# The command a terminal finds starts the installed program.
+set(command "${PREFIX}/bin/movarin")
+if(NOT IS_SYMLINK "${command}")
+  message(FATAL_ERROR "not a link to the program: ${command}")
+endif()
+file(READ_SYMLINK "${command}" command_target)
+if(NOT command_target STREQUAL "${PREFIX}/opt/Movarin/movarin")
+  message(FATAL_ERROR "${command} leads to ${command_target}")
+endif()
+
+# The notices are in Debian's machine-readable form and name each licence the
+# About box names.
+set(copyright "${PREFIX}/share/doc/movarin/copyright")
+file(STRINGS "${copyright}" format_line LIMIT_COUNT 1)
+if(NOT format_line STREQUAL "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/")
+  message(FATAL_ERROR "the copyright file is not machine-readable: ${format_line}")
+endif()
+file(STRINGS "${copyright}" licence_lines REGEX "^License: ")
+foreach(licence IN ITEMS GPL-3+ GPL-2+ GPL-2 GPL-3 LGPL-2.1+ LGPL-3 Apache-2.0 OFL-1.1)
+  list(FIND licence_lines "License: ${licence}" at)
+  if(at LESS 0)
+    message(FATAL_ERROR "the copyright file has no licence text for ${licence}")
+  endif()
+endforeach()

@@ -1,4 +1,4 @@
-# Installs the program folder and its desktop entry. Runs at install time
+# Installs the program folder, the movarin command and the desktop entry. Runs at install time
 # (install(SCRIPT)), when the prefix of this installation is known: the
 # desktop entry must name the installed executable by its absolute path.
 #
@@ -28,6 +28,13 @@ if(CMAKE_INSTALL_DO_STRIP AND MOVARIN_STRIP)
     execute_process(COMMAND "${MOVARIN_STRIP}" "$ENV{DESTDIR}${program_dir}/${program}" COMMAND_ERROR_IS_FATAL ANY)
   endforeach()
 endif()
+
+# The command a terminal finds: <prefix>/bin/movarin (/usr/bin/movarin in the
+# package) is a link to the program in its folder, which finds that folder
+# from the link's target.
+file(MAKE_DIRECTORY "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/bin")
+file(REMOVE "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/bin/movarin")
+file(CREATE_LINK "${program_dir}/movarin" "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/bin/movarin" SYMBOLIC)
 
 # The desktop entry's Exec quotes a path with blanks; characters that would
 # need escaping inside the quotes are refused rather than guessed at.

@@ -56,7 +56,8 @@ in_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-re
 in_root id tester > /dev/null 2>&1 || in_root useradd --create-home tester
 
 desktop=$(ls "$root"/usr/share/applications/*.desktop)
-exec_line=$(sed -n 's/^Exec=//p' "$desktop")
+# As a menu starts it: with no files, so the field code for them goes.
+exec_line=$(sed -n 's/^Exec=//p' "$desktop" | sed 's/ %F$//')
 echo "check-deb: starting the desktop entry's Exec line: $exec_line"
 cat > "$root/tmp/start-movarin.sh" <<START
 #!/bin/sh
