@@ -15,7 +15,7 @@ PACKAGES=(
   libavformat-dev libavcodec-dev libavutil-dev libswscale-dev libswresample-dev libavfilter-dev
   libavcodec-extra libmpv-dev
   ffmpeg xvfb xauth xdotool imagemagick
-  dbus-x11 fonts-dejavu-core fonts-liberation2
+  dbus-daemon dbus-x11 fonts-dejavu-core fonts-liberation2
   desktop-file-utils appstream shared-mime-info debootstrap gir1.2-atspi-2.0
 )
 
