@@ -7,10 +7,7 @@
 #include <QStringList>
 #include <cstdint>
 
-class QTreeWidget;
 class MediaProbe;
-class PreviewPlayer;
-class TOpenSourceDialog;
 struct ProcessToken;
 
 // The file being converted. Option fragments carry their own leading blank.
@@ -40,7 +37,6 @@ public:
 
     QString ExeFolder;  // the program folder, with its trailing "/"
     TConvertParameterStruct ConvertParameter;
-    QString LoadedFile;  // the file now loaded into the preview, empty when none
 
     // Text, number and time helpers (widget-free).
     QStringList SplitText(const QString& text, QChar delimiter) const;
@@ -99,16 +95,11 @@ public:
     // The output folder chooser (Code/Shell): the folder to use from now on.
     QString ChooseOutputFolder(const QString& current) const;
 
-    // Source list (Code/Sources): adding, probing and removing rows.
-    void AddSourceFiles(QTreeWidget* grid, const QStringList& paths);
+    // Source list (Code/Sources): probing a file and dropping repeated paths.
+    // The list's rows and the preview are the two panels' own.
     int32_t ProbeDuration(const QString& path, MediaProbe& probe) const;
     int64_t ReadFileSize(const QString& path) const;
-    QStringList PickSourceFiles(TOpenSourceDialog* dialog, bool removeRepeats, const QString& folder) const;
     QStringList RemoveDuplicatePaths(const QStringList& paths) const;
-    void RemoveSelectedRows(QTreeWidget* grid) const;
-    bool ClearSourceList(QTreeWidget* grid) const;
-    // Preview (Code/Sources): absolute seek; nothing when no file is loaded.
-    void SeekPreview(PreviewPlayer* graph, int64_t milliseconds) const;
 };
 
 extern TCommonLib* CommonLib;

@@ -7,13 +7,10 @@
 
 class QTreeWidget;
 class TConversionChoices;
-class TPreviewPanel;
-class TSourceListPanel;
 
 class TCustomProc {
 public:
     int32_t FilesDone = 0;
-    bool IsPlaying = false;
     QString StartTime;
     QString Duration;
     int32_t CheckedCount = 0;
@@ -22,12 +19,9 @@ public:
     QString CommandLine;
     bool StopRequested = false;
 
-    // The windows the operations below work with, handed over by the main
-    // window once the program-wide objects exist: what the user chose there,
-    // and the two panels of the source list and the preview.
+    // What the user chose in the main window, handed over by it once the
+    // program-wide objects exist.
     TConversionChoices* Choices = nullptr;
-    TSourceListPanel* SourceList = nullptr;
-    TPreviewPanel* Preview = nullptr;
 
     // The encoder command line for one source row, from the choices as they
     // stand when it is built.
@@ -49,23 +43,10 @@ public:
     // batch was stopped, or (after its last file) is done.
     bool BatchStopped(int rowCount) const;
 
-    // Source list, trim timeline and preview (Code/Sources). The timeline
-    // fields hold what the handles last placed or produced, for any row.
-    int32_t TimelineDuration = 0;
-    bool TimelineReady = false;
-    QString EndMarkerClock;
-    void SelectSourceRow();
-    void PlaceHandles(int64_t start, int64_t end, int64_t duration);
-    int64_t CutSeconds(const QString& path) const;
-    void PlaySource();
-    void PauseSource();
-    void StopSource();
-    void LoadAndPlaySource(const QString& path);
-
     // The folder the open-files dialog starts in, remembered in the user
-    // settings (Code/Shell).
+    // settings (Code/Shell); an empty folder is not remembered.
     QString LoadInitDir();
-    void SaveInitDir();
+    void SaveInitDir(const QString& folder);
 };
 
 extern TCustomProc* CustomProc;

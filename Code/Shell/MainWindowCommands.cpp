@@ -43,8 +43,6 @@ void TFrmMainForm::FormShow() {
 void TFrmMainForm::ShowStepsAfterSplash() {
     showStepsDone = true;
     CustomProc->Choices = this;
-    CustomProc->SourceList = sourceList;
-    CustomProc->Preview = preview;
     FillOptionLists();
     setAcceptDrops(true);
     ApplyOutputTypeAndQuality();

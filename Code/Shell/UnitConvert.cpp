@@ -112,8 +112,13 @@ TFrmMainForm::TFrmMainForm(QWidget* parent) : QWidget(parent, Qt::Window | Qt::F
     ConnectCommand(preview, &TPreviewPanel::PlayClicked, this, &TFrmMainForm::btnPlayClick);
     ConnectCommand(preview, &TPreviewPanel::StartHandleMoved, sourceList, &TSourceListPanel::WriteStartTimes);
     ConnectCommand(preview, &TPreviewPanel::EndHandleMoved, sourceList, &TSourceListPanel::WriteEndTimes);
+    ConnectCommand(sourceList, &TSourceListPanel::RowsSelected, preview, &TPreviewPanel::FollowSelectedRows);
+    ConnectCommand(sourceList, &TSourceListPanel::RowsRemoved, preview, &TPreviewPanel::FollowRemovedRows);
     ConnectCommand(sourceList, &TSourceListPanel::StartTimeWritten, preview, &TPreviewPanel::SeekIfReady);
-    ConnectCommand(sourceList, &TSourceListPanel::ListEmptied, preview, &TPreviewPanel::ResetTimelineSides);
+    ConnectCommand(sourceList, &TSourceListPanel::EndTimeWritten, preview, &TPreviewPanel::FollowEndTime);
+    // The open dialog's folder is kept with the user settings.
+    sourceList->SetInitDirStore([] { return CustomProc->LoadInitDir(); },
+                                [](const QString& folder) { CustomProc->SaveInitDir(folder); });
 }
 
 // The title band: the maker's name and the caption, both of which drag the
@@ -276,12 +281,7 @@ void TFrmMainForm::OpenFiles(const QList<QUrl>& files) {
 }
 
 void TFrmMainForm::btnPlayClick() {
-    if (!CommonLib->LoadedFile.isEmpty()) {
-        if (!CustomProc->IsPlaying) CustomProc->PlaySource();
-        return;
-    }
-    for (const QTreeWidgetItem* row : sourceList->SelectedRows())
-        CustomProc->LoadAndPlaySource(row->text(dxtrlSourceFileName));
+    preview->btnPlayClick(sourceList->SelectedSources());
 }
 
 void TFrmMainForm::btnConvertClick() {

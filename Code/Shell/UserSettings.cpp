@@ -62,9 +62,8 @@ QString TCustomProc::LoadInitDir() {
     return ReadSetting(InitDirKey, QDir::homePath() + FolderSeparator);
 }
 
-void TCustomProc::SaveInitDir() {
+void TCustomProc::SaveInitDir(const QString& folder) {
     // The folder of the first file chosen last; nothing before any choice.
-    const QString folder = SourceList ? SourceList->LastChosenFolder() : QString();
     if (folder.isEmpty()) return;
     WriteSetting(InitDirKey, folder);
 }

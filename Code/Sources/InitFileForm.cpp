@@ -1,9 +1,7 @@
 #include "Sources/InitFileForm.h"
 
 #include "Common/Controls.h"
-#include "Common/UnitCustomProc.h"
 #include "Platform/ErrorBox.h"
-#include "Sources/SourceListPanel.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -53,8 +51,9 @@ TFrmInitFileForm::~TFrmInitFileForm() {
     if (FrmInitFileForm == this) FrmInitFileForm = nullptr;
 }
 
-void TFrmInitFileForm::SetFileList(const QStringList& paths) {
+void TFrmInitFileForm::SetFileList(const QStringList& paths, std::function<void(const QStringList&)> add) {
     fileList = paths;
+    addFiles = std::move(add);
 }
 
 void TFrmInitFileForm::showEvent(QShowEvent* event) {
@@ -83,6 +82,5 @@ void TFrmInitFileForm::Timer2Timer() {
     // The window goes away whatever happens; an error still reaches the
     // application's error report afterwards.
     const auto closeWindow = qScopeGuard([this] { close(); });
-    CustomProc->SourceList->AddFiles(fileList);
-    CustomProc->SaveInitDir();
+    if (addFiles) addFiles(fileList);
 }

@@ -4,6 +4,7 @@
 // a spinner in its text meanwhile, and closes itself when done.
 #include <QDialog>
 #include <QStringList>
+#include <functional>
 
 class QLabel;
 class QTimer;
@@ -19,8 +20,8 @@ public:
     QTimer* Timer1;  // 1000 ms: the spinner
     QTimer* Timer2;  // 300 ms, once: the work
 
-    // The paths the next showing adds.
-    void SetFileList(const QStringList& paths);
+    // The paths the next showing hands to `add`, which adds them to the list.
+    void SetFileList(const QStringList& paths, std::function<void(const QStringList&)> add = {});
 
     void Timer1Timer();
     void Timer2Timer();
@@ -31,6 +32,7 @@ protected:
 
 private:
     QStringList fileList;
+    std::function<void(const QStringList&)> addFiles;
     int step = 1;
 };
 

@@ -9,7 +9,6 @@
 #include "Common/Controls.h"
 #include "Common/PlatformErrors.h"
 #include "Common/UnitCommonLib.h"
-#include "Common/UnitCustomProc.h"
 #include "Common/UtilityObjects.h"
 #include "Platform/ArtPictures.h"
 #include "Platform/ErrorBox.h"
@@ -102,22 +101,30 @@ void TPreviewPanel::RunOrPause(bool run) {
             FilterGraph->Run();
         else
             FilterGraph->Pause();
-        CustomProc->IsPlaying = run;
+        isPlaying = run;
         panLogo->hide();
     } catch (const EPlatformError&) {
         panLogo->show();
     }
 }
 
-void TPreviewPanel::StopPlayback() {
+void TPreviewPanel::PlaySource() {
+    RunOrPause(true);
+}
+
+void TPreviewPanel::PauseSource() {
+    RunOrPause(false);
+}
+
+void TPreviewPanel::StopSource() {
     if (!FilterGraph->Active()) return;
     try {
         FilterGraph->Stop();
         FilterGraph->SetActive(false);
         FilterGraph->Clear();
-        CommonLib->LoadedFile.clear();
+        loadedFile.clear();
         pnlCurTime->setText(ClockText(0));
-        CustomProc->IsPlaying = false;
+        isPlaying = false;
         panLogo->show();
         dstrckbrMainform->setValue(0);
         pbPlayState->setValue(0);
@@ -127,26 +134,28 @@ void TPreviewPanel::StopPlayback() {
     }
 }
 
-void TPreviewPanel::LoadAndPlay(const QString& path, int64_t startSeconds) {
+// The preview shows the cut: it starts at the row's Start Time, however that
+// time was set (handle, nudge or typing).
+void TPreviewPanel::LoadAndPlaySource(const TSelectedSource& row) {
     try {
         FilterGraph->SetActive(false);
         FilterGraph->Clear();
         FilterGraph->SetActive(true);
-        if (FilterGraph->RenderFile(path) != 0) {
+        if (FilterGraph->RenderFile(row.Path) != 0) {
             FilterGraph->Clear();
-            CommonLib->LoadedFile.clear();
+            loadedFile.clear();
             AppFunc->WriteLog("Playing Video error.");
-            CommonLib->ShowMessageBox("This file cannot be played in the preview:\n\n" + path, 1);
+            TCommonLib::ShowMessageBox("This file cannot be played in the preview:\n\n" + row.Path, 1);
             return;
         }
-        CommonLib->LoadedFile = path;
+        loadedFile = row.Path;
         try {
-            CustomProc->PauseSource();
-            CustomProc->PlaySource();
+            PauseSource();
+            PlaySource();
             QThread::msleep(10);
             QCoreApplication::processEvents();
-            CommonLib->SeekPreview(FilterGraph, startSeconds * 1000);
-            CustomProc->IsPlaying = true;
+            SeekPreview(row.StartSeconds * 1000);
+            isPlaying = true;
             panLogo->hide();
         } catch (const std::exception&) {
             panLogo->show();
@@ -156,10 +165,16 @@ void TPreviewPanel::LoadAndPlay(const QString& path, int64_t startSeconds) {
     }
 }
 
-void TPreviewPanel::SeekIfReady(int64_t seconds) {
-    if (!CustomProc->TimelineReady || !FilterGraph->Active()) return;
+void TPreviewPanel::SeekPreview(int64_t milliseconds) {
+    // Nothing loaded means nothing to seek in.
+    if (!FilterGraph->HasFile()) return;
+    FilterGraph->SetPositionMs(milliseconds);
+}
+
+void TPreviewPanel::SeekIfReady(qint64 seconds) {
+    if (!timelineReady || !FilterGraph->Active()) return;
     try {
-        CommonLib->SeekPreview(FilterGraph, seconds * 1000);
+        SeekPreview(seconds * 1000);
     } catch (const EPlatformError&) {
         // The cells are written; a preview that cannot follow is no error.
     }
@@ -175,9 +190,13 @@ void TPreviewPanel::KeepTimelineWidth() {
 }
 
 void TPreviewPanel::PlaceHandles(int64_t start, int64_t end, int64_t duration) {
+    if (duration < 1) return;  // every listed file lasts a second or more
+    timelineDuration = static_cast<int32_t>(duration);
+    timelineReady = false;
     const Timeline::SideWidths placed = Timeline::PlacedSideWidths(start, end, duration, Panel1->Sides());
     if (placed.left != Panel1->Panel2Width()) Panel1->SetPanel2Width(placed.left);
     if (placed.right != Panel1->Panel3Width()) Panel1->SetPanel3Width(placed.right);
+    timelineReady = true;
 }
 
 void TPreviewPanel::ResetTimelineSides() {
@@ -185,40 +204,68 @@ void TPreviewPanel::ResetTimelineSides() {
     Panel1->SetPanel3Width(Timeline::EmptyListSide);
 }
 
+void TPreviewPanel::FollowSelectedRows(const TSelectedSources& rows) {
+    KeepTimelineWidth();
+    for (const TSelectedSource& row : rows) {
+        // The file playing in the preview keeps playing and keeps the timeline.
+        if (row.Path == loadedFile) continue;
+        StopSource();
+        PlaceHandles(row.StartSeconds, row.EndSeconds, row.DurationSeconds);
+    }
+}
+
+void TPreviewPanel::FollowRemovedRows(bool listEmpty, const TSelectedSources& selected) {
+    if (listEmpty) ResetTimelineSides();
+    StopSource();
+    FollowSelectedRows(selected);
+}
+
+void TPreviewPanel::FollowEndTime(qint64 seconds) {
+    endMarkerClock = Text::FormatClock(seconds);
+}
+
+void TPreviewPanel::btnPlayClick(const TSelectedSources& selected) {
+    if (!loadedFile.isEmpty()) {
+        if (!isPlaying) PlaySource();
+        return;
+    }
+    for (const TSelectedSource& row : selected) LoadAndPlaySource(row);
+}
+
 void TPreviewPanel::btnPauseClick() {
-    if (!CommonLib->LoadedFile.isEmpty() && CustomProc->IsPlaying) CustomProc->PauseSource();
+    if (!loadedFile.isEmpty() && isPlaying) PauseSource();
 }
 
 void TPreviewPanel::btnStopClick() {
-    CustomProc->StopSource();
+    StopSource();
 }
 
 void TPreviewPanel::dstrckbrMainformTimer(quint32 position, quint32 stop) {
     pbPlayState->setRange(dstrckbrMainform->minimum(), dstrckbrMainform->maximum());
     pbPlayState->setValue(dstrckbrMainform->value());
     pnlCurTime->setText(ClockText(FilterGraph->PositionMs() / 1000));
-    if (pnlCurTime->text() == CustomProc->EndMarkerClock) {
-        CommonLib->SeekPreview(FilterGraph, 0);
-        CustomProc->PauseSource();
+    if (pnlCurTime->text() == endMarkerClock) {
+        SeekPreview(0);
+        PauseSource();
     }
     if (position >= stop) {
-        CommonLib->SeekPreview(FilterGraph, 0);
-        CustomProc->StopSource();
+        SeekPreview(0);
+        StopSource();
     }
 }
 
 void TPreviewPanel::SetStartTimeAndPlay() {
     BeginHandleMove(Panel1, &TimelineBar::Panel2Width, &TimelineBar::SetPanel2Width);
-    const int64_t secs = Timeline::PercentOfDuration(Timeline::StartPercent(Panel1->Splitter1Left()),
-                                                     CustomProc->TimelineDuration);
+    const int64_t secs =
+        Timeline::PercentOfDuration(Timeline::StartPercent(Panel1->Splitter1Left()), timelineDuration);
     HandleStartSeconds = static_cast<int32_t>(secs);
     Q_EMIT StartHandleMoved(secs);
 }
 
 void TPreviewPanel::Splitter2Moved() {
     BeginHandleMove(Panel1, &TimelineBar::Panel3Width, &TimelineBar::SetPanel3Width);
-    const int64_t secs = Timeline::PercentOfDuration(Timeline::EndPercent(Panel1->Splitter2Left()),
-                                                     CustomProc->TimelineDuration);
+    const int64_t secs =
+        Timeline::PercentOfDuration(Timeline::EndPercent(Panel1->Splitter2Left()), timelineDuration);
     Q_EMIT EndHandleMoved(secs);
     Panel1->Splitter2->update();
 }

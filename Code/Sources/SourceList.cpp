@@ -1,11 +1,12 @@
 // The source list's rows: adding probed files, removing the selected rows,
 // clearing the list, and picking files with the open dialog.
 #include "Common/SourceGrid.h"
+#include "Common/TextRules.h"
 #include "Common/UnitCommonLib.h"
-#include "Common/UnitCustomProc.h"
 #include "Platform/MediaProbe.h"
 #include "Sources/OpenSourceDialog.h"
 #include "Sources/SourceFileTypes.h"
+#include "Sources/SourceListPanel.h"
 #include "Sources/SourceRows.h"
 
 #include <QCoreApplication>
@@ -26,20 +27,22 @@ QSet<QString> PathsInList(const QTreeWidget* grid) {
 
 }  // namespace
 
-void TCommonLib::AddSourceFiles(QTreeWidget* grid, const QStringList& paths) {
+void TSourceListPanel::AddSourceFiles(const QStringList& paths) {
+    QTreeWidget* grid = dxTreeSourceFileInfo;
     // One probe serves the whole add.
     MediaProbe probe;
     QSet<QString> listed = PathsInList(grid);
     for (const QString& path : paths) {
         if (listed.contains(path) || !IsAcceptedSourceFile(path)) continue;
-        const QString clock = FormatClock(ProbeDuration(path, probe));
+        const QString clock = Text::FormatClock(CommonLib->ProbeDuration(path, probe));
         if (clock == ZeroClock) {
-            ShowMessageBox("Files reading error! Please check your files or install a new codec.", 1);
+            TCommonLib::ShowMessageBox("Files reading error! Please check your files or install a new codec.",
+                                       1);
             continue;
         }
         // Read before the row exists, so a file that vanished since it was
         // probed leaves no half-written row behind when the error ends the add.
-        const QString size = FormatFileSize(ReadFileSize(path));
+        const QString size = Text::FormatFileSize(CommonLib->ReadFileSize(path));
         auto* row = new QTreeWidgetItem(
             QStringList{SourceGrid::CheckedText, path, size, clock, ZeroClock, clock, clock});
         row->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsUserCheckable |
@@ -49,18 +52,19 @@ void TCommonLib::AddSourceFiles(QTreeWidget* grid, const QStringList& paths) {
     }
     if (grid->topLevelItemCount() > 0) {
         grid->topLevelItem(0)->setSelected(true);
-        CustomProc->SelectSourceRow();
+        SelectSourceRow();
     }
 }
 
-QStringList TCommonLib::PickSourceFiles(TOpenSourceDialog* dialog, bool removeRepeats,
-                                        const QString& folder) const {
+QStringList TSourceListPanel::PickSourceFiles(TOpenSourceDialog* dialog, bool removeRepeats,
+                                              const QString& folder) const {
     dialog->InitialDir = folder;
     if (!dialog->Execute()) return {};
-    return removeRepeats ? RemoveDuplicatePaths(dialog->Files) : dialog->Files;
+    return removeRepeats ? CommonLib->RemoveDuplicatePaths(dialog->Files) : dialog->Files;
 }
 
-void TCommonLib::RemoveSelectedRows(QTreeWidget* grid) const {
+void TSourceListPanel::RemoveSelectedRows() {
+    QTreeWidget* grid = dxTreeSourceFileInfo;
     if (!FirstSelectedRow(grid)) return;
     QCoreApplication::processEvents();
     // Other handlers may run while rows go, so the remembered row is held by
@@ -86,9 +90,9 @@ void TCommonLib::RemoveSelectedRows(QTreeWidget* grid) const {
     }
 }
 
-bool TCommonLib::ClearSourceList(QTreeWidget* grid) const {
+bool TSourceListPanel::ClearSourceList() {
     try {
-        grid->clear();
+        dxTreeSourceFileInfo->clear();
         return true;
     } catch (const std::exception&) {
         return false;

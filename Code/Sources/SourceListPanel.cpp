@@ -11,8 +11,7 @@
 
 #include "Common/Controls.h"
 #include "Common/FileNames.h"
-#include "Common/UnitCommonLib.h"
-#include "Common/UnitCustomProc.h"
+#include "Common/TextRules.h"
 #include "Platform/ArtPictures.h"
 #include "Platform/ErrorBox.h"
 #include "Platform/PictureButton.h"
@@ -213,12 +212,32 @@ QList<QTreeWidgetItem*> TSourceListPanel::SelectedRows() const {
     return SelectedRowsInListOrder(dxTreeSourceFileInfo);
 }
 
+TSelectedSources TSourceListPanel::SelectedSources() const {
+    TSelectedSources rows;
+    for (const QTreeWidgetItem* row : SelectedRows())
+        rows.append({row->text(dxtrlSourceFileName),
+                     Text::LenientClockSeconds(row->text(dxtrlSourceFileStartTime)),
+                     Text::LenientClockSeconds(row->text(dxtrlSourceFileEndTime)),
+                     Text::LenientClockSeconds(row->text(dxtrlSourceFileDuration))});
+    return rows;
+}
+
 QString TSourceListPanel::LastChosenFolder() const {
     return FolderPart(dlgOpenSourceFile->FileName);
 }
 
-void TSourceListPanel::AddFiles(const QStringList& paths) {
-    CommonLib->AddSourceFiles(dxTreeSourceFileInfo, paths);
+void TSourceListPanel::SetInitDirStore(std::function<QString()> load,
+                                       std::function<void(const QString&)> save) {
+    loadInitDir = std::move(load);
+    saveInitDir = std::move(save);
+}
+
+void TSourceListPanel::SaveInitDir() {
+    if (saveInitDir) saveInitDir(LastChosenFolder());
+}
+
+void TSourceListPanel::SelectSourceRow() {
+    Q_EMIT RowsSelected(SelectedSources());
 }
 
 // The check column holds both a check box and the text "True" or "False"; the
@@ -256,15 +275,24 @@ void TSourceListPanel::ShowWholePath(QTreeWidgetItem* row) {
         row->setToolTip(dxtrlSourceFileName, row->text(dxtrlSourceFileName));
 }
 
+int64_t TSourceListPanel::CutSeconds(const QString& path) const {
+    int64_t cut = 0;
+    for (const TSourceTrim& row : SourceTrims()) {
+        if (!Text::SamePathIgnoringCase(row.Path, path)) continue;
+        cut = Text::SplitClockSeconds(row.EndTime).value_or(0) -
+              Text::SplitClockSeconds(row.StartTime).value_or(0);
+    }
+    return cut;
+}
+
 // The row's Cut Time from its trim cells as they now stand.
 void TSourceListPanel::WriteCutTime(QTreeWidgetItem* row) {
-    row->setText(dxtrlstclConvertDuration,
-                 CommonLib->FormatClock(CustomProc->CutSeconds(row->text(dxtrlSourceFileName))));
+    row->setText(dxtrlstclConvertDuration, Text::FormatClock(CutSeconds(row->text(dxtrlSourceFileName))));
 }
 
 void TSourceListPanel::WriteStartTimes(qint64 seconds) {
     for (QTreeWidgetItem* row : SelectedRows()) {
-        row->setText(dxtrlSourceFileStartTime, CommonLib->FormatClock(seconds));
+        row->setText(dxtrlSourceFileStartTime, Text::FormatClock(seconds));
         WriteCutTime(row);
         Q_EMIT StartTimeWritten(seconds);
         dxTreeSourceFileInfo->viewport()->update();
@@ -273,57 +301,55 @@ void TSourceListPanel::WriteStartTimes(qint64 seconds) {
 
 void TSourceListPanel::WriteEndTimes(qint64 seconds) {
     for (QTreeWidgetItem* row : SelectedRows()) {
-        const QString clock = CommonLib->FormatClock(seconds);
-        row->setText(dxtrlSourceFileEndTime, clock);
-        CustomProc->EndMarkerClock = clock;
+        row->setText(dxtrlSourceFileEndTime, Text::FormatClock(seconds));
+        Q_EMIT EndTimeWritten(seconds);
         WriteCutTime(row);
         dxTreeSourceFileInfo->viewport()->update();
     }
 }
 
 void TSourceListPanel::btnOpenFileClick() {
-    const QString folder = CustomProc->LoadInitDir();
-    const QStringList chosen = CommonLib->PickSourceFiles(dlgOpenSourceFile, true, folder);
+    const QString folder = loadInitDir ? loadInitDir() : QString();
+    const QStringList chosen = PickSourceFiles(dlgOpenSourceFile, true, folder);
     if (!FrmInitFileForm) FrmInitFileForm = new TFrmInitFileForm(window());
-    FrmInitFileForm->SetFileList(chosen);
+    FrmInitFileForm->SetFileList(chosen, [this](const QStringList& paths) {
+        AddSourceFiles(paths);
+        SaveInitDir();
+    });
     FrmInitFileForm->exec();
-    CustomProc->SaveInitDir();
+    SaveInitDir();
 }
 
 void TSourceListPanel::HandleDroppedFiles(const QMimeData* drop) {
     QStringList paths;
     for (const QUrl& url : drop->urls())
         if (url.isLocalFile()) paths << url.toLocalFile();
-    AddFiles(paths);
+    AddSourceFiles(paths);
 }
 
 void TSourceListPanel::btnRemoveFileClick() {
-    CommonLib->RemoveSelectedRows(dxTreeSourceFileInfo);
-    if (RowCount() == 0) Q_EMIT ListEmptied();
-    CustomProc->StopSource();
-    CustomProc->SelectSourceRow();
+    RemoveSelectedRows();
+    Q_EMIT RowsRemoved(RowCount() == 0, SelectedSources());
 }
 
 void TSourceListPanel::btnClearFileClick() {
-    CommonLib->ClearSourceList(dxTreeSourceFileInfo);
-    CustomProc->StopSource();
-    Q_EMIT ListEmptied();
+    ClearSourceList();
+    Q_EMIT RowsRemoved(true, {});
 }
 
 void TSourceListPanel::dxTreeSourceFileInfoKeyDown(int key) {
-    CustomProc->SelectSourceRow();
+    SelectSourceRow();
     if (key != Qt::Key_Delete) return;
-    CommonLib->RemoveSelectedRows(dxTreeSourceFileInfo);
-    CustomProc->StopSource();
-    if (RowCount() == 0) Q_EMIT ListEmptied();
+    RemoveSelectedRows();
+    Q_EMIT RowsRemoved(RowCount() == 0, {});
 }
 
 void TSourceListPanel::dxTreeSourceFileInfoKeyUp() {
-    CustomProc->SelectSourceRow();
+    SelectSourceRow();
 }
 
 void TSourceListPanel::actDxTreeListOnClickExecute() {
-    CustomProc->SelectSourceRow();
+    SelectSourceRow();
 }
 
 // Rows dragged out of the list and dropped anywhere but back on it leave it.
@@ -343,6 +369,6 @@ void TSourceListPanel::dxTreeSourceFileInfoEdited() {
         row->setText(dxtrlSourceFileStartTime, corrected.start);
         Q_EMIT StartTimeWritten(corrected.seekSeconds);
         row->setText(dxtrlSourceFileEndTime, corrected.end);
-        row->setText(dxtrlstclConvertDuration, CommonLib->FormatClock(corrected.cutSeconds));
+        row->setText(dxtrlstclConvertDuration, Text::FormatClock(corrected.cutSeconds));
     }
 }

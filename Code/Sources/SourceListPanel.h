@@ -6,9 +6,11 @@
 #include <QList>
 #include <QStringList>
 #include <QWidget>
+#include <functional>
 
 #include "Common/ConversionChoices.h"
 #include "Common/SourceGrid.h"
+#include "Sources/SelectedSource.h"
 
 class QAbstractButton;
 class QMimeData;
@@ -31,11 +33,30 @@ public:
     QList<TSourceTrim> SourceTrims() const;
     // The selected rows' cells, in list order.
     QList<QTreeWidgetItem*> SelectedRows() const;
+    // The selected rows' files and trims, in list order.
+    TSelectedSources SelectedSources() const;
     // The folder of the first file chosen the last time the open dialog was
     // not cancelled; empty before any choice.
     QString LastChosenFolder() const;
-    // Probes the files and adds a row for each that plays.
-    void AddFiles(const QStringList& paths);
+    // Where the open dialog starts and where the folder of the files chosen
+    // is kept: the user settings, which are not the list's to read or write.
+    void SetInitDirStore(std::function<QString()> load, std::function<void(const QString&)> save);
+
+    // Probes the files and adds a row for each that plays; then the first row
+    // joins the selection and SelectSourceRow runs.
+    void AddSourceFiles(const QStringList& paths);
+    // The open dialog's files, with repeats dropped when asked; none when
+    // the user cancelled.
+    QStringList PickSourceFiles(TOpenSourceDialog* dialog, bool removeRepeats, const QString& folder) const;
+    // The selected rows leave the list; the row above the focused one takes
+    // the focus and the selection.
+    void RemoveSelectedRows();
+    bool ClearSourceList();
+    // Hands the selected rows to whoever shows them (RowsSelected).
+    void SelectSourceRow();
+
+    // The Cut Time the trim cells of the row of `path` stand for.
+    int64_t CutSeconds(const QString& path) const;
 
     // Writes the second a handle stands for into the selected rows' Start or
     // End Time and their Cut Time.
@@ -53,10 +74,14 @@ public:
     void dxTreeSourceFileInfoEdited();
 
 Q_SIGNALS:
-    // The last row went; the timeline shows no trim any more.
-    void ListEmptied();
-    // A row's Start Time was written; the preview follows it.
+    // The selected rows, in list order, each time the user picks rows.
+    void RowsSelected(const TSelectedSources& rows);
+    // Rows left the list: whether it is empty now, and the rows now selected
+    // that the preview is to follow (none after the Delete key and Clear).
+    void RowsRemoved(bool listEmpty, const TSelectedSources& follow);
+    // A row's Start or End Time was written; the preview follows it.
     void StartTimeWritten(qint64 seconds);
+    void EndTimeWritten(qint64 seconds);
 
 private:
     QTreeWidget* dxTreeSourceFileInfo;
@@ -69,4 +94,8 @@ private:
     void SyncInsertedRows(const QModelIndex& parent, int first, int last);
     void WriteCutTime(QTreeWidgetItem* row);
     void ShowWholePath(QTreeWidgetItem* row);
+    void SaveInitDir();
+
+    std::function<QString()> loadInitDir;
+    std::function<void(const QString&)> saveInitDir;
 };

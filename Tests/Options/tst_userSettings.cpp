@@ -76,10 +76,10 @@ private Q_SLOTS:
     // written by the add-files command stays in the file.
     void roundTripThroughClose() {
         QVERIFY(MainControl<TOpenSourceDialog>("dlgOpenSourceFile"));
-        CustomProc->SaveInitDir();
+        CustomProc->SaveInitDir(SourceListPanel()->LastChosenFolder());
         QVERIFY(!QFile::exists(windows->ConfigFile(SettingsFile)));
         MainControl<TOpenSourceDialog>("dlgOpenSourceFile")->FileName = "/media/clips/holiday.avi";
-        CustomProc->SaveInitDir();
+        CustomProc->SaveInitDir(SourceListPanel()->LastChosenFolder());
 
         MainControl<QCheckBox>("chkShowOutputDirectory")->setChecked(true);
         MainControl<QCheckBox>("chkShutdown")->setChecked(false);
@@ -100,7 +100,8 @@ private Q_SLOTS:
         QVERIFY(QDir(windows->app.filePath("Config")).removeRecursively());
         QVERIFY_THROWS_EXCEPTION(EFCreateError, FrmMainForm->SaveUserSettings());
         MainControl<TOpenSourceDialog>("dlgOpenSourceFile")->FileName = "/media/clips/holiday.avi";
-        QVERIFY_THROWS_EXCEPTION(EFCreateError, CustomProc->SaveInitDir());
+        QVERIFY_THROWS_EXCEPTION(EFCreateError,
+                                 CustomProc->SaveInitDir(SourceListPanel()->LastChosenFolder()));
     }
 
     void readOnlySettingsKeepTheirValues() {

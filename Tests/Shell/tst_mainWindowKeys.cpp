@@ -105,8 +105,8 @@ class MainWindowKeysTest : public QObject {
         now.helpOpened = actions.count("open\t" + app->path() + "Help.html");
         now.rows = MainControl<QTreeWidget>("dxTreeSourceFileInfo")->topLevelItemCount();
         now.optionsShown = frmOption->isVisible();
-        now.loaded = CommonLib->LoadedFile;
-        now.playing = CustomProc->IsPlaying;
+        now.loaded = PreviewPanel()->LoadedFile();
+        now.playing = PreviewPanel()->IsPlaying();
         return now;
     }
 
@@ -124,7 +124,7 @@ class MainWindowKeysTest : public QObject {
         grid->setCurrentItem(grid->topLevelItem(0));
         if (command == Command::Pause || command == Command::Stop) {
             MainControl<QAbstractButton>("btnPlay")->click();
-            QVERIFY(CustomProc->IsPlaying);
+            QVERIFY(PreviewPanel()->IsPlaying());
         }
     }
 

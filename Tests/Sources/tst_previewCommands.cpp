@@ -82,10 +82,10 @@ void PreviewCommandsTest::SelectClip(const QString& path, const QString& duratio
 void PreviewCommandsTest::nothingToPlayOrPauseOrStop() {
     QVERIFY(LogoShown());
     MainControl<QAbstractButton>("btnPlay")->click();  // no selected row
-    QVERIFY(CommonLib->LoadedFile.isEmpty());
+    QVERIFY(PreviewPanel()->LoadedFile().isEmpty());
     QVERIFY(!Graph()->Active());
     MainControl<QAbstractButton>("btnPause")->click();
-    QVERIFY(!CustomProc->IsPlaying);
+    QVERIFY(!PreviewPanel()->IsPlaying());
     // Stop with the player inactive leaves even the clock alone.
     MainControl<QLabel>("pnlCurTime")->setText("00:00:07");
     MainControl<QAbstractButton>("btnStop")->click();
@@ -96,8 +96,8 @@ void PreviewCommandsTest::nothingToPlayOrPauseOrStop() {
 void PreviewCommandsTest::playPauseResumeStop() {
     SelectClip(clip5_, "00:00:05");
     MainControl<QAbstractButton>("btnPlay")->click();
-    QCOMPARE(CommonLib->LoadedFile, clip5_);
-    QVERIFY(CustomProc->IsPlaying);
+    QCOMPARE(PreviewPanel()->LoadedFile(), clip5_);
+    QVERIFY(PreviewPanel()->IsPlaying());
     QVERIFY(Graph()->Running());
     QVERIFY(!LogoShown());
     QTRY_VERIFY_WITH_TIMEOUT(Clock() != "00:00:00", 5000);  // the clock runs
@@ -106,24 +106,24 @@ void PreviewCommandsTest::playPauseResumeStop() {
     QVERIFY(Graph()->Running());
 
     MainControl<QAbstractButton>("btnPause")->click();
-    QVERIFY(!CustomProc->IsPlaying);
+    QVERIFY(!PreviewPanel()->IsPlaying());
     QVERIFY(!Graph()->Running());
     QVERIFY(!LogoShown());
     const int64_t paused = Graph()->PositionMs();
     QTest::qWait(300);
     QCOMPARE(Graph()->PositionMs(), paused);
     MainControl<QAbstractButton>("btnPause")->click();  // already paused: nothing
-    QVERIFY(!CustomProc->IsPlaying);
+    QVERIFY(!PreviewPanel()->IsPlaying());
 
     MainControl<QAbstractButton>("btnPlay")->click();  // resumes where it was
-    QVERIFY(CustomProc->IsPlaying);
-    QCOMPARE(CommonLib->LoadedFile, clip5_);
+    QVERIFY(PreviewPanel()->IsPlaying());
+    QCOMPARE(PreviewPanel()->LoadedFile(), clip5_);
     QTRY_VERIFY_WITH_TIMEOUT(Graph()->PositionMs() > paused + 200, 5000);
 
     MainControl<QAbstractButton>("btnStop")->click();
     QVERIFY(!Graph()->Active());
-    QVERIFY(CommonLib->LoadedFile.isEmpty());
-    QVERIFY(!CustomProc->IsPlaying);
+    QVERIFY(PreviewPanel()->LoadedFile().isEmpty());
+    QVERIFY(!PreviewPanel()->IsPlaying());
     QCOMPARE(Clock(), QString("00:00:00"));
     QVERIFY(LogoShown());
     QCOMPARE(MainControl<QProgressBar>("pbPlayState")->value(), 0);
@@ -135,8 +135,8 @@ void PreviewCommandsTest::playPauseResumeStop() {
 void PreviewCommandsTest::playStartsAtTheRowsStartTime() {
     window_->AddRow(clip5_, "00:00:05", "00:00:03", "00:00:05");
     window_->Select({0});
-    CustomProc->SelectSourceRow();
-    QVERIFY(CustomProc->TimelineReady);
+    SourceListPanel()->SelectSourceRow();
+    QVERIFY(PreviewPanel()->TimelineReady());
     PreviewPanel()->HandleStartSeconds = 1;
     MainControl<QAbstractButton>("btnPlay")->click();
     // From the start of the file it would take three seconds to get there.
@@ -146,30 +146,30 @@ void PreviewCommandsTest::playStartsAtTheRowsStartTime() {
 
 void PreviewCommandsTest::endMarkerRewindsAndPauses() {
     SelectClip(clip5_, "00:00:05");
-    CustomProc->EndMarkerClock = "00:00:02";
+    PreviewPanel()->FollowEndTime(2);
     MainControl<QAbstractButton>("btnPlay")->click();
-    QTRY_VERIFY_WITH_TIMEOUT(!CustomProc->IsPlaying, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!PreviewPanel()->IsPlaying(), 10000);
     QCOMPARE(Clock(), QString("00:00:02"));  // keeps the marker's text
     QVERIFY(Graph()->PositionMs() < 100);
     QVERIFY(!Graph()->Running());
-    QCOMPARE(CommonLib->LoadedFile, clip5_);
+    QCOMPARE(PreviewPanel()->LoadedFile(), clip5_);
     QVERIFY(!LogoShown());
 }
 
 void PreviewCommandsTest::endOfFileStopsAndUnloads() {
     SelectClip(clip2_, "00:00:02");
     MainControl<QAbstractButton>("btnPlay")->click();
-    QVERIFY(CustomProc->IsPlaying);
+    QVERIFY(PreviewPanel()->IsPlaying());
     // Within about a second of the end the file is rewound, stopped and unloaded.
-    QTRY_VERIFY_WITH_TIMEOUT(CommonLib->LoadedFile.isEmpty(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(PreviewPanel()->LoadedFile().isEmpty(), 10000);
     QVERIFY(!Graph()->Active());
-    QVERIFY(!CustomProc->IsPlaying);
+    QVERIFY(!PreviewPanel()->IsPlaying());
     QCOMPARE(Clock(), QString("00:00:00"));
     QVERIFY(LogoShown());
     // The next Play loads it again.
     MainControl<QAbstractButton>("btnPlay")->click();
-    QCOMPARE(CommonLib->LoadedFile, clip2_);
-    QVERIFY(CustomProc->IsPlaying);
+    QCOMPARE(PreviewPanel()->LoadedFile(), clip2_);
+    QVERIFY(PreviewPanel()->IsPlaying());
 }
 
 void PreviewCommandsTest::partialRenderingRefused() {
@@ -182,10 +182,10 @@ void PreviewCommandsTest::partialRenderingRefused() {
     QCOMPARE(dialogs.callsOf(ScriptedDialogs::Kind::MessageBox).size(), 1);
     QCOMPARE(dialogs.calls.first().kind, 1);
     QCOMPARE(dialogs.calls.first().text, "This file cannot be played in the preview:\n\n" + partial);
-    QVERIFY(CommonLib->LoadedFile.isEmpty());
+    QVERIFY(PreviewPanel()->LoadedFile().isEmpty());
     QVERIFY(Graph()->Active());  // active and empty
     QVERIFY(!Graph()->HasFile());
-    QVERIFY(!CustomProc->IsPlaying);
+    QVERIFY(!PreviewPanel()->IsPlaying());
     QVERIFY(LogoShown());
     const QStringList log = window_->LogLines();
     QCOMPARE(log.size(), 1);
@@ -201,9 +201,9 @@ void PreviewCommandsTest::partialRenderingRefused() {
 void PreviewCommandsTest::selectingRowsAndTheStartHandle() {
     SelectClip(clip5_, "00:00:05");
     window_->AddRow(clip2_, "00:00:02", "00:00:00", "00:00:02");
-    CustomProc->SelectSourceRow();
+    SourceListPanel()->SelectSourceRow();
     MainControl<QAbstractButton>("btnPlay")->click();
-    QCOMPARE(CommonLib->LoadedFile, clip5_);
+    QCOMPARE(PreviewPanel()->LoadedFile(), clip5_);
 
     // Moving the start handle takes the playing position along; typing a
     // start moves it to the new start.
@@ -221,17 +221,17 @@ void PreviewCommandsTest::selectingRowsAndTheStartHandle() {
                       MainControl<QTreeWidget>("dxTreeSourceFileInfo")
                           ->visualItemRect(MainControl<QTreeWidget>("dxTreeSourceFileInfo")->topLevelItem(0))
                           .center());
-    QCOMPARE(CommonLib->LoadedFile, clip5_);
-    QVERIFY(CustomProc->IsPlaying);
+    QCOMPARE(PreviewPanel()->LoadedFile(), clip5_);
+    QVERIFY(PreviewPanel()->IsPlaying());
     QCOMPARE(MainControl<TimelineBar>("Panel1")->Panel2Width(), left);
     // Another file's row stops the preview and places the timeline for it.
     QTest::mouseClick(MainControl<QTreeWidget>("dxTreeSourceFileInfo")->viewport(), Qt::LeftButton, {},
                       MainControl<QTreeWidget>("dxTreeSourceFileInfo")
                           ->visualItemRect(MainControl<QTreeWidget>("dxTreeSourceFileInfo")->topLevelItem(1))
                           .center());
-    QVERIFY(CommonLib->LoadedFile.isEmpty());
+    QVERIFY(PreviewPanel()->LoadedFile().isEmpty());
     QVERIFY(!Graph()->Active());
-    QCOMPARE(CustomProc->TimelineDuration, 2);
+    QCOMPARE(PreviewPanel()->TimelineDuration(), 2);
 }
 
 void PreviewCommandsTest::severalSelectedRowsEndWithTheLast() {
@@ -239,8 +239,8 @@ void PreviewCommandsTest::severalSelectedRowsEndWithTheLast() {
     window_->AddRow(clip2_, "00:00:02", "00:00:00", "00:00:02");
     window_->Select({1, 0});
     MainControl<QAbstractButton>("btnPlay")->click();
-    QCOMPARE(CommonLib->LoadedFile, clip2_);  // list order, not selection order
-    QVERIFY(CustomProc->IsPlaying);
+    QCOMPARE(PreviewPanel()->LoadedFile(), clip2_);  // list order, not selection order
+    QVERIFY(PreviewPanel()->IsPlaying());
     QVERIFY(Graph()->Running());
 }
 

@@ -131,14 +131,13 @@ void SourceListTest::longPathsAreCutInTheMiddle() {
 
 void SourceListTest::sameFileTwiceAndOtherLetterCase() {
     const QString clip = Media("clip.mp4");
-    QTreeWidget* grid = MainControl<QTreeWidget>("dxTreeSourceFileInfo");
-    CommonLib->AddSourceFiles(grid, {clip, clip});
+    SourceListPanel()->AddSourceFiles({clip, clip});
     QCOMPARE(window_->RowCount(), 1);
     SourceListPanel()->HandleDroppedFiles(std::unique_ptr<QMimeData>(FileDrop({clip})).get());
     QCOMPARE(window_->RowCount(), 1);
     // Another letter case is another file on this system.
     const QString upper = Media("CLIP.mp4");
-    CommonLib->AddSourceFiles(grid, {upper});
+    SourceListPanel()->AddSourceFiles({upper});
     QCOMPARE(window_->RowCount(), 2);
     QCOMPARE(window_->Row(1).at(1), upper);
     QVERIFY(dialogs_->calls.isEmpty());
@@ -154,8 +153,7 @@ void SourceListTest::acceptedExtensions() {
     QVERIFY(QDir(media_.path()).mkdir("folder.avi"));
     const QString inDottedFolder = media_.filePath("folder.avi/clip");
     QVERIFY(QFile::copy(clip_, inDottedFolder));
-    CommonLib->AddSourceFiles(MainControl<QTreeWidget>("dxTreeSourceFileInfo"),
-                              {text, avi, doubled, bare, inDottedFolder, swf});
+    SourceListPanel()->AddSourceFiles({text, avi, doubled, bare, inDottedFolder, swf});
     QCOMPARE(window_->RowCount(), 2);
     QCOMPARE(window_->Row(0).at(1), avi);
     QCOMPARE(window_->Row(1).at(1), swf);
@@ -171,7 +169,7 @@ void SourceListTest::unreadableFilesWarnedOthersAdded() {
     file.write(QByteArray(8192, '\x33'));
     file.close();
     const QString good = Media("good.mp4");
-    CommonLib->AddSourceFiles(MainControl<QTreeWidget>("dxTreeSourceFileInfo"), {shortClip, garbage, good});
+    SourceListPanel()->AddSourceFiles({shortClip, garbage, good});
     QCOMPARE(window_->RowCount(), 1);
     QCOMPARE(window_->Row(0).at(1), good);
     const auto boxes = dialogs_->callsOf(ScriptedDialogs::Kind::MessageBox);
@@ -186,15 +184,15 @@ void SourceListTest::newRowCells() {
     const QString clip = Media("cells.mp4");
     window_->AddRow("/earlier/row.mp4", "00:01:40", "00:00:25", "00:01:15");
     window_->Select({});
-    CommonLib->AddSourceFiles(MainControl<QTreeWidget>("dxTreeSourceFileInfo"), {clip});
+    SourceListPanel()->AddSourceFiles({clip});
     const QString size = CommonLib->FormatFileSize(QFileInfo(clip).size());
     QCOMPARE(window_->Row(1),
              QStringList({"True", clip, size, "00:00:03", "00:00:00", "00:00:03", "00:00:03"}));
     QCOMPARE(MainControl<QTreeWidget>("dxTreeSourceFileInfo")->topLevelItem(1)->checkState(0), Qt::Checked);
     // The first row of the list is selected and the timeline follows it.
     QVERIFY(MainControl<QTreeWidget>("dxTreeSourceFileInfo")->topLevelItem(0)->isSelected());
-    QVERIFY(CustomProc->TimelineReady);
-    QCOMPARE(CustomProc->TimelineDuration, 100);
+    QVERIFY(PreviewPanel()->TimelineReady());
+    QCOMPARE(PreviewPanel()->TimelineDuration(), 100);
     QCOMPARE(MainControl<TimelineBar>("Panel1")->Panel2Width(), 56);
 }
 
@@ -271,7 +269,7 @@ void SourceListTest::cancelledDialogStillShowsTheWaitWindow() {
     // last selected row.
     QVERIFY(MainControl<QTreeWidget>("dxTreeSourceFileInfo")->topLevelItem(0)->isSelected());
     QVERIFY(MainControl<QTreeWidget>("dxTreeSourceFileInfo")->topLevelItem(1)->isSelected());
-    QCOMPARE(CustomProc->TimelineDuration, 60);
+    QCOMPARE(PreviewPanel()->TimelineDuration(), 60);
     // Nothing was ever chosen, so no folder is remembered.
     QVERIFY(!QFile::exists(window_->app.filePath("Config/UserSettings.ini")));
 }
@@ -333,7 +331,7 @@ void SourceListTest::removingTheLastRowResetsTheTimeline() {
     QFETCH(QString, command);
     window_->AddRow("/only.mp4", "00:01:40", "00:00:25", "00:01:15");
     window_->Select({0});
-    CustomProc->SelectSourceRow();
+    SourceListPanel()->SelectSourceRow();
     QCOMPARE(MainControl<TimelineBar>("Panel1")->Panel2Width(), 56);
     if (command == "remove")
         MainControl<QAbstractButton>("btnRemoveFile")->click();

@@ -112,7 +112,7 @@ void TimelineTest::barAtStart() {
     QVERIFY(Bar()->imgL->isHidden() && Bar()->imgR->isHidden());
     QCOMPARE(Bar()->tmrPaintSP->interval(), 10);
     QVERIFY(Bar()->tmrPaintSP->isActive());
-    QVERIFY(!CustomProc->TimelineReady);
+    QVERIFY(!PreviewPanel()->TimelineReady());
 }
 
 // The handle timer checks the handles' look every tick, but a handle whose
@@ -135,13 +135,13 @@ void TimelineTest::handlesAreNotRedrawnWhileNothingChanges() {
 void TimelineTest::placedForTheSelectedRow() {
     window_->AddRow("/a.mp4", "00:01:40", "00:00:25", "00:01:15");
     window_->Select({0});
-    CustomProc->SelectSourceRow();
+    SourceListPanel()->SelectSourceRow();
     QCOMPARE(Bar()->Panel2Width(), 56);
     QCOMPARE(Bar()->Panel3Width(), 56);
     QCOMPARE(Bar()->Splitter1->x(), 56);
     QCOMPARE(Bar()->Splitter2->x(), 260 - 19 - 56);
-    QCOMPARE(CustomProc->TimelineDuration, 100);
-    QVERIFY(CustomProc->TimelineReady);
+    QCOMPARE(PreviewPanel()->TimelineDuration(), 100);
+    QVERIFY(PreviewPanel()->TimelineReady());
 }
 
 void TimelineTest::wholeFileRowKeepsTheEmptyListWidth() {
@@ -150,7 +150,7 @@ void TimelineTest::wholeFileRowKeepsTheEmptyListWidth() {
     QCOMPARE(Bar()->Panel3Width(), 2);
     window_->AddRow("/b.mp4", "00:01:00", "00:00:00", "00:01:00");
     window_->Select({0});
-    CustomProc->SelectSourceRow();
+    SourceListPanel()->SelectSourceRow();
     QCOMPARE(Bar()->Panel2Width(), 2);
     QCOMPARE(Bar()->Panel3Width(), 2);
     Drag(Bar()->Splitter2, -1);  // any move writes the end back
@@ -161,7 +161,7 @@ void TimelineTest::wholeFileRowKeepsTheEmptyListWidth() {
 void TimelineTest::dragStartHandleToTheEnds() {
     window_->AddRow("/a.mp4", "00:01:40", "00:00:25", "00:01:15");
     window_->Select({0});
-    CustomProc->SelectSourceRow();
+    SourceListPanel()->SelectSourceRow();
     Drag(Bar()->Splitter1, -200);
     QCOMPARE(Bar()->Panel2Width(), 1);
     QCOMPARE(window_->Row(0).at(4), QString("00:00:00"));
@@ -180,18 +180,18 @@ void TimelineTest::dragStartHandleToTheEnds() {
 void TimelineTest::endHandleFarRightIsOneHundredAndOnePercent() {
     window_->AddRow("/a.mp4", "00:03:20", "00:00:00", "00:02:00");
     window_->Select({0});
-    CustomProc->SelectSourceRow();
+    SourceListPanel()->SelectSourceRow();
     Drag(Bar()->Splitter2, 300);
     QCOMPARE(Bar()->Panel3Width(), 1);
     QCOMPARE(window_->Row(0).at(5), QString("00:03:22"));
     QCOMPARE(window_->Row(0).at(6), QString("00:03:22"));
-    QCOMPARE(CustomProc->EndMarkerClock, QString("00:03:22"));
+    QCOMPARE(PreviewPanel()->EndMarkerClock(), QString("00:03:22"));
 }
 
 void TimelineTest::placementIsCoarserThanSeconds() {
     window_->AddRow("/a.mp4", "00:01:40", "00:00:25", "00:01:15");
     window_->Select({0});
-    CustomProc->SelectSourceRow();
+    SourceListPanel()->SelectSourceRow();
     Drag(Bar()->Splitter1, 30);
     Drag(Bar()->Splitter1, -30);
     QCOMPARE(Bar()->Panel2Width(), 56);
@@ -204,8 +204,8 @@ void TimelineTest::selectedRowsAreWrittenAlike() {
     window_->AddRow("/other.mp4", "00:00:30", "00:00:00", "00:00:30");
     window_->AddRow("/short.mp4", "00:00:50", "00:00:00", "00:00:50");
     window_->Select({0, 2});
-    CustomProc->SelectSourceRow();  // placed for the last selected row
-    QCOMPARE(CustomProc->TimelineDuration, 50);
+    SourceListPanel()->SelectSourceRow();  // placed for the last selected row
+    QCOMPARE(PreviewPanel()->TimelineDuration(), 50);
     Drag(Bar()->Splitter1, 110);  // left image 112: 50 %
     QCOMPARE(window_->Row(0).at(4), QString("00:00:25"));
     QCOMPARE(window_->Row(2).at(4), QString("00:00:25"));
@@ -214,7 +214,7 @@ void TimelineTest::selectedRowsAreWrittenAlike() {
     QCOMPARE(window_->Row(1).at(4), QString("00:00:00"));  // not selected
     Drag(Bar()->Splitter2, -50);
     QCOMPARE(window_->Row(0).at(5), window_->Row(2).at(5));
-    QCOMPARE(CustomProc->EndMarkerClock, window_->Row(2).at(5));
+    QCOMPARE(PreviewPanel()->EndMarkerClock(), window_->Row(2).at(5));
 }
 
 void TimelineTest::nudges_data() {
@@ -246,7 +246,7 @@ void TimelineTest::nudges() {
     QFETCH(QString, time);
     window_->AddRow("/a.mp4", "00:01:40", "00:00:30", "00:01:10");
     window_->Select({0});
-    CustomProc->SelectSourceRow();
+    SourceListPanel()->SelectSourceRow();
     TimelineImage* image = startSide ? Bar()->Panel2 : Bar()->Panel3;
     if (startSide)
         Bar()->SetPanel2Width(width);
@@ -312,8 +312,8 @@ void TimelineTest::brokenTimeTextRaisesConversionError() {
     window_->Select({0});
     QVERIFY_THROWS_EXCEPTION(EConvertError, SourceListPanel()->dxTreeSourceFileInfoEdited());
     window_->AddRow("/b.mp4", "00:01:00", "00:00:00", "00:00:40");
-    QCOMPARE(CustomProc->CutSeconds("/B.MP4"), 40);  // found in any letter case
-    QCOMPARE(CustomProc->CutSeconds("/missing.mp4"), 0);
+    QCOMPARE(SourceListPanel()->CutSeconds("/B.MP4"), 40);  // found in any letter case
+    QCOMPARE(SourceListPanel()->CutSeconds("/missing.mp4"), 0);
 }
 
 QTEST_MAIN(TimelineTest)
