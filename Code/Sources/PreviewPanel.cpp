@@ -20,13 +20,6 @@
 
 namespace {
 
-QString ClockText(int64_t seconds) {
-    const auto h = static_cast<int>(seconds / 3600);
-    const auto m = static_cast<int>((seconds % 3600) / 60);
-    const auto s = static_cast<int>((seconds % 3600) % 60);
-    return QString::asprintf("%2.2d:%2.2d:%2.2d", h, m, s);
-}
-
 // Both handle moves start alike: pending events run, the bar keeps its
 // width, and a handle pushed against the other one gives way by a pixel.
 void BeginHandleMove(TimelineBar* bar, int (TimelineBar::*width)() const,
@@ -123,7 +116,7 @@ void TPreviewPanel::StopSource() {
         FilterGraph->SetActive(false);
         FilterGraph->Clear();
         loadedFile.clear();
-        pnlCurTime->setText(ClockText(0));
+        pnlCurTime->setText(Text::FormatClock(0));
         isPlaying = false;
         panLogo->show();
         dstrckbrMainform->setValue(0);
@@ -243,7 +236,7 @@ void TPreviewPanel::btnStopClick() {
 void TPreviewPanel::dstrckbrMainformTimer(quint32 position, quint32 stop) {
     pbPlayState->setRange(dstrckbrMainform->minimum(), dstrckbrMainform->maximum());
     pbPlayState->setValue(dstrckbrMainform->value());
-    pnlCurTime->setText(ClockText(FilterGraph->PositionMs() / 1000));
+    pnlCurTime->setText(Text::FormatClock(FilterGraph->PositionMs() / 1000));
     if (pnlCurTime->text() == endMarkerClock) {
         SeekPreview(0);
         PauseSource();
