@@ -189,7 +189,8 @@ private:
     void passSettled(TimestampRepair& repair) {
         while (Packet settled = repair.takeSettled()) {
             progress_.sourceUs = repair.reachedUs();
-            queueOf(settled->stream_index)->push(std::move(settled));
+            PacketQueue* queue = queueOf(settled->stream_index);
+            queue->push(std::move(settled));
         }
     }
 
