@@ -42,9 +42,7 @@ bool OfferRunningWindow(TFrmMainForm* window) {
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected() || ServiceName().isEmpty()) return false;
     auto* service = new TRunningWindowService(window);
-    if (!bus.registerObject(
-            ObjectPath, service,
-            QDBusConnection::ExportScriptableSlots | QDBusConnection::ExportNonScriptableSlots) ||
+    if (!bus.registerObject(ObjectPath, service, QDBusConnection::ExportAllInvokables) ||
         !bus.registerService(ServiceName())) {
         bus.unregisterObject(ObjectPath);
         delete service;

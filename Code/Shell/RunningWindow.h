@@ -19,12 +19,11 @@ class TRunningWindowService : public QObject {
 public:
     explicit TRunningWindowService(TFrmMainForm* window);
 
-public Q_SLOTS:
     // Takes the files (URLs as text) into the window's list and answers at
     // once, before they are read, so a slow read or a warning box in this
     // window does not keep the caller waiting. While a batch runs the list is
     // not to change, so the files are refused and the caller keeps them.
-    bool OpenFiles(const QStringList& urls);
+    Q_INVOKABLE bool OpenFiles(const QStringList& urls);
 
 private:
     TFrmMainForm* window;
