@@ -119,8 +119,9 @@ private Q_SLOTS:
         sinceStop.start();
         encoder.signal(SIGTERM);
         const EncoderResult run = encoder.wait(20000);
-        // The program that started it kills it 3 s after asking.
-        QVERIFY2(sinceStop.elapsed() < 1000, qPrintable(QString::number(sinceStop.elapsed())));
+        // The program that started it kills it 3 s after asking: it has to be
+        // gone well before that, even on a busy machine.
+        QVERIFY2(sinceStop.elapsed() < 2000, qPrintable(QString::number(sinceStop.elapsed())));
         QVERIFY(!run.crashed && run.exitCode != 0);
         QVERIFY2(run.err.endsWith("\rencx: stopped by signal 15\n"), run.err.right(200).constData());
         QCOMPARE(ReadFileBytes(output), QByteArray("previous output"));

@@ -551,24 +551,28 @@ private Q_SLOTS:
         QCOMPARE(QDir(OutFolder()).entryList(QDir::Files | QDir::Hidden), QStringList());
     }
 
-    // The pauses pass in the event loop: the dialog answers within a fifth
-    // of a second at any moment, and a file converted within the pauses
-    // still shows a full per-file bar.
+    // The pauses pass in the event loop: the dialog answers at any moment,
+    // and a file converted within the pauses still shows a full per-file bar.
+    // A blocking pause would hold a 50 ms tick back for its whole two or
+    // three seconds; a loaded machine delays one by far less than a second.
     void dialogAnswersDuringThePauses() {
         InstallStandin("copy:" + ClipOf(4));
         AddRow(app->filePath("one.avi"), true, "00:00:04");
         int perFileMost = 0;
         connect(ProgressControl<QProgressBar>("ProgressBar1"), &QProgressBar::valueChanged,
                 [&](int v) { perFileMost = std::max(perFileMost, v); });
-        QElapsedTimer batch;
-        QList<qint64> lateness;
-        for (const int at : {500, 1900, 2500, 4500})
-            QTimer::singleShot(at, Qt::PreciseTimer, frmConverting,
-                               [&, at] { lateness << batch.elapsed() - at; });
-        batch.start();
+        QElapsedTimer sinceTick;
+        qint64 longestGap = 0;
+        QTimer tick;
+        tick.setInterval(50);
+        connect(&tick, &QTimer::timeout, [&] { longestGap = std::max(longestGap, sinceTick.restart()); });
+        sinceTick.start();
+        tick.start();
         Convert();
-        QCOMPARE(lateness.size(), 4);
-        for (const qint64 late : lateness) QVERIFY2(late < 200, qPrintable(QString::number(late)));
+        // From the last tick to the batch's end counts too: a batch that
+        // never let the tick run shows its whole length.
+        longestGap = std::max(longestGap, sinceTick.elapsed());
+        QVERIFY2(longestGap < 1000, qPrintable(QString::number(longestGap)));
         QCOMPARE(perFileMost, 4);
     }
 

@@ -26,21 +26,27 @@ private Q_SLOTS:
         FrmMainForm = new TFrmMainForm;
         QVERIFY(!CustomProc && !CommonLib && !AppFunc);
 
-        // Looked at while the splash is up, once its first tick has run.
+        // Looked at while the splash is up, once the objects are made and
+        // before its one-second timer first ticks; from then on its ticks are
+        // counted: it closes on the second, whatever the machine's load.
         QSize shownSize;
         bool madeWhileShown = false;
+        int ticks = 0;
         QTimer::singleShot(600, [&] {
             const QWidget* splash = QApplication::activeModalWidget();
             if (!splash || splash->objectName() != "FrmFlashForm") return;
             shownSize = splash->size();
             madeWhileShown = CustomProc && CommonLib;
+            if (const auto* timer = splash->findChild<QTimer*>("Timer2"))
+                connect(timer, &QTimer::timeout, [&] { ++ticks; });
         });
         QElapsedTimer shown;
         shown.start();
         ShowSplash(FrmMainForm);
         const qint64 elapsed = shown.elapsed();
 
-        QVERIFY2(elapsed >= 1990 && elapsed < 3000, qPrintable(QString::number(elapsed)));
+        QVERIFY2(elapsed >= 1990, qPrintable(QString::number(elapsed)));
+        QCOMPARE(ticks, 2);
         QCOMPARE(shownSize, QSize(442, 265));
         QVERIFY(madeWhileShown);
         QVERIFY(AppFunc && SysFunc && StrFunc && FileFunc);

@@ -3,6 +3,7 @@
 // the end of the file, a refused partial rendering, and how selecting rows
 // and moving the start handle reach the preview.
 #include <QAbstractButton>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QProgressBar>
 #include <QTreeWidget>
@@ -138,9 +139,13 @@ void PreviewCommandsTest::playStartsAtTheRowsStartTime() {
     SourceListPanel()->SelectSourceRow();
     QVERIFY(PreviewPanel()->TimelineReady());
     PreviewPanel()->HandleStartSeconds = 1;
+    QElapsedTimer sincePlay;
+    sincePlay.start();
     MainControl<QAbstractButton>("btnPlay")->click();
-    // From the start of the file it would take three seconds to get there.
-    QTRY_VERIFY_WITH_TIMEOUT(Graph()->PositionMs() >= 3000, 1500);
+    // From the start of the file it would take three seconds of playing to
+    // get there; loading and seeking may take a while on a busy machine.
+    QTRY_VERIFY_WITH_TIMEOUT(Graph()->PositionMs() >= 3000, 5000);
+    QVERIFY2(sincePlay.elapsed() < 2900, qPrintable(QString::number(sincePlay.elapsed())));
     QTRY_VERIFY_WITH_TIMEOUT(Clock() >= "00:00:03", 5000);
 }
 
