@@ -1,13 +1,20 @@
 // TCommonLib::TrimWorkingSet, run once a second by the main window's timer.
+#include "Shell/TrimWorkingSet.h"
+
 #include <malloc.h>
 
 #include <QCoreApplication>
 
 #include "Common/UnitCommonLib.h"
 
-void TCommonLib::TrimWorkingSet() {
+std::function<void()>& WorkingSetTrim() {
     // The allocator keeps freed memory for later; what it can give back (the
     // top of the heap and whole free pages inside it) goes back now.
-    malloc_trim(0);
+    static std::function<void()> trim = [] { malloc_trim(0); };
+    return trim;
+}
+
+void TCommonLib::TrimWorkingSet() {
+    WorkingSetTrim()();
     QCoreApplication::processEvents();
 }

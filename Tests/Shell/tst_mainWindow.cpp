@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,6 +19,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <QtTest>
+#include <functional>
 #include <memory>
 
 #include "ChildTestRun.h"
@@ -33,6 +35,7 @@
 #include "ScriptedDialogs.h"
 #include "Shell/ProductIdentity.h"
 #include "Shell/StartUp.h"
+#include "Shell/TrimWorkingSet.h"
 #include "Shell/UnitConvert.h"
 #include "StartedProgram.h"
 #include "TempAppFolder.h"
@@ -449,11 +452,26 @@ private Q_SLOTS:
     // Once a second the process gives back what memory it can and lets
     // pending events run; the timer runs from the window's creation on.
     void memoryTrimEverySecond() {
+        std::function<void()>& trim = WorkingSetTrim();
+        const std::function<void()> allocatorTrim = trim;
+        int trims = 0;
+        trim = [&] {
+            ++trims;
+            allocatorTrim();
+        };
+        const auto restore = qScopeGuard([&] { trim = allocatorTrim; });
+        QElapsedTimer sinceCreation;
+        sinceCreation.start();
         const TFrmMainForm window;
         const auto* timer = window.findChild<QTimer*>("tmrClearMemory");
         QVERIFY(timer);
         QVERIFY(timer->isActive());
         QCOMPARE(timer->interval(), 1000);
+        // The third trim comes after three seconds; after two more at the
+        // latest, even on a busy machine, where a trim every other second
+        // would not have come yet. A coarse timer may tick 5 % early.
+        QTRY_VERIFY_WITH_TIMEOUT(trims >= 3, 5000);
+        QVERIFY2(sinceCreation.elapsed() >= 2850, qPrintable(QString::number(sinceCreation.elapsed())));
         bool ran = false;
         QTimer::singleShot(0, [&] { ran = true; });
         TCommonLib::TrimWorkingSet();
