@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Time per file of the source list's duration probe against one ffprobe
-# process per file, on the same small clips (whole processes, several runs,
-# medians). Usage: probe_vs_ffprobe.sh BUILD_DIR [FILES_PER_KIND] [RUNS]
+# Time per file of the source list's duration probe against ffprobe, on the
+# same small clips, both sides alike: one whole process per file each
+# (several runs, medians). The probe's time inside one process for all the
+# files, as the source list spends it, is shown beside for what start-up
+# costs. Usage: probe_vs_ffprobe.sh BUILD_DIR [FILES_PER_KIND] [RUNS]
 set -euo pipefail
 build=$(cd "$1" && pwd); per_kind=${2:-8}; runs=${3:-5}
 cmake --build "$build" --target bench_probeDuration >/dev/null
@@ -25,13 +27,16 @@ now() { date +%s%N; }
 median() { sort -n | awk '{a[NR]=$1} END {print (NR%2 ? a[(NR+1)/2] : (a[NR/2]+a[NR/2+1])/2)}'; }
 probe_ns=(); ffprobe_ns=()
 for _ in $(seq 1 "$runs"); do
-  t0=$(now); "$build/bench/bench_probeDuration" "${files[@]}" >/dev/null; t1=$(now)
+  t0=$(now)
+  for f in "${files[@]}"; do "$build/bench/bench_probeDuration" "$f" >/dev/null; done
+  t1=$(now)
   for f in "${files[@]}"; do ffprobe -v error -show_entries format=duration -of csv=p=0 "$f" >/dev/null; done
   t2=$(now)
   probe_ns+=($((t1 - t0))); ffprobe_ns+=($((t2 - t1)))
 done
+inside=$("$build/bench/bench_probeDuration" "${files[@]}" | sed -n 's/^probe: .*, \(.*\) ms per file$/\1/p')
 n=${#files[@]}
 probe=$(printf '%s\n' "${probe_ns[@]}" | median); ffp=$(printf '%s\n' "${ffprobe_ns[@]}" | median)
-awk -v n="$n" -v a="$probe" -v b="$ffp" 'BEGIN {
-  printf "files: %d\nprobe (one process, all files): %.2f ms per file\nffprobe (one process per file): %.2f ms per file\nratio: %.3f\n",
-         n, a / n / 1e6, b / n / 1e6, a / b }'
+awk -v n="$n" -v a="$probe" -v b="$ffp" -v inside="$inside" 'BEGIN {
+  printf "files: %d\nprobe (one process per file): %.2f ms per file\nffprobe (one process per file): %.2f ms per file\nratio: %.3f\nprobe inside one process for all files: %.2f ms per file\n",
+         n, a / n / 1e6, b / n / 1e6, a / b, inside }'
