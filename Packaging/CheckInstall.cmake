@@ -2,7 +2,8 @@
 # inside the build tree and checks that the desktop finds a valid entry that
 # starts the installed program with the files it is given and offers it for
 # every type of file the source list takes, its icon, valid AppStream
-# metadata, the movarin command and the licence notices.
+# metadata, the movarin command and the licence notices; then runs the
+# installed programs (run-installed.sh).
 #   cmake -DBUILD_DIR=... -DPREFIX=... -DAPP_ID=... -DSOURCE_DIR=... -P CheckInstall.cmake
 file(REMOVE_RECURSE "${PREFIX}")
 execute_process(COMMAND ${CMAKE_COMMAND} --install "${BUILD_DIR}" --prefix "${PREFIX}"
@@ -97,3 +98,8 @@ foreach(licence IN ITEMS GPL-3+ GPL-2+ GPL-2 GPL-3 LGPL-2.1+ LGPL-3 Apache-2.0 O
     message(FATAL_ERROR "the copyright file has no licence text for ${licence}")
   endif()
 endforeach()
+
+# The installed programs run: encx converts a small clip, movarin shows its
+# main window. What they write goes beside the prefix, in the build tree.
+execute_process(COMMAND "${CMAKE_CURRENT_LIST_DIR}/run-installed.sh" "${PREFIX}/opt/Movarin" "${PREFIX}-run"
+                COMMAND_ERROR_IS_FATAL ANY)
