@@ -328,8 +328,15 @@ void TSourceListPanel::HandleDroppedFiles(const QMimeData* drop) {
 }
 
 void TSourceListPanel::btnRemoveFileClick() {
+    RemoveRows(true);
+}
+
+// Remove, the Delete key and rows dragged out of the list all remove rows this
+// one way. After Remove (a drag out included) the timeline follows the row then
+// selected; after the Delete key it waits for the next key or click.
+void TSourceListPanel::RemoveRows(bool followSelection) {
     RemoveSelectedRows();
-    Q_EMIT RowsRemoved(RowCount() == 0, SelectedSources());
+    Q_EMIT RowsRemoved(RowCount() == 0, followSelection ? SelectedSources() : TSelectedSources());
 }
 
 void TSourceListPanel::btnClearFileClick() {
@@ -339,9 +346,7 @@ void TSourceListPanel::btnClearFileClick() {
 
 void TSourceListPanel::dxTreeSourceFileInfoKeyDown(int key) {
     SelectSourceRow();
-    if (key != Qt::Key_Delete) return;
-    RemoveSelectedRows();
-    Q_EMIT RowsRemoved(RowCount() == 0, {});
+    if (key == Qt::Key_Delete) RemoveRows(false);
 }
 
 void TSourceListPanel::dxTreeSourceFileInfoKeyUp() {

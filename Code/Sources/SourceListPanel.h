@@ -95,6 +95,7 @@ private:
     void WriteCutTime(QTreeWidgetItem* row);
     void ShowWholePath(QTreeWidgetItem* row);
     void SaveInitDir();
+    void RemoveRows(bool followSelection);
 
     std::function<QString()> loadInitDir;
     std::function<void(const QString&)> saveInitDir;
