@@ -275,19 +275,12 @@ void TSourceListPanel::ShowWholePath(QTreeWidgetItem* row) {
         row->setToolTip(dxtrlSourceFileName, row->text(dxtrlSourceFileName));
 }
 
-int64_t TSourceListPanel::CutSeconds(const QString& path) const {
-    int64_t cut = 0;
-    for (const TSourceTrim& row : SourceTrims()) {
-        if (!Text::SamePathIgnoringCase(row.Path, path)) continue;
-        cut = Text::SplitClockSeconds(row.EndTime).value_or(0) -
-              Text::SplitClockSeconds(row.StartTime).value_or(0);
-    }
-    return cut;
-}
-
-// The row's Cut Time from its trim cells as they now stand.
+// The row's Cut Time from its own trim cells as they now stand: another row
+// of the same path in another letter case is another file.
 void TSourceListPanel::WriteCutTime(QTreeWidgetItem* row) {
-    row->setText(dxtrlstclConvertDuration, Text::FormatClock(CutSeconds(row->text(dxtrlSourceFileName))));
+    row->setText(dxtrlstclConvertDuration,
+                 Text::FormatClock(Timeline::CutSeconds(row->text(dxtrlSourceFileStartTime),
+                                                        row->text(dxtrlSourceFileEndTime))));
 }
 
 void TSourceListPanel::WriteStartTimes(qint64 seconds) {

@@ -55,9 +55,6 @@ public:
     // Hands the selected rows to whoever shows them (RowsSelected).
     void SelectSourceRow();
 
-    // The Cut Time the trim cells of the row of `path` stand for.
-    int64_t CutSeconds(const QString& path) const;
-
     // Writes the second a handle stands for into the selected rows' Start or
     // End Time and their Cut Time.
     void WriteStartTimes(qint64 seconds);

@@ -77,4 +77,8 @@ TrimCorrection CorrectTypedTimes(const TrimCells& typed) {
     return result;
 }
 
+int64_t CutSeconds(const QString& startTime, const QString& endTime) {
+    return Text::SplitClockSeconds(endTime).value_or(0) - Text::SplitClockSeconds(startTime).value_or(0);
+}
+
 }  // namespace Timeline

@@ -65,6 +65,11 @@ using Text::StrictInteger;
 // and 7-8), each pair by the strict conversion, as the time editor writes it.
 int64_t FixedClockSeconds(const QString& text);
 
+// A row's Cut Time from its own Start and End Time, each read as hh:mm:ss by
+// the strict conversion (a text that does not split into three parts counts
+// as 0).
+int64_t CutSeconds(const QString& startTime, const QString& endTime);
+
 // What committing a cell edit writes into a row's trim cells. Every test
 // uses the times as read before any of them was corrected.
 struct TrimCells {

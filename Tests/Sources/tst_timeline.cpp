@@ -87,6 +87,7 @@ private Q_SLOTS:
     void typedTimes();
     void editRevalidatesEverySelectedRow();
     void brokenTimeTextRaisesConversionError();
+    void handleMoveCutsTheSelectedRowOnly();
 
 private:
     std::unique_ptr<SourcesWindow> window_;
@@ -311,9 +312,19 @@ void TimelineTest::brokenTimeTextRaisesConversionError() {
     window_->AddRow("/a.mp4", "00:01:00", "0x:00:00", "00:00:40");
     window_->Select({0});
     QVERIFY_THROWS_EXCEPTION(EConvertError, SourceListPanel()->dxTreeSourceFileInfoEdited());
-    window_->AddRow("/b.mp4", "00:01:00", "00:00:00", "00:00:40");
-    QCOMPARE(SourceListPanel()->CutSeconds("/B.MP4"), 40);  // found in any letter case
-    QCOMPARE(SourceListPanel()->CutSeconds("/missing.mp4"), 0);
+}
+
+// Two files whose names differ only in letter case are two rows: a handle
+// move writes the Cut Time of the selected row from that row's own times.
+void TimelineTest::handleMoveCutsTheSelectedRowOnly() {
+    window_->AddRow("/clips/Clip.mp4", "00:01:40", "00:00:00", "00:01:40");
+    window_->AddRow("/clips/clip.mp4", "00:01:40", "00:00:10", "00:00:30");
+    window_->Select({0});
+    SourceListPanel()->SelectSourceRow();
+    Bar()->SetPanel2Width(56);
+    PreviewPanel()->SetStartTimeAndPlay();
+    QCOMPARE(window_->Row(0).mid(4, 3), QStringList({"00:00:24", "00:01:40", "00:01:16"}));
+    QCOMPARE(window_->Row(1).mid(4, 3), QStringList({"00:00:10", "00:00:30", "00:01:40"}));
 }
 
 QTEST_MAIN(TimelineTest)
