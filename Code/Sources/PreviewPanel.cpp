@@ -116,6 +116,7 @@ void TPreviewPanel::StopSource() {
         FilterGraph->SetActive(false);
         FilterGraph->Clear();
         loadedFile.clear();
+        endMarkerClock.clear();
         pnlCurTime->setText(Text::FormatClock(0));
         isPlaying = false;
         panLogo->show();
@@ -142,6 +143,7 @@ void TPreviewPanel::LoadAndPlaySource(const TSelectedSource& row) {
             return;
         }
         loadedFile = row.Path;
+        endMarkerClock = Timeline::EndMarkerClock(row.EndSeconds, row.DurationSeconds);
         try {
             PauseSource();
             PlaySource();
@@ -213,8 +215,9 @@ void TPreviewPanel::FollowRemovedRows(bool listEmpty, const TSelectedSources& se
     FollowSelectedRows(selected);
 }
 
-void TPreviewPanel::FollowEndTime(qint64 seconds) {
-    endMarkerClock = Text::FormatClock(seconds);
+void TPreviewPanel::FollowEndTime(const TSelectedSource& row) {
+    if (row.Path == loadedFile)
+        endMarkerClock = Timeline::EndMarkerClock(row.EndSeconds, row.DurationSeconds);
 }
 
 void TPreviewPanel::btnPlayClick(const TSelectedSources& selected) {

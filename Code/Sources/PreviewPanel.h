@@ -36,7 +36,8 @@ public:
     // it has been placed at all.
     int32_t TimelineDuration() const { return timelineDuration; }
     bool TimelineReady() const { return timelineReady; }
-    // The clock text at which playing pauses and rewinds; empty for none.
+    // The clock text at which playing pauses and rewinds: the loaded row's
+    // End Time; empty for none.
     const QString& EndMarkerClock() const { return endMarkerClock; }
 
     // The player's commands, each as the preview shows it: the logo covers
@@ -65,8 +66,9 @@ public:
     // Rows left the list: the preview stops, the timeline shows no trim once
     // the list is empty, and follows the rows now selected.
     void FollowRemovedRows(bool listEmpty, const TSelectedSources& selected);
-    // An End Time was written; the preview pauses there.
-    void FollowEndTime(qint64 seconds);
+    // A row's End Time was written; when it is the loaded row's, the preview
+    // pauses there from now on.
+    void FollowEndTime(const TSelectedSource& row);
 
     // Play: what is loaded plays on; with nothing loaded the selected rows
     // are loaded in turn, and the last of them plays.

@@ -214,12 +214,14 @@ QList<QTreeWidgetItem*> TSourceListPanel::SelectedRows() const {
 
 TSelectedSources TSourceListPanel::SelectedSources() const {
     TSelectedSources rows;
-    for (const QTreeWidgetItem* row : SelectedRows())
-        rows.append({row->text(dxtrlSourceFileName),
-                     Text::LenientClockSeconds(row->text(dxtrlSourceFileStartTime)),
-                     Text::LenientClockSeconds(row->text(dxtrlSourceFileEndTime)),
-                     Text::LenientClockSeconds(row->text(dxtrlSourceFileDuration))});
+    for (const QTreeWidgetItem* row : SelectedRows()) rows.append(SourceOf(row));
     return rows;
+}
+
+TSelectedSource TSourceListPanel::SourceOf(const QTreeWidgetItem* row) const {
+    return {row->text(dxtrlSourceFileName), Text::LenientClockSeconds(row->text(dxtrlSourceFileStartTime)),
+            Text::LenientClockSeconds(row->text(dxtrlSourceFileEndTime)),
+            Text::LenientClockSeconds(row->text(dxtrlSourceFileDuration))};
 }
 
 QString TSourceListPanel::LastChosenFolder() const {
@@ -295,7 +297,7 @@ void TSourceListPanel::WriteStartTimes(qint64 seconds) {
 void TSourceListPanel::WriteEndTimes(qint64 seconds) {
     for (QTreeWidgetItem* row : SelectedRows()) {
         row->setText(dxtrlSourceFileEndTime, Text::FormatClock(seconds));
-        Q_EMIT EndTimeWritten(seconds);
+        Q_EMIT EndTimeWritten(SourceOf(row));
         WriteCutTime(row);
         dxTreeSourceFileInfo->viewport()->update();
     }
@@ -367,6 +369,7 @@ void TSourceListPanel::dxTreeSourceFileInfoEdited() {
         row->setText(dxtrlSourceFileStartTime, corrected.start);
         Q_EMIT StartTimeWritten(corrected.seekSeconds);
         row->setText(dxtrlSourceFileEndTime, corrected.end);
+        Q_EMIT EndTimeWritten(SourceOf(row));
         row->setText(dxtrlstclConvertDuration, Text::FormatClock(corrected.cutSeconds));
     }
 }

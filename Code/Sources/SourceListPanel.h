@@ -78,7 +78,7 @@ Q_SIGNALS:
     void RowsRemoved(bool listEmpty, const TSelectedSources& follow);
     // A row's Start or End Time was written; the preview follows it.
     void StartTimeWritten(qint64 seconds);
-    void EndTimeWritten(qint64 seconds);
+    void EndTimeWritten(const TSelectedSource& row);
 
 private:
     QTreeWidget* dxTreeSourceFileInfo;
@@ -91,6 +91,7 @@ private:
     void SyncInsertedRows(const QModelIndex& parent, int first, int last);
     void WriteCutTime(QTreeWidgetItem* row);
     void ShowWholePath(QTreeWidgetItem* row);
+    TSelectedSource SourceOf(const QTreeWidgetItem* row) const;
     void SaveInitDir();
     void RemoveRows(bool followSelection);
 

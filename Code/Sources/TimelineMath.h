@@ -70,6 +70,11 @@ int64_t FixedClockSeconds(const QString& text);
 // as 0).
 int64_t CutSeconds(const QString& startTime, const QString& endTime);
 
+// The clock text at which the preview of a row pauses and rewinds: the row's
+// End Time, or none when the row ends where its file does (or past it), since
+// the end of the file stops the preview anyway.
+QString EndMarkerClock(int64_t end, int64_t duration);
+
 // What committing a cell edit writes into a row's trim cells. Every test
 // uses the times as read before any of them was corrected.
 struct TrimCells {

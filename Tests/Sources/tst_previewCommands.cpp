@@ -47,6 +47,7 @@ private Q_SLOTS:
     void playPauseResumeStop();
     void playStartsAtTheRowsStartTime();
     void endMarkerRewindsAndPauses();
+    void anotherRowsEndDoesNotPause();
     void endOfFileStopsAndUnloads();
     void partialRenderingRefused();
     void selectingRowsAndTheStartHandle();
@@ -149,9 +150,11 @@ void PreviewCommandsTest::playStartsAtTheRowsStartTime() {
     QTRY_VERIFY_WITH_TIMEOUT(Clock() >= "00:00:03", 5000);
 }
 
+// The row's own End Time, however it was set (typed here), is where the
+// preview pauses.
 void PreviewCommandsTest::endMarkerRewindsAndPauses() {
-    SelectClip(clip5_, "00:00:05");
-    PreviewPanel()->FollowEndTime(2);
+    window_->AddRow(clip5_, "00:00:05", "00:00:00", "00:00:02");
+    window_->Select({0});
     MainControl<QAbstractButton>("btnPlay")->click();
     QTRY_VERIFY_WITH_TIMEOUT(!PreviewPanel()->IsPlaying(), 10000);
     QCOMPARE(Clock(), QString("00:00:02"));  // keeps the marker's text
@@ -159,6 +162,23 @@ void PreviewCommandsTest::endMarkerRewindsAndPauses() {
     QVERIFY(!Graph()->Running());
     QCOMPARE(PreviewPanel()->LoadedFile(), clip5_);
     QVERIFY(!LogoShown());
+}
+
+// An End Time set with the handle for one row is no end for another row.
+void PreviewCommandsTest::anotherRowsEndDoesNotPause() {
+    window_->AddRow(clip2_, "00:00:02", "00:00:00", "00:00:02");
+    window_->AddRow(clip5_, "00:00:05", "00:00:00", "00:00:03");
+    window_->Select({0});
+    SourceListPanel()->SelectSourceRow();
+    MainControl<TimelineBar>("Panel1")->SetPanel3Width(40);  // between half and all of 2 s
+    PreviewPanel()->Splitter2Moved();
+    QCOMPARE(window_->Row(0).at(5), QString("00:00:01"));
+    window_->Select({1});
+    SourceListPanel()->SelectSourceRow();
+    MainControl<QAbstractButton>("btnPlay")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!PreviewPanel()->IsPlaying(), 10000);
+    QCOMPARE(Clock(), QString("00:00:03"));  // its own end, not the other row's
+    QCOMPARE(PreviewPanel()->LoadedFile(), clip5_);
 }
 
 void PreviewCommandsTest::endOfFileStopsAndUnloads() {

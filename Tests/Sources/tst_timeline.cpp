@@ -186,7 +186,6 @@ void TimelineTest::endHandleFarRightIsOneHundredAndOnePercent() {
     QCOMPARE(Bar()->Panel3Width(), 1);
     QCOMPARE(window_->Row(0).at(5), QString("00:03:22"));
     QCOMPARE(window_->Row(0).at(6), QString("00:03:22"));
-    QCOMPARE(PreviewPanel()->EndMarkerClock(), QString("00:03:22"));
 }
 
 void TimelineTest::placementIsCoarserThanSeconds() {
@@ -215,7 +214,6 @@ void TimelineTest::selectedRowsAreWrittenAlike() {
     QCOMPARE(window_->Row(1).at(4), QString("00:00:00"));  // not selected
     Drag(Bar()->Splitter2, -50);
     QCOMPARE(window_->Row(0).at(5), window_->Row(2).at(5));
-    QCOMPARE(PreviewPanel()->EndMarkerClock(), window_->Row(2).at(5));
 }
 
 void TimelineTest::nudges_data() {

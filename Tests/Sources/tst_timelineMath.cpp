@@ -28,6 +28,7 @@ private Q_SLOTS:
     void correctTypedTimes_data();
     void correctTypedTimes();
     void correctTypedTimesRejectsBrokenText();
+    void endMarkerClock();
 };
 
 void TimelineMathTest::roundHalfEven_data() {
@@ -266,6 +267,15 @@ void TimelineMathTest::correctTypedTimes() {
 void TimelineMathTest::correctTypedTimesRejectsBrokenText() {
     QVERIFY_THROWS_EXCEPTION(EConvertError, CorrectTypedTimes({"00:01:00", "0a:00:00", "00:00:30"}));
     QVERIFY_THROWS_EXCEPTION(EConvertError, CorrectTypedTimes({"00:01", "00:00:00", "00:00:30"}));
+}
+
+// A row pauses at its own End Time; one that runs to the end of its file is
+// stopped there instead.
+void TimelineMathTest::endMarkerClock() {
+    QCOMPARE(EndMarkerClock(30, 60), QString("00:00:30"));
+    QCOMPARE(EndMarkerClock(0, 60), QString("00:00:00"));
+    QVERIFY(EndMarkerClock(60, 60).isEmpty());
+    QVERIFY(EndMarkerClock(61, 60).isEmpty());  // the end handle at 101 %
 }
 
 QTEST_APPLESS_MAIN(TimelineMathTest)
