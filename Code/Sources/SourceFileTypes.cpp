@@ -16,7 +16,7 @@ bool IsAcceptedSourceFile(const QString& path) {
 }
 
 QStringList SourceFileFilters() {
-    static const std::array<std::pair<const char*, const char*>, 14> filters{{
+    static const std::array<std::pair<const char*, const char*>, 15> filters{{
         {"Supported Files",
          "*.3gp;*.mp4;*.m4v;*.mpeg;*.mpg;*.avi;*.asf;*.mov;*.wmv;*.flv;*.swf;*.rm;*.rmvb;"
          "*.mkv;*.webm;*.ts;*.mts;*.m2ts;*.ogv;"},
@@ -33,6 +33,8 @@ QStringList SourceFileFilters() {
         {"WebM Files (*.webm)", "*.webm"},
         {"MPEG-TS Files (*.ts,*.mts,*.m2ts)", "*.ts;*.mts;*.m2ts"},
         {"Ogg Video Files (*.ogv)", "*.ogv"},
+        // Any file can be picked; those the list does not read are named.
+        {"All files", "*"},
     }};
     QStringList result;
     for (const auto& [description, patterns] : filters) {

@@ -1,5 +1,6 @@
 // The source list's rows: adding probed files, removing the selected rows,
 // clearing the list, and picking files with the open dialog.
+#include "Common/FileNames.h"
 #include "Common/SourceGrid.h"
 #include "Common/TextRules.h"
 #include "Common/UnitCommonLib.h"
@@ -13,6 +14,7 @@
 #include <QScopeGuard>
 #include <QSet>
 #include <QTreeWidget>
+#include <algorithm>
 
 namespace {
 
@@ -27,13 +29,18 @@ QSet<QString> PathsInList(const QTreeWidget* grid) {
 
 }  // namespace
 
-void TSourceListPanel::AddSourceFiles(const QStringList& paths) {
+QStringList TSourceListPanel::AddSourceFiles(const QStringList& paths) {
     QTreeWidget* grid = dxTreeSourceFileInfo;
     // One probe serves the whole add.
     MediaProbe probe;
     QSet<QString> listed = PathsInList(grid);
+    QStringList notOfAReadType;
     for (const QString& path : paths) {
-        if (listed.contains(path) || !IsAcceptedSourceFile(path)) continue;
+        if (!IsAcceptedSourceFile(path)) {
+            notOfAReadType << path;
+            continue;
+        }
+        if (listed.contains(path)) continue;
         const QString clock = Text::FormatClock(CommonLib->ProbeDuration(path, probe));
         if (clock == ZeroClock) {
             TCommonLib::ShowMessageBox("Files reading error! Please check your files or install a new codec.",
@@ -54,6 +61,18 @@ void TSourceListPanel::AddSourceFiles(const QStringList& paths) {
         grid->topLevelItem(0)->setSelected(true);
         SelectSourceRow();
     }
+    return notOfAReadType;
+}
+
+void TSourceListPanel::TellSkippedFiles(const QStringList& skipped) const {
+    if (skipped.isEmpty()) return;
+    // A drop of a whole folder's files must not make a box taller than the screen.
+    constexpr qsizetype Named = 10;
+    QStringList lines;
+    for (const QString& path : skipped.first(std::min(Named, skipped.size())))
+        lines << FileNamePart(path) + QStringLiteral(": not a type Movarin reads");
+    if (skipped.size() > Named) lines << QStringLiteral("and %1 more").arg(skipped.size() - Named);
+    TCommonLib::ShowMessageBox(QStringLiteral("These files were not added:\n\n") + lines.join(u'\n'), 1);
 }
 
 QStringList TSourceListPanel::PickSourceFiles(TOpenSourceDialog* dialog, bool removeRepeats,

@@ -308,7 +308,7 @@ void TSourceListPanel::btnOpenFileClick() {
     const QStringList chosen = PickSourceFiles(dlgOpenSourceFile, true, folder);
     if (!FrmInitFileForm) FrmInitFileForm = new TFrmInitFileForm(window());
     FrmInitFileForm->SetFileList(chosen, [this](const QStringList& paths) {
-        AddSourceFiles(paths);
+        TellSkippedFiles(AddSourceFiles(paths));
         SaveInitDir();
     });
     FrmInitFileForm->exec();
@@ -319,7 +319,7 @@ void TSourceListPanel::HandleDroppedFiles(const QMimeData* drop) {
     QStringList paths;
     for (const QUrl& url : drop->urls())
         if (url.isLocalFile()) paths << url.toLocalFile();
-    AddSourceFiles(paths);
+    TellSkippedFiles(AddSourceFiles(paths));
 }
 
 void TSourceListPanel::btnRemoveFileClick() {

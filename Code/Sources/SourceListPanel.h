@@ -43,8 +43,12 @@ public:
     void SetInitDirStore(std::function<QString()> load, std::function<void(const QString&)> save);
 
     // Probes the files and adds a row for each that plays; then the first row
-    // joins the selection and SelectSourceRow runs.
-    void AddSourceFiles(const QStringList& paths);
+    // joins the selection and SelectSourceRow runs. Returns the files skipped
+    // for not being of a type the list reads.
+    QStringList AddSourceFiles(const QStringList& paths);
+    // Names the files a drop or the open dialog brought that the list does not
+    // read, in one message box; nothing when there are none.
+    void TellSkippedFiles(const QStringList& skipped) const;
     // The open dialog's files, with repeats dropped when asked; none when
     // the user cancelled.
     QStringList PickSourceFiles(TOpenSourceDialog* dialog, bool removeRepeats, const QString& folder) const;

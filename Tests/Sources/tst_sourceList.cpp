@@ -64,6 +64,7 @@ private Q_SLOTS:
     void unreadableFilesWarnedOthersAdded();
     void newRowCells();
     void dropsArriveWithWholeNames();
+    void skippedTypesAreNamed();
     void openDialogAddsThroughTheWaitWindow();
     void cancelledDialogStillShowsTheWaitWindow();
     void waitWindowSpinner();
@@ -216,6 +217,32 @@ void SourceListTest::dropsArriveWithWholeNames() {
     QCOMPARE(window_->Row(1).at(1), second);
 }
 
+// Files of a type the list does not read are named after a drop, and after
+// the open dialog, whose "All files" filter lets any file be picked.
+void SourceListTest::skippedTypesAreNamed() {
+    const QString flac = Media("film.flac");
+    const QString notes = media_.filePath("notes.txt");
+    QVERIFY(QFile::copy(clip_, notes));
+    const QString good = Media("good.mp4");
+    DropOn(MainControl<QTreeWidget>("dxTreeSourceFileInfo")->viewport(), FileDrop({flac, good, notes}));
+    QCOMPARE(window_->RowCount(), 1);
+    auto boxes = dialogs_->callsOf(ScriptedDialogs::Kind::MessageBox);
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes[0].kind, 1);
+    QCOMPARE(boxes[0].text, QString("These files were not added:\n\nfilm.flac: not a type Movarin reads\n"
+                                    "notes.txt: not a type Movarin reads"));
+
+    dialogs_->openFilesAnswers = {{notes}};
+    MainControl<QAbstractButton>("btnOpenFile")->click();
+    boxes = dialogs_->callsOf(ScriptedDialogs::Kind::MessageBox);
+    QCOMPARE(boxes.size(), 2);
+    QCOMPARE(boxes[1].text, QString("These files were not added:\n\nnotes.txt: not a type Movarin reads"));
+
+    // A drop already in the list, or of readable files only, says nothing.
+    DropOn(MainControl<QTreeWidget>("dxTreeSourceFileInfo")->viewport(), FileDrop({good}));
+    QCOMPARE(dialogs_->callsOf(ScriptedDialogs::Kind::MessageBox).size(), 2);
+}
+
 void SourceListTest::openDialogAddsThroughTheWaitWindow() {
     const QString a = Media("a.mp4");
     const QString b = Media("b.avi");
@@ -249,7 +276,8 @@ void SourceListTest::openDialogAddsThroughTheWaitWindow() {
         "Matroska Files (*.mkv) (*.mkv)",
         "WebM Files (*.webm) (*.webm)",
         "MPEG-TS Files (*.ts,*.mts,*.m2ts) (*.ts *.mts *.m2ts)",
-        "Ogg Video Files (*.ogv) (*.ogv)"};
+        "Ogg Video Files (*.ogv) (*.ogv)",
+        "All files (*)"};
     QCOMPARE(open[0].filters, filters);
     QCOMPARE(
         TIniFile32(window_->app.filePath("Config/UserSettings.ini")).ReadString("USRInfo", "InitDir", ""),
