@@ -2,7 +2,9 @@
 
 #include <QLineEdit>
 #include <QPainter>
-#include <QRegularExpressionValidator>
+#include <QToolTip>
+
+#include "Sources/TimelineMath.h"
 
 SourceGridDelegate::SourceGridDelegate(int checkColumn, int startColumn, int endColumn, QObject* parent)
     : QStyledItemDelegate(parent), checkColumn(checkColumn), startColumn(startColumn), endColumn(endColumn) {}
@@ -34,20 +36,10 @@ QWidget* SourceGridDelegate::createEditor(QWidget* parent, const QStyleOptionVie
     editor->setObjectName("TimeEditor");
     editor->setAccessibleName(index.column() == startColumn ? QStringLiteral("Start Time")
                                                             : QStringLiteral("End Time"));
-    // Digits only, grouped in pairs as they are typed; an editor emptied of
-    // digits clears the cell.
-    editor->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9:]*"), editor));
-    connect(editor, &QLineEdit::textEdited, editor, [editor](const QString& typed) {
-        QString digits = typed;
-        digits.remove(QLatin1Char(':'));
-        digits.truncate(6);
-        QString grouped;
-        for (qsizetype i = 0; i < digits.size(); ++i) {
-            if (i > 0 && i % 2 == 0) grouped += QLatin1Char(':');
-            grouped += digits.at(i);
-        }
-        if (grouped != typed) editor->setText(grouped);
-    });
+    // A time field: a digit typed overwrites the one under the cursor and the
+    // cursor moves on, over the colons. Every digit may be blank, so an
+    // editor emptied of digits clears the cell.
+    editor->setInputMask(QStringLiteral("00:00:00"));
     return editor;
 }
 
@@ -59,7 +51,20 @@ void SourceGridDelegate::setEditorData(QWidget* editor, const QModelIndex& index
 
 void SourceGridDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
                                       const QModelIndex& index) const {
-    model->setData(index, TimeText(static_cast<QLineEdit*>(editor)->text()), Qt::EditRole);
+    const QString typed = TimeText(static_cast<QLineEdit*>(editor)->text());
+    const bool start = index.column() == startColumn;
+    const QString refusal = Timeline::TypedTimeRefusal(
+        start, typed, index.siblingAtColumn(start ? endColumn : startColumn).data().toString());
+    if (!refusal.isEmpty()) {
+        // The cell keeps its time, and says why where it was typed: at once,
+        // and in its tooltip until a time is accepted there.
+        model->setData(index, refusal, Qt::ToolTipRole);
+        QWidget* view = editor->parentWidget();
+        QToolTip::showText(view->mapToGlobal(editor->geometry().bottomLeft()), refusal, view, {}, 8000);
+        return;
+    }
+    model->setData(index, QString(), Qt::ToolTipRole);
+    model->setData(index, typed, Qt::EditRole);
     Q_EMIT Edited();
 }
 

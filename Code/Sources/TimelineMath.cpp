@@ -85,4 +85,15 @@ QString EndMarkerClock(int64_t end, int64_t duration) {
     return end < duration ? Text::FormatClock(end) : QString();
 }
 
+QString TypedTimeRefusal(bool start, const QString& typed, const QString& other) {
+    if (typed.isEmpty() || other.isEmpty()) return {};
+    const int64_t seconds = Text::LenientClockSeconds(typed);
+    const int64_t otherSeconds = Text::LenientClockSeconds(other);
+    if (start && seconds >= otherSeconds)
+        return QStringLiteral("The Start Time must be before the End Time (%1).").arg(other);
+    if (!start && seconds <= otherSeconds)
+        return QStringLiteral("The End Time must be after the Start Time (%1).").arg(other);
+    return {};
+}
+
 }  // namespace Timeline

@@ -75,6 +75,11 @@ int64_t CutSeconds(const QString& startTime, const QString& endTime);
 // the end of the file stops the preview anyway.
 QString EndMarkerClock(int64_t end, int64_t duration);
 
+// Why a typed Start or End Time is refused: a start at or after the row's End
+// Time, or an end at or before its Start Time, would leave nothing to convert.
+// Empty when it may stand; an emptied cell always may, as it takes its default.
+QString TypedTimeRefusal(bool start, const QString& typed, const QString& other);
+
 // What committing a cell edit writes into a row's trim cells. Every test
 // uses the times as read before any of them was corrected.
 struct TrimCells {

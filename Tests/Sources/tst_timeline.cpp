@@ -85,6 +85,7 @@ private Q_SLOTS:
     void nudges();
     void typedTimes_data();
     void typedTimes();
+    void typingOverwritesUnderTheCursor();
     void editRevalidatesEverySelectedRow();
     void brokenTimeTextRaisesConversionError();
     void handleMoveCutsTheSelectedRowOnly();
@@ -264,22 +265,33 @@ void TimelineTest::typedTimes_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<bool>("clear");
     QTest::addColumn<QStringList>("trim");  // start, end, cut after the edit
+    QTest::addColumn<QString>("refusal");   // what the cell says; empty: nothing
+    // A typed start past the end is refused, the old start kept.
     QTest::newRow("start beyond the duration")
         << "00:00:00"
-        << "00:01:00" << 4 << "000200" << false << QStringList{"00:01:00", "00:01:00", "00:00:00"};
+        << "00:01:00" << 4 << "000200" << false << QStringList{"00:00:00", "00:01:00", "00:01:00"}
+        << "The Start Time must be before the End Time (00:01:00).";
     QTest::newRow("end beyond the duration")
         << "00:00:00"
-        << "00:00:40" << 5 << "000500" << false << QStringList{"00:00:00", "00:01:00", "00:01:00"};
+        << "00:00:40" << 5 << "000500" << false << QStringList{"00:00:00", "00:01:00", "00:01:00"} << "";
     QTest::newRow("end cleared") << "00:00:10"
                                  << "00:00:40" << 5 << "" << true
-                                 << QStringList{"00:00:10", "00:01:00", "00:00:50"};
+                                 << QStringList{"00:00:10", "00:01:00", "00:00:50"} << "";
     QTest::newRow("end before start")
         << "00:00:30"
-        << "00:00:50" << 5 << "000020" << false << QStringList{"00:00:30", "00:00:30", "00:00:00"};
-    // The typed start also passes the end and stays there, below the duration.
+        << "00:00:50" << 5 << "000020" << false << QStringList{"00:00:30", "00:00:50", "00:01:00"}
+        << "The End Time must be after the Start Time (00:00:30).";
+    QTest::newRow("end at the start")
+        << "00:00:30"
+        << "00:00:50" << 5 << "000030" << false << QStringList{"00:00:30", "00:00:50", "00:01:00"}
+        << "The End Time must be after the Start Time (00:00:30).";
     QTest::newRow("minutes held to 59")
         << "00:00:00"
-        << "00:00:40" << 4 << "007500" << false << QStringList{"00:01:00", "00:59:00", "00:00:00"};
+        << "00:00:40" << 4 << "007500" << false << QStringList{"00:00:00", "00:00:40", "00:01:00"}
+        << "The Start Time must be before the End Time (00:00:40).";
+    QTest::newRow("start within the trim")
+        << "00:00:00"
+        << "00:00:40" << 4 << "000010" << false << QStringList{"00:00:10", "00:00:40", "00:00:30"} << "";
 }
 
 void TimelineTest::typedTimes() {
@@ -289,10 +301,31 @@ void TimelineTest::typedTimes() {
     QFETCH(QString, typed);
     QFETCH(bool, clear);
     QFETCH(QStringList, trim);
+    QFETCH(QString, refusal);
     QTreeWidgetItem* row = window_->AddRow("/a.mp4", "00:01:00", start, end);
     window_->Select({0});
     TypeTime(row, column, typed, clear);
     QCOMPARE(window_->Row(0).mid(4, 3), trim);
+    QCOMPARE(row->toolTip(column), refusal);
+}
+
+// A typed digit overwrites the one under the cursor and the cursor moves on
+// over the colons, as in any time field.
+void TimelineTest::typingOverwritesUnderTheCursor() {
+    QTreeWidgetItem* row = window_->AddRow("/a.mp4", "00:20:00", "00:00:00", "00:00:30");
+    window_->Select({0});
+    QTreeWidget* grid = MainControl<QTreeWidget>("dxTreeSourceFileInfo");
+    grid->setCurrentItem(row, 5, QItemSelectionModel::NoUpdate);
+    grid->editItem(row, 5);
+    auto* editor = grid->findChild<QLineEdit*>("TimeEditor");
+    QVERIFY(editor);
+    QTest::keyClick(editor, Qt::Key_Home);
+    QTest::keyClicks(editor, "0015");
+    QCOMPARE(editor->text(), QString("00:15:30"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTRY_VERIFY(!grid->findChild<QLineEdit*>("TimeEditor"));
+    QCoreApplication::processEvents();
+    QCOMPARE(window_->Row(0).mid(4, 3), QStringList({"00:00:00", "00:15:30", "00:15:30"}));
 }
 
 void TimelineTest::editRevalidatesEverySelectedRow() {
