@@ -2,13 +2,13 @@
 // TCommonLib, the program-wide general-purpose object, and the record that
 // describes the file being converted. The class is declared once here; its
 // member functions are defined in the folder of the subsystem they serve, so
-// the widget-free ones link into movarin_core and the others into movarin_gui.
+// the widget-free ones link into that folder's core library and the others
+// into its gui library.
 #include <QString>
 #include <QStringList>
 #include <cstdint>
 
-class MediaProbe;
-struct ProcessToken;
+#include "Common/ProcessToken.h"
 
 // The file being converted. Option fragments carry their own leading blank.
 struct TConvertParameterStruct {
@@ -95,9 +95,8 @@ public:
     // The output folder chooser (Code/Shell): the folder to use from now on.
     QString ChooseOutputFolder(const QString& current) const;
 
-    // Source list (Code/Sources): probing a file and dropping repeated paths.
-    // The list's rows and the preview are the two panels' own.
-    int32_t ProbeDuration(const QString& path, MediaProbe& probe) const;
+    // Source list (Code/Sources): reading a file's size and dropping repeated
+    // paths. The list's rows, its probe and the preview are the two panels' own.
     int64_t ReadFileSize(const QString& path) const;
     QStringList RemoveDuplicatePaths(const QStringList& paths) const;
 };

@@ -5,6 +5,8 @@
 #include <QList>
 #include <QString>
 
+#include "Common/ProcessToken.h"
+
 struct ProcessEntry {
     qint64 Pid = 0;
     qint64 ParentPid = 0;
@@ -35,10 +37,6 @@ void setProcessTable(ProcessTable* replacement);
 inline const QString DebugPrivilegeName = QStringLiteral("SeDebugPrivilege");
 inline const QString ShutdownPrivilegeName = QStringLiteral("SeShutdownPrivilege");
 
-// The credentials of one process, as far as ending other processes goes.
-struct ProcessToken {
-    qint64 Pid = 0;
-};
 ProcessToken OwnProcessToken();
 // True when the process may signal processes of other users: it runs with
 // effective user id 0 or holds CAP_KILL in its effective capability set.

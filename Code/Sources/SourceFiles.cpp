@@ -1,5 +1,7 @@
 // The widget-free part of the source list: probing a file's duration,
 // reading its size and dropping repeated paths.
+#include "Sources/SourceFiles.h"
+
 #include "Common/PlatformErrors.h"
 #include "Common/UnitCommonLib.h"
 #include "Platform/MediaProbe.h"
@@ -7,7 +9,7 @@
 #include <QFile>
 #include <QSet>
 
-int32_t TCommonLib::ProbeDuration(const QString& path, MediaProbe& probe) const {
+int32_t ProbeDuration(const QString& path, MediaProbe& probe) {
     return probe.DurationSeconds(path);
 }
 

@@ -7,6 +7,7 @@
 #include "Platform/MediaProbe.h"
 #include "Sources/OpenSourceDialog.h"
 #include "Sources/SourceFileTypes.h"
+#include "Sources/SourceFiles.h"
 #include "Sources/SourceListPanel.h"
 #include "Sources/SourceRows.h"
 
@@ -41,7 +42,7 @@ QStringList TSourceListPanel::AddSourceFiles(const QStringList& paths) {
             continue;
         }
         if (listed.contains(path)) continue;
-        const QString clock = Text::FormatClock(CommonLib->ProbeDuration(path, probe));
+        const QString clock = Text::FormatClock(ProbeDuration(path, probe));
         if (clock == ZeroClock) {
             TCommonLib::ShowMessageBox("Files reading error! Please check your files or install a new codec.",
                                        1);

@@ -5,21 +5,20 @@
 #include <QElapsedTimer>
 #include <QTextStream>
 
-#include "Common/UnitCommonLib.h"
 #include "Common/UtilityObjects.h"
 #include "Platform/MediaProbe.h"
+#include "Sources/SourceFiles.h"
 
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     const QStringList files = app.arguments().mid(1);
     CreateUtilityObjects();
-    TCommonLib lib;
     QTextStream out(stdout);
     QElapsedTimer clock;
     clock.start();
     MediaProbe probe;
     QList<int32_t> seconds;
-    for (const QString& file : files) seconds << lib.ProbeDuration(file, probe);
+    for (const QString& file : files) seconds << ProbeDuration(file, probe);
     const double elapsedMs = clock.nsecsElapsed() / 1e6;
     for (qsizetype i = 0; i < files.size(); ++i) out << seconds[i] << '\t' << files[i] << '\n';
     if (!files.isEmpty())
