@@ -1,0 +1,66 @@
+# Fails when a folder of the code reaches a folder it may not depend on, by an
+# #include line or by a forward declaration of a type defined there. The
+# linker catches calls across a forbidden edge; this catches the edges that
+# no call shows yet, and names each one.
+#   cmake -DCODE_DIR=<the Code folder> -P CheckDependencies.cmake
+cmake_minimum_required(VERSION 3.25)
+if(NOT CODE_DIR)
+  message(FATAL_ERROR "give the Code folder with -DCODE_DIR=...")
+endif()
+
+# What each folder may use besides itself; the same edges as the libraries'
+# target_link_libraries lines.
+set(allowed_Common "")
+set(allowed_Platform Common)
+set(allowed_Options Common Platform)
+set(allowed_Sources Common Platform)
+set(allowed_Engine Common Platform Options)
+set(allowed_Shell Common Platform Options Sources Engine)
+set(folders Common Platform Options Sources Engine Shell)
+
+# Which folder defines each class or struct, read from the headers.
+foreach(folder IN LISTS folders)
+  file(GLOB headers ${CODE_DIR}/${folder}/*.h)
+  foreach(header IN LISTS headers)
+    file(STRINGS ${header} definitions REGEX "^(class|struct) [A-Za-z_][A-Za-z0-9_]*( final)? *[:{]")
+    foreach(definition IN LISTS definitions)
+      string(REGEX REPLACE "^(class|struct) ([A-Za-z_][A-Za-z0-9_]*).*" "\\2" type "${definition}")
+      set(home_${type} ${folder})
+    endforeach()
+  endforeach()
+endforeach()
+
+set(faults "")
+foreach(folder IN LISTS folders)
+  file(GLOB files ${CODE_DIR}/${folder}/*.h ${CODE_DIR}/${folder}/*.cpp)
+  foreach(file IN LISTS files)
+    file(RELATIVE_PATH shown ${CODE_DIR} ${file})
+    file(STRINGS ${file} includes REGEX "^#include \"[A-Za-z]+/")
+    foreach(line IN LISTS includes)
+      string(REGEX REPLACE "^#include \"([A-Za-z]+)/.*" "\\1" used "${line}")
+      if(NOT used STREQUAL folder AND used IN_LIST folders AND NOT used IN_LIST allowed_${folder})
+        list(APPEND faults "${shown}: ${folder} -> ${used} by ${line}")
+      endif()
+    endforeach()
+    file(STRINGS ${file} declarations REGEX "^(class|struct) [A-Za-z_][A-Za-z0-9_]*;")
+    foreach(line IN LISTS declarations)
+      string(REGEX REPLACE "^(class|struct) ([A-Za-z_][A-Za-z0-9_]*).*" "\\2" type "${line}")
+      set(used "")
+      if(type)
+        set(used "${home_${type}}")
+      endif()
+      if(used AND NOT used STREQUAL folder AND NOT used IN_LIST allowed_${folder})
+        list(APPEND faults "${shown}: ${folder} -> ${used} by a declaration of ${type}")
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+
+if(faults)
+  foreach(fault IN LISTS faults)
+    message(STATUS "forbidden: ${fault}")
+  endforeach()
+  list(LENGTH faults count)
+  message(FATAL_ERROR "${count} forbidden dependencies")
+endif()
+message(STATUS "every dependency is allowed")

@@ -1,0 +1,2 @@
+#include "Options/Dialog.h"
+#include "Shell/MainWindow.h"

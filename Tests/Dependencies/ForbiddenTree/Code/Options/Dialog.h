@@ -1,0 +1,3 @@
+#pragma once
+class TMainWindow;
+class TDialog {};

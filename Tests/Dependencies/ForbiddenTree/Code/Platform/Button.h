@@ -1,0 +1,3 @@
+#pragma once
+#include "Common/Lib.h"
+class TButton {};
