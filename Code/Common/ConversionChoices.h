@@ -13,6 +13,20 @@ struct TSourceTrim {
     QString EndTime;
 };
 
+// One row of the source list as a batch takes it when Convert is clicked.
+struct TBatchRow {
+    QString Path;
+    bool Checked = false;
+    QString StartTime;
+    QString EndTime;
+};
+
+// What is done when a batch has converted its last file.
+struct TAfterBatchChoices {
+    bool ShowOutputFolder = false;
+    bool Shutdown = false;
+};
+
 // The eight encoding option texts: the items selected in the Options
 // dialog's combos, empty where a combo has no selection.
 struct TOptionTexts {

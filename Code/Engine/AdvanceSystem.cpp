@@ -1,6 +1,5 @@
 #include "Engine/AdvanceSystem.h"
 
-#include "Common/UtilityObjects.h"
 #include "Engine/CommandLineSplitter.h"
 
 #include <QDeadlineTimer>
@@ -17,8 +16,6 @@
 #include <cerrno>
 #include <csignal>
 #include <vector>
-
-TAdvanceSystem* EncoderThread = nullptr;
 
 namespace {
 
@@ -184,8 +181,8 @@ void pauseAfterDelivery(int process) {
     }
 }
 
-QString programFolderWithoutSeparator() {
-    QString folder = AppFunc->AppFolder();
+QString withoutTrailingSeparator(const QString& programFolder) {
+    QString folder = programFolder;
     if (folder.size() > 1 && folder.endsWith('/')) folder.chop(1);
     return folder;
 }
@@ -199,8 +196,8 @@ QString EncoderExit::Describe() const {
     return QStringLiteral("ended, status unknown");
 }
 
-bool RunEncoder(const QString& command, TOutputCallback callback, EncoderExit* exit,
-                std::atomic<qint64>* startedPid) {
+bool RunEncoder(const QString& command, const QString& workingFolder, const TOutputCallback& callback,
+                EncoderExit* exit, std::atomic<qint64>* startedPid) {
     EncoderExit result;
     if (exit) *exit = result;
 
@@ -210,7 +207,7 @@ bool RunEncoder(const QString& command, TOutputCallback callback, EncoderExit* e
     if (!makePipe(outputRead, outputWrite)) return false;
 
     const pid_t pid = startProcess(SplitEncoderCommand(command), inputRead.get(), outputWrite.get(),
-                                   programFolderWithoutSeparator());
+                                   withoutTrailingSeparator(workingFolder));
     if (pid <= 0) return false;
     if (startedPid) *startedPid = pid;
     Descriptor process(processDescriptor(pid));
@@ -258,19 +255,15 @@ bool RunEncoder(const QString& command, TOutputCallback callback, EncoderExit* e
     return true;
 }
 
-TAdvanceSystem::TAdvanceSystem(const QString& command, TOutputCallback callback)
-    : Command(command), OutputCallback(callback) {}
+TAdvanceSystem::TAdvanceSystem(const QString& command, TOutputCallback callback, const QString& programFolder)
+    : Command(command), OutputCallback(std::move(callback)), ProgramFolder(programFolder) {}
 
 TAdvanceSystem::~TAdvanceSystem() {
     wait();
 }
 
-void TAdvanceSystem::Terminate() {
-    requestInterruption();
-}
-
 void TAdvanceSystem::Execute() {
-    RunEncoder(Command, OutputCallback, &Exit, &ProcessId);
+    RunEncoder(Command, ProgramFolder, OutputCallback, &Exit, &ProcessId);
 }
 
 void TAdvanceSystem::FollowEncoder() {
@@ -288,7 +281,6 @@ bool TAdvanceSystem::EncoderAlive() {
 }
 
 void TAdvanceSystem::StopEncoder() {
-    Terminate();
     FollowEncoder();
     family.Stop();
 }

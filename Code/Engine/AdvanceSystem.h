@@ -4,12 +4,13 @@
 #include <QString>
 #include <QThread>
 #include <atomic>
+#include <functional>
 
 #include "Engine/EncoderFamily.h"
 
 // Called on the worker thread with each block of encoder output (at most 1023
 // bytes, possibly holding line breaks, carriage returns and partial lines).
-using TOutputCallback = void (*)(const QString& text);
+using TOutputCallback = std::function<void(const QString& text)>;
 
 // How the encoder process ended, for the job loop's judgement of the file.
 struct EncoderExit {
@@ -22,23 +23,21 @@ struct EncoderExit {
     QString Describe() const;
 };
 
-// True when the encoder was started and has ended; false when a pipe or the
-// process could not be created, in which case no callback was made. Every
-// descriptor it opened is closed again on every path. The process id is
-// stored in `startedPid` as soon as the process exists.
-bool RunEncoder(const QString& command, TOutputCallback callback, EncoderExit* exit = nullptr,
-                std::atomic<qint64>* startedPid = nullptr);
+// Runs the encoder in `workingFolder`. True when the encoder was started and
+// has ended; false when a pipe or the process could not be created, in which
+// case no callback was made. Every descriptor it opened is closed again on
+// every path. The process id is stored in `startedPid` as soon as the process
+// exists.
+bool RunEncoder(const QString& command, const QString& workingFolder, const TOutputCallback& callback,
+                EncoderExit* exit = nullptr, std::atomic<qint64>* startedPid = nullptr);
 
 class TAdvanceSystem : public QThread {
 public:
     // Not running until start(); it does not delete itself when it ends.
-    TAdvanceSystem(const QString& command, TOutputCallback callback);
+    // The encoder runs in the program folder.
+    TAdvanceSystem(const QString& command, TOutputCallback callback, const QString& programFolder);
     // Waits until the run has returned.
     ~TAdvanceSystem() override;
-
-    // Only raises the thread's flag: the run ends when the encoder process has
-    // ended, by finishing or by being killed.
-    void Terminate();
 
     // On the user-interface thread: whether the run, the encoder or any
     // process the encoder started is still going.
@@ -49,6 +48,7 @@ public:
 
     QString Command;
     TOutputCallback OutputCallback;
+    QString ProgramFolder;
     // Filled when the run has returned.
     EncoderExit Exit;
     // The encoder's process id once it was started; 0 before.
@@ -63,6 +63,3 @@ private:
     bool followed = false;
     void FollowEncoder();
 };
-
-// The worker of the file being converted, or none.
-extern TAdvanceSystem* EncoderThread;

@@ -1,20 +1,19 @@
-// TCustomProc: the encoder command line for one source row. The choices are
-// read from the windows for each file; the line is built from them by the
-// widget-free rules of CommandBuilder.
+// The encoder command line for one source row: a batch builds it from the
+// choices it was given; TCustomProc finds a row's trim in the choices as they
+// stand. The line is built by the widget-free rules of CommandBuilder.
 #include "Common/ConversionChoices.h"
 #include "Common/UnitCommonLib.h"
 #include "Common/UnitCustomProc.h"
 #include "Common/UtilityObjects.h"
 #include "Engine/CommandBuilder.h"
+#include "Engine/JobLoop.h"
 
-QString TCustomProc::BuildCommandLine(const QString& path) {
-    // The start comes first: finding it can re-apply a custom profile and so
-    // change the option texts read below.
-    StartTime = TrimStartOf(path);
-    const Command::TBuiltCommand built = Command::ComposeCommandLine(
-        Choices->CommandSettings(), path, CommonLib->ExeFolder, *FileFunc, *AppFunc);
-    Duration = built.Duration;
-    CommonLib->ConvertParameter = built.Parameter;
+QString TBatch::BuildCommandLine(const QString& path) {
+    const Command::TBuiltCommand built =
+        Command::ComposeCommandLine(settings, path, programFolder, *FileFunc, *AppFunc);
+    startTime = built.StartTime;
+    duration = built.Duration;
+    parameter = built.Parameter;
     return built.Line;
 }
 

@@ -1,30 +1,27 @@
-// TCustomProc::ConvertAll: every checked row in turn, with the progress dialog,
-// the encoder worker, the wait for the encoder this program started, the
-// after-batch actions and the report of the files that did not convert.
+// TBatch: every checked row in turn, with the encoder worker, the wait for the
+// encoder this program started, the after-batch actions and the report of the
+// files that did not convert; and TCustomProc::ConvertAll, which hands a
+// batch over to it.
 #include "Engine/JobLoop.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QScopeGuard>
-#include <QTreeWidget>
+#include <algorithm>
 
-#include "Common/ConversionChoices.h"
 #include "Common/EventWait.h"
 #include "Common/FileNames.h"
 #include "Common/PlatformErrors.h"
 #include "Common/ProcessEnd.h"
-#include "Common/SourceGrid.h"
-#include "Common/TextRules.h"
 #include "Common/UnitCommonLib.h"
 #include "Common/UnitCustomProc.h"
 #include "Common/UtilityObjects.h"
 #include "Engine/AdvanceSystem.h"
 #include "Engine/EncoderStart.h"
 #include "Engine/OutputCheck.h"
-#include "Engine/ProgressReading.h"
-#include "Engine/UnitConverting.h"
 #include "Platform/ErrorBox.h"
 
 namespace {
@@ -37,24 +34,6 @@ constexpr int PauseAfterStartMs = 3000;
 // well under a fifth of a second.
 constexpr int EncoderPollMs = 100;
 constexpr int WorkerWaitSliceMs = 20;
-
-// The last block the current file's encoder wrote, for the log of a failure.
-QString LastBlockOfFile;
-
-bool IsChecked(const QTreeWidgetItem* row) {
-    return row->text(SourceGrid::dxtrlchkCheckStatus) == SourceGrid::CheckedText;
-}
-
-// Frees the worker. While it finishes, its hand-offs are served, and the last
-// ones it posted are performed before the loop counts the file.
-EncoderExit ReleaseWorker() {
-    while (!EncoderThread->wait(QDeadlineTimer(WorkerWaitSliceMs))) QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(frmConverting, QEvent::MetaCall);
-    const EncoderExit exit = EncoderThread->Exit;
-    delete EncoderThread;
-    EncoderThread = nullptr;
-    return exit;
-}
 
 // The encoder writes into a hidden partial file beside the output and names
 // it the output only when it is complete. A stopped file leaves neither: an
@@ -76,112 +55,137 @@ QString FileFault(const EncoderExit& exit, const QString& outputPath, const QStr
 
 void ReportFailures(const QStringList& failures) {
     if (failures.isEmpty()) return;
-    CommonLib->ShowMessageBox(QStringLiteral("These files could not be converted:\n\n") + failures.join('\n'),
-                              1);
+    TCommonLib::ShowMessageBox(
+        QStringLiteral("These files could not be converted:\n\n") + failures.join('\n'), 1);
 }
 
 }  // namespace
-
-void RelayEncoderOutput(const QString& text) {
-    // Queued, never blocking: the job loop may be waiting for this worker.
-    QMetaObject::invokeMethod(
-        frmConverting,
-        [text] {
-            LastBlockOfFile = text;
-            frmConverting->ShowEncoderBlock(text, CommonLib->ConvertParameter.InputFile);
-        },
-        Qt::QueuedConnection);
-}
 
 bool TCommonLib::WarnEmptyList() const {
     return ShowMessageBox(QStringLiteral("Please add media files you want to convert into the list."), 1);
 }
 
-QString TCustomProc::ConvertFile(const QString& source, int rowCount) {
-    CommandLine = BuildCommandLine(source);
-    AppFunc->WriteLog("parameter: " + CommandLine);
-    RefreshCount = 0;
-    frmConverting->ShowForFile();
+void TCustomProc::ConvertAll(TBatch& batch) {
+    batch.Run();
+}
+
+TBatch::TBatch(QList<TBatchRow> rows, TCommandSettings settings, TAfterBatchChoices afterBatch,
+               QString programFolder)
+    : rows(std::move(rows)),
+      settings(std::move(settings)),
+      afterBatch(afterBatch),
+      programFolder(std::move(programFolder)) {
+    checkedCount = static_cast<int>(std::count_if(this->rows.cbegin(), this->rows.cend(),
+                                                  [](const TBatchRow& row) { return row.Checked; }));
+}
+
+TBatch::~TBatch() = default;
+
+TBatchFigures TBatch::Figures() const {
+    return {parameter.InputFile, checkedCount, filesDone, duration, refreshCount};
+}
+
+void TBatch::RelayEncoderOutput(const QString& text) {
+    // Queued, never blocking: the job loop may be waiting for this worker.
+    QMetaObject::invokeMethod(
+        this, [this, text] { TakeEncoderBlock(text); }, Qt::QueuedConnection);
+}
+
+void TBatch::TakeEncoderBlock(const QString& text) {
+    lastBlockOfFile = text;
+    ++refreshCount;
+    Q_EMIT Progress(text, Figures());
+}
+
+// While the worker finishes, its hand-offs are served, and the last ones it
+// posted are taken before the loop counts the file.
+EncoderExit TBatch::ReleaseWorker() {
+    while (!worker->wait(QDeadlineTimer(WorkerWaitSliceMs))) QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+    const EncoderExit exit = worker->Exit;
+    worker.reset();
+    return exit;
+}
+
+QString TBatch::ConvertFile(const QString& source) {
+    commandLine = BuildCommandLine(source);
+    AppFunc->WriteLog("parameter: " + commandLine);
+    refreshCount = 0;
+    Q_EMIT FileStarting(Figures());
     ServeEventsFor(PauseBeforeStartMs);
 
     // A stop that came during the pause must not start the encoder: the user
     // would see a stopped batch convert one more file.
-    if (BatchStopped(rowCount)) return QString();
-    const TEncoderStart start(CommonLib->ConvertParameter, source, *FileFunc);
+    if (stopped) return QString();
+    const TEncoderStart start(parameter, source, *FileFunc);
     AppFunc->WriteLog("start: " + start.CommandLine());
-    LastBlockOfFile.clear();
-    EncoderThread = new TAdvanceSystem(start.CommandLine(), RelayEncoderOutput);
-    EncoderThread->start();
+    lastBlockOfFile.clear();
+    worker = std::make_unique<TAdvanceSystem>(
+        start.CommandLine(), [this](const QString& text) { RelayEncoderOutput(text); }, programFolder);
+    worker->start();
     ServeEventsFor(PauseAfterStartMs);
-    while (EncoderThread->EncoderAlive()) ServeEventsFor(EncoderPollMs);
+    while (worker->EncoderAlive()) ServeEventsFor(EncoderPollMs);
     const EncoderExit exit = ReleaseWorker();
 
     // A file ended by a stop is the user's choice, not a failure; what it
     // wrote is no complete file.
     const QString& outputPath = start.OutputPath();
-    if (BatchStopped(rowCount)) {
+    if (stopped) {
         RemoveStoppedOutput(outputPath);
         return QString();
     }
-    QString fault = FileFault(exit, outputPath, AvailableSeconds(Duration, StartTime, source));
+    QString fault = FileFault(exit, outputPath, AvailableSeconds(duration, startTime, source));
     if (fault.isEmpty()) {
-        frmConverting->FinishFileBar();
+        Q_EMIT FileConverted(Figures());
         return QString();
     }
     AppFunc->WriteLog("Conversion failed: " + source + " -> " + fault +
-                      " | last encoder text: " + LatestLine(LastBlockOfFile));
+                      " | last encoder text: " + LatestLine(lastBlockOfFile));
     return fault;
 }
 
-void TCustomProc::ConvertAll(QTreeWidget* grid) {
-    FilesDone = 0;
-    CheckedCount = 0;
-    for (int row = 0; row < grid->topLevelItemCount(); ++row)
-        if (IsChecked(grid->topLevelItem(row))) ++CheckedCount;
-
+void TBatch::Run() {
+    running = true;
     QStringList failures;
     // Whatever goes wrong, the batch ends with the window usable again.
-    auto endBatch = qScopeGuard([] { frmConverting->HideAfterBatch(); });
-    if (grid->topLevelItemCount() == 0) {
+    auto endBatch = qScopeGuard([this] {
+        running = false;
+        Q_EMIT Ended();
+    });
+    if (rows.isEmpty()) {
         CommonLib->WarnEmptyList();
     } else {
-        FilesDone = 0;
-        RowIndex = 0;
-        while (!BatchStopped(grid->topLevelItemCount())) {
-            const QTreeWidgetItem* row = grid->topLevelItem(RowIndex);
-            if (!IsChecked(row)) {
-                ++RowIndex;
-                continue;
-            }
-            const QString source = row->text(SourceGrid::dxtrlSourceFileName);
+        for (rowIndex = 0; rowIndex < rows.size() && !stopped; ++rowIndex) {
+            const TBatchRow& row = rows.at(rowIndex);
+            if (!row.Checked) continue;
             QString fault;
             try {
-                fault = ConvertFile(source, grid->topLevelItemCount());
+                fault = ConvertFile(row.Path);
             } catch (const std::exception& error) {
                 // An error with one file (a stored value that cannot be read,
                 // a log that cannot be written) fails that file, not the batch.
                 fault = ErrorMessage(error);
                 try {
-                    AppFunc->WriteLog("Conversion failed: " + source + " -> " + fault);
+                    AppFunc->WriteLog("Conversion failed: " + row.Path + " -> " + fault);
                 } catch (const EPlatformError&) {
                     // The failure list names the file all the same.
                 }
             }
-            if (!fault.isEmpty()) failures << QFileInfo(source).fileName() + ": " + fault;
-            ++FilesDone;
-            ++RowIndex;
+            if (!fault.isEmpty()) failures << QFileInfo(row.Path).fileName() + ": " + fault;
+            ++filesDone;
         }
-
-        if (!StopRequested) {
-            if (Choices->ShowOutputFolderWhenDone())
-                CommonLib->OpenFolderInExplorer(CommonLib->ConvertParameter.OutputFolder);
-            // No settings are saved after a shutdown request; a refused one
-            // leaves the program running as it was.
-            if (Choices->ShutdownWhenDone() && CommonLib->ShutdownComputer()) EndProcessAtOnce();
-        }
-        StopRequested = false;
+        if (!stopRequested) RunAfterBatchActions();
+        stopRequested = false;
     }
     endBatch.dismiss();
-    frmConverting->HideAfterBatch();
+    running = false;
+    Q_EMIT Ended();
     ReportFailures(failures);
+}
+
+void TBatch::RunAfterBatchActions() {
+    if (afterBatch.ShowOutputFolder) CommonLib->OpenFolderInExplorer(parameter.OutputFolder);
+    // No settings are saved after a shutdown request; a refused one leaves
+    // the program running as it was.
+    if (afterBatch.Shutdown && CommonLib->ShutdownComputer()) EndProcessAtOnce();
 }

@@ -1,8 +1,92 @@
 #pragma once
-// The runner's output callback for the job loop.
+// A batch: the checked rows of the source list converted one after the other,
+// from the values that stood when Convert was clicked. It owns its counters,
+// its stop request and the worker of the file being converted, and tells the
+// progress dialog its figures by signals.
+#include <QList>
+#include <QObject>
 #include <QString>
+#include <memory>
 
-// Called on the worker thread with each block of encoder output; hands the
-// block to the user-interface thread, which puts it into the progress
-// dialog's status bar and refreshes the bars. Never waits for that thread.
-void RelayEncoderOutput(const QString& text);
+#include "Common/ConversionChoices.h"
+#include "Common/UnitCommonLib.h"
+#include "Engine/ProgressReading.h"
+
+class TAdvanceSystem;
+struct EncoderExit;
+
+class TBatch : public QObject {
+    Q_OBJECT
+
+public:
+    // `programFolder` holds the encoders, with its trailing "/"; they run in it.
+    TBatch(QList<TBatchRow> rows, TCommandSettings settings, TAfterBatchChoices afterBatch,
+           QString programFolder);
+    ~TBatch() override;
+    TBatch(const TBatch&) = delete;
+    TBatch& operator=(const TBatch&) = delete;
+
+    // Converts every checked row in turn; then the after-batch actions and
+    // the report of the files that did not convert.
+    void Run();
+    // A stop asked for in the progress dialog: no further file starts and the
+    // encoder of the file being converted is ended. The Stop button also
+    // skips the after-batch actions.
+    void Stop(bool skipAfterBatchActions);
+
+    bool Running() const { return running; }
+    // The files converted or tried so far, a stopped one included.
+    int FilesDone() const { return filesDone; }
+    int CheckedCount() const { return checkedCount; }
+    // Whether the after-batch actions are to be skipped; cleared when the
+    // batch ends.
+    bool StopRequested() const { return stopRequested; }
+    // The record of the last command line built.
+    const TConvertParameterStruct& Parameter() const { return parameter; }
+
+Q_SIGNALS:
+    // A file begins: the dialog shows with the figures of the batch.
+    void FileStarting(const TBatchFigures& figures);
+    // A block of the encoder's output, on the user-interface thread.
+    void Progress(const QString& block, const TBatchFigures& figures);
+    // The file was converted, also when the encoder reported no progress.
+    void FileConverted(const TBatchFigures& figures);
+    // The batch is over, however it ended.
+    void Ended();
+
+private:
+    // The encoder command line for one source row; sets the file's trim
+    // start, its length and the parameter record.
+    QString BuildCommandLine(const QString& path);
+    // Converts one file; why it does not count as converted, empty when it
+    // does or when the batch was stopped.
+    QString ConvertFile(const QString& source);
+    // Called on the worker thread with each block of encoder output; hands
+    // the block to the user-interface thread, never waiting for it.
+    void RelayEncoderOutput(const QString& text);
+    void TakeEncoderBlock(const QString& text);
+    // Frees the worker once the last blocks it posted are taken.
+    EncoderExit ReleaseWorker();
+    void RunAfterBatchActions();
+    TBatchFigures Figures() const;
+
+    const QList<TBatchRow> rows;
+    const TCommandSettings settings;
+    const TAfterBatchChoices afterBatch;
+    const QString programFolder;
+
+    int filesDone = 0;
+    int checkedCount = 0;
+    int rowIndex = 0;
+    int refreshCount = 0;
+    bool stopped = false;
+    bool stopRequested = false;
+    bool running = false;
+    QString commandLine;
+    QString startTime;
+    QString duration;
+    TConvertParameterStruct parameter;
+    // The last block the current file's encoder wrote, for the log of a failure.
+    QString lastBlockOfFile;
+    std::unique_ptr<TAdvanceSystem> worker;
+};

@@ -38,6 +38,16 @@ ProgressField ProgressFieldOf(const QString& statusText);
 // sentinel, or a text that is no number).
 std::optional<qint64> EncodedSeconds(const ProgressField& field);
 
+// What a batch tells the progress dialog with each file and each block of
+// encoder output.
+struct TBatchFigures {
+    QString File;  // the encoder's input
+    int CheckedCount = 0;
+    int FilesDone = 0;
+    QString Duration;      // the trim length of the file, in whole seconds
+    int RefreshCount = 0;  // the blocks of the file so far, the one handed over included
+};
+
 // What one refresh of the progress dialog reads, and what it makes of it.
 struct ProgressBefore {
     int CheckedCount = 0;

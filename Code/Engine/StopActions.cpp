@@ -6,9 +6,9 @@
 #include "Common/EncoderNames.h"
 #include "Common/FileNames.h"
 #include "Common/UnitCommonLib.h"
-#include "Common/UnitCustomProc.h"
 #include "Common/UtilityObjects.h"
 #include "Engine/AdvanceSystem.h"
+#include "Engine/JobLoop.h"
 #include "Platform/ProcessTable.h"
 #include "Platform/SystemActions.h"
 
@@ -40,16 +40,11 @@ void StopAllNamed(TCommonLib& lib, const QString& name) {
 
 }  // namespace
 
-void TCustomProc::StopBatch(int rowCount, bool skipAfterBatchActions) {
-    if (skipAfterBatchActions) StopRequested = true;
-    // Well past the last row, so that the loop ends whatever it does next.
-    RowIndex = rowCount + 10;
+void TBatch::Stop(bool skipAfterBatchActions) {
+    if (skipAfterBatchActions) stopRequested = true;
+    stopped = true;
     // Only the encoder this program started, and what it started, is ended.
-    if (EncoderThread) EncoderThread->StopEncoder();
-}
-
-bool TCustomProc::BatchStopped(int rowCount) const {
-    return RowIndex > rowCount - 1;
+    if (worker) worker->StopEncoder();
 }
 
 void TCommonLib::StopEncoders(const QString& encoderPath) {

@@ -9,16 +9,12 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
-#include <QTreeWidget>
 #include <QWindow>
 
 #include <algorithm>
 
 #include "Common/ApplicationTitle.h"
 #include "Common/Controls.h"
-#include "Common/UnitCommonLib.h"
-#include "Common/UnitCustomProc.h"
-#include "Engine/ProgressReading.h"
 #include "Platform/ArtPictures.h"
 #include "Platform/Dialogs.h"
 #include "Platform/ErrorBox.h"
@@ -165,7 +161,8 @@ void TfrmConverting::SetOwnerWindow(QWidget* owner) {
     ownerWindow = owner;
 }
 
-void TfrmConverting::ShowForFile() {
+void TfrmConverting::ShowForFile(const TBatchFigures& latest) {
+    figures = latest;
     ProgressBar1->setValue(0);
     show();
     Q_EMIT BatchRunning(true);
@@ -176,14 +173,16 @@ void TfrmConverting::HideAfterBatch() {
     Q_EMIT BatchRunning(false);
 }
 
-void TfrmConverting::FinishFileBar() {
-    if (const auto maximum = PerFileMaximum(CustomProc->Duration)) SetBarRange(ProgressBar1, 0, *maximum);
+void TfrmConverting::FinishFileBar(const TBatchFigures& latest) {
+    figures = latest;
+    if (const auto maximum = PerFileMaximum(figures.Duration)) SetBarRange(ProgressBar1, 0, *maximum);
     ProgressBar1->setValue(ProgressBar1->maximum());
 }
 
-void TfrmConverting::ShowEncoderBlock(const QString& text, const QString& file) {
+void TfrmConverting::ShowEncoderBlock(const QString& text, const TBatchFigures& latest) {
+    figures = latest;
     SetStatusText(text);
-    lblCurFileName->setText(file);
+    lblCurFileName->setText(figures.File);
     actRefreshProgress->trigger();
 }
 
@@ -205,8 +204,8 @@ void TfrmConverting::closeEvent(QCloseEvent* event) {
 
 void TfrmConverting::FormShow() {
     SpinnerStep = 0;
-    lblCurFileName->setText(CommonLib->ConvertParameter.InputFile);
-    lblPersent->setText(FirstCounterText(CustomProc->CheckedCount));
+    lblCurFileName->setText(figures.File);
+    lblPersent->setText(FirstCounterText(figures.CheckedCount));
     lblPersent->adjustSize();
     ProgressBar1->setRange(0, 1);
     ProgressBar1->setValue(0);
@@ -222,12 +221,11 @@ void TfrmConverting::tmrChangingTimer() {
 
 void TfrmConverting::actRefreshProgressExecute() {
     // The first block after a file's start only shows in the status bar.
-    if (++CustomProc->RefreshCount <= 1) return;
+    if (figures.RefreshCount <= 1) return;
 
-    const ProgressAfter after =
-        ReadProgress({CustomProc->CheckedCount, CustomProc->FilesDone, ProgressBar1->value(),
-                      ProgressBar1->maximum(), CustomProc->Duration},
-                     StatusText());
+    const ProgressAfter after = ReadProgress({figures.CheckedCount, figures.FilesDone, ProgressBar1->value(),
+                                              ProgressBar1->maximum(), figures.Duration},
+                                             StatusText());
     pbTotal->setRange(0, after.TotalMaximum);
     SetBarPosition(pbTotal, after.TotalPosition);
     lblPersent->setText(after.CounterText);

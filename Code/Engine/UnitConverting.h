@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "Engine/ProgressReading.h"
+
 class PictureButton;
 class QAction;
 class QLabel;
@@ -30,14 +32,15 @@ public:
 
     // A file of the batch begins: the per-file bar empties and the dialog
     // shows, and the batch counts as running.
-    void ShowForFile();
+    void ShowForFile(const TBatchFigures& latest);
     // The batch is over: the dialog goes and the batch counts as ended.
     void HideAfterBatch();
     // The file is converted: the per-file bar shows its end, also when the
     // encoder was done before it reported any progress.
-    void FinishFileBar();
-    // A block of encoder output for `file`: shown, then the bars refreshed.
-    void ShowEncoderBlock(const QString& text, const QString& file);
+    void FinishFileBar(const TBatchFigures& latest);
+    // A block of encoder output: shown, then the bars refreshed from the
+    // batch's figures.
+    void ShowEncoderBlock(const QString& text, const TBatchFigures& latest);
 
     void FormShow();
     void tmrChangingTimer();
@@ -75,6 +78,8 @@ private:
     QLabel* statStatePanel;
     QString statusText;
     QPointer<QWidget> ownerWindow;
+    // What the batch told the dialog last.
+    TBatchFigures figures;
 
     // What both ways of stopping do: the dialog goes and the stop is announced.
     void EndBatch(bool byStopButton);

@@ -18,6 +18,7 @@
 #include "Common/Controls.h"
 #include "Common/UnitCommonLib.h"
 #include "Common/UnitCustomProc.h"
+#include "Engine/JobLoop.h"
 #include "Engine/UnitConverting.h"
 #include "Options/OptionSelection.h"
 #include "Options/UnitOption.h"
@@ -209,17 +210,21 @@ void TFrmMainForm::MakeOutputSettings() {
         ConnectCommand(browse, &QAbstractButton::clicked, this, &TFrmMainForm::btnSelectOutputFolderClick);
 }
 
-void TFrmMainForm::ConnectDialogs(TfrmOption* optionsDialog, TfrmConverting* converting) {
+void TFrmMainForm::ConnectDialogs(TfrmOption* optionsDialog, TfrmConverting* progressDialog) {
     options = optionsDialog;
     ConnectCommand(optionsDialog, &TfrmOption::ProfilesChanged, this, &TFrmMainForm::RefillQualityCombo);
     // The dialog selects the profile chosen here when it comes up.
     optionsDialog->SetQualityPosition(cbbProfile->currentIndex());
     connect(cbbProfile, &QComboBox::currentIndexChanged, optionsDialog, &TfrmOption::SetQualityPosition);
 
-    converting->SetOwnerWindow(this);
-    connect(converting, &TfrmConverting::BatchRunning, this, [this](bool running) { setEnabled(!running); });
-    ConnectCommand(converting, &TfrmConverting::StopAsked, this, &TFrmMainForm::BatchStopAsked);
+    converting = progressDialog;
+    progressDialog->SetOwnerWindow(this);
+    connect(progressDialog, &TfrmConverting::BatchRunning, this,
+            [this](bool running) { setEnabled(!running); });
+    ConnectCommand(progressDialog, &TfrmConverting::StopAsked, this, &TFrmMainForm::BatchStopAsked);
 }
+
+TFrmMainForm::~TFrmMainForm() = default;
 
 void TFrmMainForm::SetTitle(const QString& caption) {
     setWindowTitle(caption);
@@ -285,8 +290,24 @@ void TFrmMainForm::btnPlayClick() {
 }
 
 void TFrmMainForm::btnConvertClick() {
-    CustomProc->FilesDone = 0;
-    CustomProc->ConvertAll(sourceList->BatchRows());
+    // A stopped batch may still be waiting for its encoder to end when the
+    // window is usable again; it keeps its object until it returns.
+    if (batch && batch->Running()) return;
+    const QList<TBatchRow> rows = sourceList->BatchRows();
+    // The custom profile selected in the Options dialog is applied again
+    // before the options are read, as for every file converted.
+    if (std::any_of(rows.cbegin(), rows.cend(), [](const TBatchRow& row) { return row.Checked; }))
+        LoadCustomProfile();
+    batch = std::make_unique<TBatch>(rows, CommandSettings(),
+                                     TAfterBatchChoices{ShowOutputFolderWhenDone(), ShutdownWhenDone()},
+                                     CommonLib->ExeFolder);
+    if (TfrmConverting* progress = converting) {
+        connect(batch.get(), &TBatch::FileStarting, progress, &TfrmConverting::ShowForFile);
+        connect(batch.get(), &TBatch::Progress, progress, &TfrmConverting::ShowEncoderBlock);
+        connect(batch.get(), &TBatch::FileConverted, progress, &TfrmConverting::FinishFileBar);
+        connect(batch.get(), &TBatch::Ended, progress, &TfrmConverting::HideAfterBatch);
+    }
+    CustomProc->ConvertAll(*batch);
 }
 
 void TFrmMainForm::RefillQualityCombo() {
@@ -296,5 +317,5 @@ void TFrmMainForm::RefillQualityCombo() {
 
 void TFrmMainForm::BatchStopAsked(bool byStopButton) {
     setEnabled(true);
-    CustomProc->StopBatch(sourceList->RowCount(), byStopButton);
+    if (batch) batch->Stop(byStopButton);
 }

@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QUrl>
 #include <QWidget>
+#include <memory>
 
 #include "Common/ConversionChoices.h"
 #include "Common/SourceGrid.h"
@@ -27,6 +28,7 @@ class QLineEdit;
 class QShowEvent;
 class QTimer;
 class TPreviewPanel;
+class TBatch;
 class TSourceListPanel;
 class TfrmConverting;
 class TfrmOption;
@@ -42,6 +44,7 @@ public:
     static constexpr QSize ClientSize{690, 454};
 
     explicit TFrmMainForm(QWidget* parent = nullptr);
+    ~TFrmMainForm() override;
 
     // Connects the window to the Options and progress dialogs made beside it.
     void ConnectDialogs(TfrmOption* options, TfrmConverting* converting);
@@ -103,6 +106,9 @@ public:
     void RefillQualityCombo();
     // A stop confirmed in the progress dialog.
     void BatchStopAsked(bool byStopButton);
+    // The batch of the last Convert click, kept until the next one; none
+    // before the first.
+    const TBatch* Batch() const { return batch.get(); }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -139,6 +145,8 @@ private:
     TSourceListPanel* sourceList;
     QTimer* tmrClearMemory;
     QPointer<TfrmOption> options;
+    QPointer<TfrmConverting> converting;
+    std::unique_ptr<TBatch> batch;
     // The program's windows minimised with this one, restored with it.
     QList<QPointer<QWidget>> minimisedAlong;
     bool showStepsDone = false;

@@ -190,8 +190,15 @@ TSourceListPanel::TSourceListPanel(QWidget* parent) : QWidget(parent) {
     new SourceGridEvents(this, grid);
 }
 
-QTreeWidget* TSourceListPanel::BatchRows() const {
-    return dxTreeSourceFileInfo;
+QList<TBatchRow> TSourceListPanel::BatchRows() const {
+    QList<TBatchRow> rows;
+    for (int i = 0; i < dxTreeSourceFileInfo->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* row = dxTreeSourceFileInfo->topLevelItem(i);
+        rows.append({row->text(dxtrlSourceFileName),
+                     row->text(dxtrlchkCheckStatus) == SourceGrid::CheckedText,
+                     row->text(dxtrlSourceFileStartTime), row->text(dxtrlSourceFileEndTime)});
+    }
+    return rows;
 }
 
 int TSourceListPanel::RowCount() const {

@@ -27,8 +27,8 @@ public:
 
     explicit TSourceListPanel(QWidget* parent = nullptr);
 
-    // The grid a batch walks row by row.
-    QTreeWidget* BatchRows() const;
+    // The rows as a batch takes them: path, tick and trim cells, in list order.
+    QList<TBatchRow> BatchRows() const;
     int RowCount() const;
     QList<TSourceTrim> SourceTrims() const;
     // The selected rows' cells, in list order.

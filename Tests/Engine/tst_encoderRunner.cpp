@@ -45,7 +45,7 @@ class EncoderRunnerTest : public QObject {
         qputenv("STANDIN_SCRIPT", script.toUtf8());
         blocks.clear();
         stopwatch.start();
-        return RunEncoder(command.isEmpty() ? standin : command, collect, exit);
+        return RunEncoder(command.isEmpty() ? standin : command, app.path(), collect, exit);
     }
 
 private Q_SLOTS:
@@ -134,15 +134,14 @@ private Q_SLOTS:
                  QStringList({"0", "1", "2"}));
     }
 
-    void workerRelaysFromItsOwnThreadAndIgnoresTerminate() {
+    void workerRelaysFromItsOwnThread() {
         qputenv("STANDIN_SCRIPT", "sleep:700;say:done");
         blocks.clear();
         stopwatch.start();
-        auto* worker = new TAdvanceSystem(standin, collect);
+        auto* worker = new TAdvanceSystem(standin, collect, app.path());
         QVERIFY(!worker->isRunning());
         worker->start();
-        worker->Terminate();  // only a flag: the encoder runs to its end
-        delete worker;        // waits for the run
+        delete worker;  // waits for the run
         QCOMPARE(blocks.size(), 1);
         QCOMPARE(blocks.at(0).text, QString("done"));
         QVERIFY(blocks.at(0).thread != QThread::currentThread());

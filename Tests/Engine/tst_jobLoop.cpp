@@ -15,9 +15,9 @@
 
 #include "ChildTestRun.h"
 #include "Common/UnitCommonLib.h"
-#include "Common/UnitCustomProc.h"
 #include "Common/UtilityObjects.h"
 #include "ConvertingProgram.h"
+#include "Engine/JobLoop.h"
 #include "Engine/UnitConverting.h"
 #include "FileBytes.h"
 #include "LogMessages.h"
@@ -135,7 +135,8 @@ class JobLoopTest : public QObject {
         return answers->callsOf(ScriptedDialogs::Kind::MessageBox);
     }
 
-    static void Convert() { CustomProc->ConvertAll(MainControl<QTreeWidget>("dxTreeSourceFileInfo")); }
+    static void Convert() { FrmMainForm->btnConvertClick(); }
+    static const TBatch& LastBatch() { return *FrmMainForm->Batch(); }
 
 private Q_SLOTS:
     void init() {
@@ -190,9 +191,9 @@ private Q_SLOTS:
 
         Convert();
 
-        QCOMPARE(CustomProc->FilesDone, 2);
-        QCOMPARE(CustomProc->CheckedCount, 2);
-        const QString extension = CommonLib->ConvertParameter.OutputExt;
+        QCOMPARE(LastBatch().FilesDone(), 2);
+        QCOMPARE(LastBatch().CheckedCount(), 2);
+        const QString extension = LastBatch().Parameter().OutputExt;
         const QString outA = OutFolder() + "jobloop-a" + extension;
         const QString outC = OutFolder() + "jobloop-c_1" + extension;
         for (const QString& output : {outA, outC}) {
@@ -262,8 +263,8 @@ private Q_SLOTS:
         QCOMPARE(guard->terminated.size(), 1);
         QVERIFY(guard->killed.isEmpty());
         QCOMPARE(MessagesStartingWith("parameter: ").size(), 1);
-        QCOMPARE(CustomProc->FilesDone, 1);  // the stopped file still counts
-        QVERIFY(!CustomProc->StopRequested);
+        QCOMPARE(LastBatch().FilesDone(), 1);  // the stopped file still counts
+        QVERIFY(!LastBatch().StopRequested());
         QVERIFY(SystemActions().isEmpty());
         QVERIFY(Warnings().isEmpty());  // a stopped file is no failure
         QVERIFY(MessagesStartingWith("Conversion failed").isEmpty());
@@ -373,7 +374,7 @@ private Q_SLOTS:
         }
         AddRow(source, true, end, start);
         Convert();
-        QCOMPARE(CustomProc->FilesDone, 1);
+        QCOMPARE(LastBatch().FilesDone(), 1);
         const QStringList failed = MessagesStartingWith("Conversion failed: ");
         QCOMPARE(failed.size(), 1);
         QVERIFY2(failed.first().startsWith("Conversion failed: " + source + " -> " + reason),
@@ -390,7 +391,7 @@ private Q_SLOTS:
         AddRow(app->filePath("first.avi"), true, "00:00:04");
         AddRow(app->filePath("second.avi"), true, "00:00:04");
         Convert();
-        QCOMPARE(CustomProc->FilesDone, 2);
+        QCOMPARE(LastBatch().FilesDone(), 2);
         QCOMPARE(MessagesStartingWith("parameter: ").size(), 2);
         QCOMPARE(MessagesStartingWith("Conversion failed: ").size(), 2);
         QCOMPARE(Warnings().size(), 1);
@@ -425,7 +426,7 @@ private Q_SLOTS:
         QVERIFY2(MessagesStartingWith("Conversion failed").isEmpty(),
                  qPrintable(MessagesStartingWith("Conversion failed").join('\n')));
         QVERIFY(Warnings().isEmpty());
-        QCOMPARE(ReadFileBytes(OutFolder() + "short" + CommonLib->ConvertParameter.OutputExt),
+        QCOMPARE(ReadFileBytes(OutFolder() + "short" + LastBatch().Parameter().OutputExt),
                  ReadFileBytes(output));
     }
 
@@ -444,7 +445,7 @@ private Q_SLOTS:
         MainControl<QCheckBox>("chkShowOutputDirectory")->setChecked(false);
         Convert();
         QVERIFY(Warnings().isEmpty());
-        const QString extension = CommonLib->ConvertParameter.OutputExt;
+        const QString extension = LastBatch().Parameter().OutputExt;
         QCOMPARE(extension, ".mp4");
         QCOMPARE(ReadFileBytes(OutFolder() + "x.mp4"), ReadFileBytes(first));
         QCOMPARE(ReadFileBytes(OutFolder() + "x_1.mp4"), ReadFileBytes(second));
@@ -587,7 +588,7 @@ private Q_SLOTS:
             ->addTopLevelItem(new QTreeWidgetItem(
                 {"True", second, "1 MB", "00:00:04", "00:x1:00", "00:00:04", "00:00:04"}));
         Convert();
-        QCOMPARE(CustomProc->FilesDone, 2);
+        QCOMPARE(LastBatch().FilesDone(), 2);
         QCOMPARE(Warnings().size(), 1);
         QVERIFY2(Warnings().first().text.contains("second.avi: 'x1' is not a valid integer value"),
                  qPrintable(Warnings().first().text));

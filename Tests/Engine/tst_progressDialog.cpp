@@ -3,11 +3,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QSignalSpy>
 #include <QTreeWidget>
 #include <QtTest>
 
-#include "Common/UnitCommonLib.h"
-#include "Common/UnitCustomProc.h"
 #include "Engine/UnitConverting.h"
 #include "LogMessages.h"
 #include "OwnProcessesTable.h"
@@ -22,23 +21,24 @@ class ProgressDialogTest : public QObject {
     Q_OBJECT
 
     TempAppFolder app;
+    // What the batch hands over with the next block.
+    TBatchFigures figures;
 
-    // The state a refresh finds in the middle of a batch of four files.
-    static void MidBatch(int perFilePosition, int perFileMaximum) {
-        CustomProc->CheckedCount = 4;
-        CustomProc->FilesDone = 1;
-        CustomProc->Duration = QString::number(perFileMaximum);
-        CustomProc->RefreshCount = 1;
+    // The state a refresh finds in the middle of a batch of four files; the
+    // block to come is the file's second.
+    void MidBatch(int perFilePosition, int perFileMaximum) {
+        figures = TBatchFigures();
+        figures.CheckedCount = 4;
+        figures.FilesDone = 1;
+        figures.Duration = QString::number(perFileMaximum);
+        figures.RefreshCount = 2;
         ProgressControl<QProgressBar>("ProgressBar1")->setRange(0, perFileMaximum);
         ProgressControl<QProgressBar>("ProgressBar1")->setValue(perFilePosition);
         ProgressControl<QLineEdit>("edt1")->setText("edt1");
         ProgressControl<QLineEdit>("edt2")->setText("edt2");
     }
 
-    static void Refresh(const QString& statusText) {
-        frmConverting->SetStatusText(statusText);
-        ProgressControl<QAction>("actRefreshProgress")->trigger();
-    }
+    void Refresh(const QString& statusText) const { frmConverting->ShowEncoderBlock(statusText, figures); }
 
     int LogLines(const QString& message) const { return LogMessages(app.path()).count(message); }
 
@@ -55,10 +55,9 @@ private Q_SLOTS:
 
     void firstBlockOnlyShowsInTheStatusBar() {
         MidBatch(30, 60);
-        CustomProc->RefreshCount = 0;
+        figures.RefreshCount = 1;
         ProgressControl<QLabel>("lblPersent")->setText("before");
         Refresh("frame= 250 q= 2.0 size= 100kB time= 10.00 bitrate= 80.0kbits/s\r");
-        QCOMPARE(CustomProc->RefreshCount, 1);
         QCOMPARE(ProgressControl<QProgressBar>("ProgressBar1")->value(), 30);
         QCOMPARE(ProgressControl<QLabel>("lblPersent")->text(), QString("before"));
         QCOMPARE(frmConverting->findChild<QLabel*>("statStatePanel")->text(),
@@ -119,7 +118,7 @@ private Q_SLOTS:
         QFETCH(QString, field);
         QFETCH(QString, wholePart);
         MidBatch(30, 60);
-        CustomProc->Duration = duration;
+        figures.Duration = duration;
         Refresh(text);
         QCOMPARE(ProgressControl<QProgressBar>("ProgressBar1")->value(), position);
         QCOMPARE(ProgressControl<QProgressBar>("ProgressBar1")->maximum(), 60);
@@ -153,45 +152,41 @@ private Q_SLOTS:
     }
 
     void showingResetsCounterAndBars() {
-        CustomProc->CheckedCount = 4;
-        CommonLib->ConvertParameter.InputFile = "/clips/holiday.avi";
         MidBatch(30, 60);
+        figures.File = "/clips/holiday.avi";
         SpinnerStep = 3;
-        frmConverting->show();
+        frmConverting->ShowForFile(figures);
         QCOMPARE(SpinnerStep, 0);
         QCOMPARE(ProgressControl<QLabel>("lblCurFileName")->text(), QString("/clips/holiday.avi"));
         QCOMPARE(ProgressControl<QLabel>("lblPersent")->text(), QString("Current: 1, Total: 4"));
         QCOMPARE(ProgressControl<QProgressBar>("ProgressBar1")->maximum(), 1);
         QCOMPARE(ProgressControl<QProgressBar>("ProgressBar1")->value(), 0);
         QCOMPARE(ProgressControl<QProgressBar>("pbTotal")->maximum(), 1);
-        frmConverting->hide();
+        frmConverting->HideAfterBatch();
     }
 
     void stopButtonAsksThenStopsEverything() {
         OwnProcessesTable guard;
         ScriptedDialogs answers;
         answers.askYesNoAnswers = {false, true};
-        CommonLib->ConvertParameter.EncoderFile = app.filePath("mxenc");
-        CustomProc->StopRequested = false;
-        CustomProc->RowIndex = 1;
+        QSignalSpy stops(frmConverting, &TfrmConverting::StopAsked);
         FrmMainForm->setEnabled(false);
         frmConverting->show();
         MidBatch(30, 60);
 
         ProgressControl<PictureButton>("btnStop")->click();  // No
         QVERIFY(frmConverting->isVisible());
-        QCOMPARE(CustomProc->RowIndex, 1);
-        QVERIFY(!CustomProc->StopRequested);
+        QCOMPARE(stops.size(), 0);
 
         QFile::remove(app.filePath("log.txt"));
         ProgressControl<PictureButton>("btnStop")->click();  // Yes
         QCOMPARE(answers.callsOf(ScriptedDialogs::Kind::AskYesNo).size(), 2);
         QCOMPARE(answers.calls.last().text, QString("Are you sure you want to stop the work ? "));
         QCOMPARE(answers.calls.last().caption, QString("Movarin"));
-        QVERIFY(CustomProc->StopRequested);
+        QCOMPARE(stops.size(), 1);
+        QCOMPARE(stops.first().first().toBool(), true);  // the after-batch actions are skipped
         QVERIFY(!frmConverting->isVisible());
         QVERIFY(FrmMainForm->isEnabled());
-        QCOMPARE(CustomProc->RowIndex, 3 + 10);
         QCOMPARE(ProgressControl<QProgressBar>("ProgressBar1")->value(), 0);
         QCOMPARE(ProgressControl<QProgressBar>("pbTotal")->maximum(), 0);
         QCOMPARE(ProgressControl<QLabel>("lblPersent")->text(), QString("Current: 1, Total: ..."));
@@ -211,17 +206,17 @@ private Q_SLOTS:
         OwnProcessesTable guard;
         ScriptedDialogs answers;
         answers.askYesNoAnswers = {yes};
-        CustomProc->StopRequested = false;
-        CustomProc->RowIndex = 1;
+        QSignalSpy stops(frmConverting, &TfrmConverting::StopAsked);
         FrmMainForm->setEnabled(false);
         frmConverting->show();
         frmConverting->close();
         QCOMPARE(answers.calls.size(), 1);
         QCOMPARE(answers.calls.first().text, QString("Are you sure to stop processing ?"));
         QVERIFY(!frmConverting->isVisible());
-        QCOMPARE(CustomProc->RowIndex, yes ? 13 : 1);
+        QCOMPARE(stops.size(), yes ? 1 : 0);
         QCOMPARE(FrmMainForm->isEnabled(), yes);
-        QVERIFY(!CustomProc->StopRequested);  // only the Stop button skips the after-batch actions
+        // only the Stop button skips the after-batch actions
+        if (yes) QCOMPARE(stops.first().first().toBool(), false);
     }
 };
 

@@ -10,14 +10,15 @@
 #include <memory>
 
 #include "Common/UnitCommonLib.h"
-#include "Common/UnitCustomProc.h"
 #include "ConvertingProgram.h"
+#include "Engine/JobLoop.h"
 #include "Engine/UnitConverting.h"
 #include "LogMessages.h"
 #include "MediaFixtures.h"
 #include "OwnProcessesTable.h"
 #include "ProbedMedia.h"
 #include "ScriptedDialogs.h"
+#include "Shell/UnitConvert.h"
 #include "TempAppFolder.h"
 #include "WindowControls.h"
 
@@ -73,10 +74,10 @@ private Q_SLOTS:
         QCOMPARE(row->text(3), QString("00:00:03"));
         QCOMPARE(row->text(5), QString("00:00:03"));
 
-        CustomProc->ConvertAll(grid);
+        FrmMainForm->btnConvertClick();
 
-        QCOMPARE(CustomProc->FilesDone, 1);
-        const QString output = OutFolder() + "Holiday Clip" + CommonLib->ConvertParameter.OutputExt;
+        QCOMPARE(FrmMainForm->Batch()->FilesDone(), 1);
+        const QString output = OutFolder() + "Holiday Clip" + FrmMainForm->Batch()->Parameter().OutputExt;
         const ProbedMedia probed = ProbeWithFfprobe(output);
         QVERIFY2(probed.readable && probed.video && probed.audio, qPrintable(output));
         QVERIFY2(std::abs(probed.seconds - 3) < 0.5, qPrintable(QString::number(probed.seconds)));

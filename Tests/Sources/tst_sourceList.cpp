@@ -15,6 +15,7 @@
 #include "Common/IniFile32.h"
 #include "Common/UnitCommonLib.h"
 #include "Common/UnitCustomProc.h"
+#include "Engine/JobLoop.h"
 #include "Engine/UnitConverting.h"
 #include "MediaFixtures.h"
 #include "ScriptedDialogs.h"
@@ -427,9 +428,9 @@ void SourceListTest::convertButtonStartsTheJobLoop() {
     const auto forget = qScopeGuard([&] {
         if (progress) frmConverting = nullptr;
     });
-    CustomProc->FilesDone = 7;
     MainControl<QAbstractButton>("btnConvert")->click();  // an empty list: the job loop only warns
-    QCOMPARE(CustomProc->FilesDone, 0);
+    QVERIFY(FrmMainForm->Batch());
+    QCOMPARE(FrmMainForm->Batch()->FilesDone(), 0);
     const auto boxes = dialogs_->callsOf(ScriptedDialogs::Kind::MessageBox);
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes[0].text, QString("Please add media files you want to convert into the list."));

@@ -12,7 +12,6 @@
 #include <QTreeWidget>
 #include <algorithm>
 
-#include "Common/UnitCustomProc.h"
 #include "ConvertingProgram.h"
 #include "FileBytes.h"
 #include "MediaFixtures.h"
@@ -53,7 +52,7 @@ bool Measure(const Batch& batch, int files, QTextStream& out) {
 
     QElapsedTimer clock;
     clock.start();
-    CustomProc->ConvertAll(MainControl<QTreeWidget>("dxTreeSourceFileInfo"));
+    FrmMainForm->btnConvertClick();
     const double wall = clock.nsecsElapsed() / 1e9;
 
     const QStringList lines = QString::fromUtf8(ReadFileBytes(times)).split('\n', Qt::SkipEmptyParts);
