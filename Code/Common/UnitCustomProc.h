@@ -5,7 +5,8 @@
 #include <QStringList>
 #include <cstdint>
 
-class TBatch;
+#include "Common/BatchRun.h"
+
 class TConversionChoices;
 
 class TCustomProc {
@@ -21,7 +22,7 @@ public:
 
     // Converts every checked row of the batch, one after the other: the
     // batch, made from the list and the choices, does the work.
-    void ConvertAll(TBatch& batch);
+    void ConvertAll(TBatchRun& batch);
 
     // The folder the open-files dialog starts in, remembered in the user
     // settings (Code/Shell); an empty folder is not remembered.

@@ -65,7 +65,7 @@ bool TCommonLib::WarnEmptyList() const {
     return ShowMessageBox(QStringLiteral("Please add media files you want to convert into the list."), 1);
 }
 
-void TCustomProc::ConvertAll(TBatch& batch) {
+void TCustomProc::ConvertAll(TBatchRun& batch) {
     batch.Run();
 }
 

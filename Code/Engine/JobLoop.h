@@ -8,6 +8,7 @@
 #include <QString>
 #include <memory>
 
+#include "Common/BatchRun.h"
 #include "Common/ConversionChoices.h"
 #include "Common/UnitCommonLib.h"
 #include "Engine/ProgressReading.h"
@@ -15,7 +16,7 @@
 class TAdvanceSystem;
 struct EncoderExit;
 
-class TBatch : public QObject {
+class TBatch : public QObject, public TBatchRun {
     Q_OBJECT
 
 public:
@@ -28,7 +29,7 @@ public:
 
     // Converts every checked row in turn; then the after-batch actions and
     // the report of the files that did not convert.
-    void Run();
+    void Run() override;
     // A stop asked for in the progress dialog: no further file starts and the
     // encoder of the file being converted is ended. The Stop button also
     // skips the after-batch actions.
