@@ -6,6 +6,7 @@
 #include "OutputFile.h"
 #include "PacketQueue.h"
 #include "Progress.h"
+#include "SizeFit.h"
 #include "SourceFile.h"
 #include "StopSignals.h"
 #include "TimestampRepair.h"
@@ -44,8 +45,10 @@ constexpr size_t AudioQueueBytes = 8u << 20;
 // this a guess from a few far-apart timestamps.
 constexpr double MaxSourceRate = 240;
 constexpr double MinSourceRate = 1;
-// Field-rate and high-rate sources are halved until they are at most this.
+// Field-rate and high-rate sources are halved until they are at most this;
+// H.264 outputs keep up to 60 frames a second.
 constexpr double MaxOutputRate = 30.5;
+constexpr double MaxH264OutputRate = 60.5;
 // What a source without a usable rate is read at.
 constexpr AVRational FallbackRate{25, 1};
 
@@ -61,12 +64,12 @@ constexpr int64_t CutEndSlackUs = 500'000;
 // so such a cut gets this share of its end as slack too.
 constexpr int64_t UnstatedCutShare = 50;
 
-AVRational SourceRate(const AVStream* video) {
+AVRational SourceRate(const AVStream* video, double maxOutputRate) {
     const auto usable = [](AVRational r) { return r.num > 0 && r.den > 0 && av_q2d(r) <= MaxSourceRate; };
     AVRational rate = video->avg_frame_rate;
     if (!usable(rate)) rate = video->r_frame_rate;
     if (!usable(rate) || av_q2d(rate) < MinSourceRate) return FallbackRate;
-    while (av_q2d(rate) > MaxOutputRate) rate = av_mul_q(rate, {1, 2});
+    while (av_q2d(rate) > maxOutputRate) rate = av_mul_q(rate, {1, 2});
     return TidyFrameRate(av_q2d(rate));
 }
 
@@ -91,9 +94,21 @@ public:
             v.width = options_.width;
             v.height = options_.height;
             v.aspect = options_.aspect;
+            v.h264 = options_.h264;
+            if (v.h264) {
+                const AVCodecParameters* in = video->codecpar;
+                const FrameSize frame =
+                    FitInBox(options_.width, options_.height, in->width > 0 ? in->width : options_.width,
+                             in->height > 0 ? in->height : options_.height, in->sample_aspect_ratio,
+                             SwapsSides(DisplayTurn(video)));
+                v.width = frame.width;
+                v.height = frame.height;
+            }
             v.readRate = input.readRate;
-            v.rate = options_.frameRate.value_or(input.readRate ? *input.readRate : SourceRate(video));
-            v.kbps = options_.videoKbps;
+            v.rate = options_.frameRate.value_or(
+                input.readRate ? *input.readRate
+                               : SourceRate(video, v.h264 ? MaxH264OutputRate : MaxOutputRate));
+            v.kbps = fittedVideoKbps(v.rate, stated);
             // The AMR-NB lines name no video codec: H.263 where its frame sizes allow.
             v.h263 = options_.audioCodec == AudioCodec::AmrNb && !options_.videoCodecGiven &&
                      IsH263Size(options_.width, options_.height);
@@ -105,6 +120,7 @@ public:
             video_ = std::make_unique<VideoPipeline>(video, v, output_, progress_);
             videoQueue_ = std::make_unique<PacketQueue>(VideoQueuePackets, VideoQueueBytes);
         }
+        if (!source_.video()) fittedVideoKbps(AVRational{0, 1}, stated);
         if (AVStream* audio = source_.audio()) {
             AudioSettings a;
             a.codec = options_.audioCodec;
@@ -122,7 +138,7 @@ public:
     }
 
     void convert() {
-        output_.begin();
+        output_.begin(options_.h264);
         std::vector<std::thread> threads;
         threads.emplace_back([this] { guarded([this] { demux(); }); });
         if (video_) threads.emplace_back([this] { guarded([this] { video_->run(*videoQueue_); }); });
@@ -132,6 +148,7 @@ public:
         if (!failure_.empty()) throw EncodeError(failure_);
         checkSomethingMade();
         output_.end();
+        checkFit();
         verifyOutput();
         output_.commit();
         status_(StatusLine(figures(), true));
@@ -322,6 +339,39 @@ private:
             audio_ ? static_cast<double>(progress_.audioSamples) / options_.sampleRate : 0.0;
         f.seconds = std::max(videoSeconds, audioSeconds);
         return f;
+    }
+
+    // The video bitrate: the asked one, or with -fit the one that fills the
+    // size over the cut's length, at most the asked one. A size that cannot
+    // hold the sound is refused here, before anything is encoded.
+    int fittedVideoKbps(AVRational rate, int64_t statedUs) const {
+        if (!options_.fitBytes) return options_.videoKbps;
+        std::optional<int64_t> lengthUs = options_.durationUs;
+        if (statedUs > 0 && (!lengthUs || options_.startUs + *lengthUs > statedUs))
+            lengthUs = statedUs - options_.startUs;
+        if (!lengthUs || *lengthUs <= 0)
+            throw EncodeError("the source states no length, so it cannot be fitted into a size");
+        FitRequest request;
+        request.bytes = *options_.fitBytes;
+        request.lengthUs = *lengthUs;
+        if (source_.audio()) {
+            const bool amr = options_.audioCodec == AudioCodec::AmrNb;
+            request.audioBitsPerSecond =
+                amr ? NearestAmrBitrate(options_.audioKbps) : options_.audioKbps * 1000LL;
+            // AMR-NB frames last 20 ms; AAC frames 1024 samples.
+            request.audioPacketsPerSecond = amr ? 50.0 : options_.sampleRate / 1024.0;
+        }
+        request.videoFramesPerSecond = av_q2d(rate);
+        request.askedVideoKbps = options_.videoKbps;
+        return FitVideoKbps(request);
+    }
+
+    // The rate control holds its average closely, not exactly: an output that
+    // still came out over the size is no fit, and is not passed off as one.
+    void checkFit() const {
+        if (options_.fitBytes && output_.bytesWritten() > *options_.fitBytes)
+            throw EncodeError("the output came to " + std::to_string(output_.bytesWritten()) +
+                              " bytes, more than the " + MegabytesText(*options_.fitBytes) + " asked");
     }
 
     // Every stream of the output must hold something: a player (and our own

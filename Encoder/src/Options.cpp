@@ -156,7 +156,7 @@ struct OptionRow {
 };
 
 // Every option the encoders take; anything else is refused.
-constexpr std::array<OptionRow, 15> OptionTable{{
+constexpr std::array<OptionRow, 16> OptionTable{{
     {"-y", false,
      [](ParsedOptions& p, const std::string&, const std::string&) { p.options.overwrite = true; }},
     {"-i", true,
@@ -167,8 +167,10 @@ constexpr std::array<OptionRow, 15> OptionTable{{
      }},
     {"-vcodec", true,
      [](ParsedOptions& p, const std::string&, const std::string& value) {
-         if (value != "mpeg4") throw EncodeError("unsupported video codec \"" + value + "\" (mpeg4 is)");
+         if (value != "mpeg4" && value != "h264")
+             throw EncodeError("unsupported video codec \"" + value + "\" (mpeg4 and h264 are)");
          p.options.videoCodecGiven = true;
+         p.options.h264 = value == "h264";
      }},
     {"-acodec", true,
      [](ParsedOptions& p, const std::string&, const std::string& value) {
@@ -241,6 +243,13 @@ constexpr std::array<OptionRow, 15> OptionTable{{
          if (!t || *t <= 0) throw EncodeError("the length given with -t must be more than 0 seconds");
          p.options.durationUs = *t;
      }},
+    {"-fit", true,
+     [](ParsedOptions& p, const std::string&, const std::string& value) {
+         const auto megabytes = DecimalNumber(value);
+         if (!megabytes || *megabytes < 0.1 || *megabytes > 100000)
+             throw EncodeError("invalid size \"" + value + "\" for -fit (megabytes, from 0.1 to 100000)");
+         p.options.fitBytes = std::llround(*megabytes * 1e6);
+     }},
 }};
 
 const OptionRow* FindOption(const std::string& name) {
@@ -261,6 +270,14 @@ void Complete(ParsedOptions& parsed) {
         o.container = ContainerOfExtension(o.output);
         if (o.container.empty())
             throw EncodeError("cannot tell the container from the output name (use -f, or .mp4, .3gp, .3g2)");
+    }
+    if (o.h264) {
+        // The picture keeps the source's own shape; only MP4 players take it.
+        if (o.aspect)
+            throw EncodeError("-aspect does not go with h264: the picture keeps the source's shape");
+        if (o.container != "mp4" && o.container != "mov")
+            throw EncodeError("h264 is written in MP4 (.mp4) or MOV, not " + o.container);
+        if (o.audioCodec != AudioCodec::Aac) throw EncodeError("h264 goes with aac sound");
     }
     if (o.audioCodec == AudioCodec::AmrNb) {
         // AMR-NB is narrow-band speech coding: one channel at 8000 Hz only.

@@ -21,6 +21,9 @@ struct EncodeOptions {
     std::string input;
     std::string output;
     bool videoCodecGiven = false;  // "-vcodec mpeg4"; the AMR-NB lines choose by frame size
+    // "-vcodec h264": H.264 in MP4, and the frame size is a box the picture
+    // fits in with its own shape (FitInBox), never a frame it is padded to.
+    bool h264 = false;
     AudioCodec audioCodec = AudioCodec::Aac;
     int videoKbps = 512;
     int width = 320;
@@ -34,6 +37,9 @@ struct EncodeOptions {
     std::string container;              // muxer name; from the output's extension when not given
     int64_t startUs = 0;                // -ss
     std::optional<int64_t> durationUs;  // -t
+    // -fit: the whole output at most this many bytes (megabytes of 1,000,000
+    // given); the video bitrate is chosen for it (FitBitrate).
+    std::optional<int64_t> fitBytes;
 };
 
 // Parses the arguments after the program name. Throws EncodeError with a

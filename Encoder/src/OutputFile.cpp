@@ -114,11 +114,20 @@ int64_t OutputFile::SeekTemporary(void* opaque, int64_t offset, int whence) {
     return at < 0 ? AVERROR(errno) : at;
 }
 
-void OutputFile::begin() {
+void OutputFile::begin(bool indexFirst) {
     io_ = av::NewIoContext(WriteBufferSize, this, nullptr, &WriteTemporary, &SeekTemporary);
     format_->pb = io_.get();
     format_->flags |= AVFMT_FLAG_CUSTOM_IO;
-    Check(avformat_write_header(format_.get(), nullptr), "cannot write the output " + path_);
+    av::Dictionary settings;
+    if (indexFirst) {
+        // The muxer moves the data behind the index by reading the file back
+        // under its name: the temporary file's.
+        av_free(format_->url);
+        format_->url = av_strdup(("file:" + partial_->path()).c_str());
+        if (!format_->url) throw std::bad_alloc();
+        settings = av::Settings({{"movflags", "+faststart"}});
+    }
+    Check(avformat_write_header(format_.get(), av::InOut(settings)), "cannot write the output " + path_);
 }
 
 void OutputFile::write(AVPacket* packet, AVStream* stream, AVRational codecTimeBase) {

@@ -35,8 +35,10 @@ public:
     // A stream for the opened encoder `codec`.
     AVStream* addStream(const AVCodecContext* codec);
 
-    // Writes the header into the temporary file.
-    void begin();
+    // Writes the header into the temporary file. With `indexFirst` the
+    // index goes before the streams' data when the file ends, so that the
+    // output plays while it is still loading.
+    void begin(bool indexFirst = false);
     // Writes one encoded packet of `stream`; its times are in `codecTimeBase`.
     // Safe to call from several threads.
     void write(AVPacket* packet, AVStream* stream, AVRational codecTimeBase);

@@ -14,7 +14,27 @@ int EvenSize(double exact, int limit) {
     return std::clamp(even, 2, limit);
 }
 
+// The even number at or below `exact`, at least 2: rounding up could leave
+// the box or enlarge the picture.
+int EvenBelow(double exact) {
+    return std::max(2, static_cast<int>(std::floor(exact / 2.0 + 1e-9)) * 2);
+}
+
 }  // namespace
+
+FrameSize FitInBox(int boxWidth, int boxHeight, int sourceWidth, int sourceHeight,
+                   AVRational sourcePixelAspect, bool sidesSwapped) {
+    if (sourcePixelAspect.num <= 0 || sourcePixelAspect.den <= 0) sourcePixelAspect = {1, 1};
+    double shownWidth = sourceWidth * av_q2d(sourcePixelAspect);
+    double shownHeight = sourceHeight;
+    if (sidesSwapped) std::swap(shownWidth, shownHeight);
+    const bool upright = shownHeight > shownWidth;
+    const int longSide = std::max(boxWidth, boxHeight), shortSide = std::min(boxWidth, boxHeight);
+    const double width = upright ? shortSide : longSide;
+    const double height = upright ? longSide : shortSide;
+    const double scale = std::min({1.0, width / shownWidth, height / shownHeight});
+    return {EvenBelow(shownWidth * scale), EvenBelow(shownHeight * scale)};
+}
 
 PictureLayout FitPicture(int frameWidth, int frameHeight, std::optional<AVRational> displayAspect,
                          int sourceWidth, int sourceHeight, AVRational sourcePixelAspect) {

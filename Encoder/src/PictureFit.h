@@ -22,4 +22,16 @@ struct PictureLayout {
 PictureLayout FitPicture(int frameWidth, int frameHeight, std::optional<AVRational> displayAspect,
                          int sourceWidth, int sourceHeight, AVRational sourcePixelAspect);
 
+struct FrameSize {
+    int width = 0, height = 0;
+};
+
+// The frame of an output whose size is a box: the picture as it is shown
+// (pixel aspect applied, sides swapped when it is shown turned a quarter)
+// fitted inside the box turned the same way as the picture, so that a
+// 1280x720 box holds a landscape picture within 1280x720 and an upright one
+// within 720x1280. The picture is never enlarged; both sides are even.
+FrameSize FitInBox(int boxWidth, int boxHeight, int sourceWidth, int sourceHeight,
+                   AVRational sourcePixelAspect, bool sidesSwapped);
+
 }  // namespace enc

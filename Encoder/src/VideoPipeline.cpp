@@ -14,6 +14,10 @@
 namespace enc {
 namespace {
 
+// libx264's speed and effort: the benchmark's choice between the time taken
+// and the quality at the asked bitrate.
+constexpr char H264Preset[] = "veryfast";
+
 // Pictures larger than this are refused rather than allowed to exhaust memory.
 constexpr int64_t MaxSourcePixels = 8192LL * 4320;
 
@@ -41,38 +45,12 @@ VideoPipeline::VideoPipeline(AVStream* source, const VideoSettings& settings, Ou
                                  static_cast<int64_t>(in->width) * in->height;
     decoder_ = OpenDecoder(source, shrinksHard);
 
-    const AVCodec* codec = avcodec_find_encoder(settings.h263 ? AV_CODEC_ID_H263 : AV_CODEC_ID_MPEG4);
-    if (!codec) throw EncodeError("no video encoder available");
-    encoder_.reset(avcodec_alloc_context3(codec));
-    if (!encoder_) throw std::bad_alloc();
     turn_ = DisplayTurn(source);
     layout_ = FitPicture(settings.width, settings.height, settings.aspect,
                          in->width > 0 ? in->width : settings.width,
                          in->height > 0 ? in->height : settings.height, in->sample_aspect_ratio);
-    AVCodecContext* e = encoder_.get();
-    e->width = settings.width;
-    e->height = settings.height;
-    e->pix_fmt = AV_PIX_FMT_YUV420P;
-    e->time_base = av_inv_q(settings.rate);
-    e->framerate = settings.rate;
-    e->sample_aspect_ratio = layout_.pixelAspect;
-    e->bit_rate = static_cast<int64_t>(settings.kbps) * 1000;
-    // Keep the rate control within a second's worth of bits of the asked
-    // rate; the library's default tolerance lets small pictures overshoot by
-    // a seventh.
-    e->bit_rate_tolerance = static_cast<int>(std::min<int64_t>(e->bit_rate, INT32_MAX));
-    if (output.needsGlobalHeader()) e->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
-    // Quality at that rate, for free: macroblock modes chosen by their bit
-    // cost, four motion vectors per macroblock in MPEG-4 (baseline H.263 has
-    // no such mode), and a key frame every two seconds rather than every
-    // twelve frames, which at these rates spent a large share of the bits.
-    e->gop_size = std::max(1, static_cast<int>(std::lround(2 * av_q2d(settings.rate))));
-    av::Dictionary tuning = av::Settings({{"mbd", "bits"}});
-    if (!settings.h263) e->flags |= AV_CODEC_FLAG_4MV;
-    const int opened = avcodec_open2(e, codec, av::InOut(tuning));
-    Check(opened, "cannot open the video encoder " + std::string(codec->name) + " for " +
-                      std::to_string(settings.width) + "x" + std::to_string(settings.height));
-    stream_ = output.addStream(e);
+    openEncoder();
+    stream_ = output.addStream(encoder_.get());
 
     offset_ = av_rescale_q(settings.offsetUs, Microseconds, source->time_base);
     outputStage_ = std::make_unique<FrameRateStage>(
@@ -102,6 +80,55 @@ VideoPipeline::VideoPipeline(AVStream* source, const VideoSettings& settings, Ou
 }
 
 VideoPipeline::~VideoPipeline() = default;
+
+void VideoPipeline::openEncoder() {
+    const AVCodec* codec = settings_.h264
+                               ? avcodec_find_encoder_by_name("libx264")
+                               : avcodec_find_encoder(settings_.h263 ? AV_CODEC_ID_H263 : AV_CODEC_ID_MPEG4);
+    if (!codec)
+        throw EncodeError(settings_.h264 ? "no H.264 encoder (libx264) available"
+                                         : "no video encoder available");
+    encoder_.reset(avcodec_alloc_context3(codec));
+    if (!encoder_) throw std::bad_alloc();
+    AVCodecContext* e = encoder_.get();
+    e->width = settings_.width;
+    e->height = settings_.height;
+    e->pix_fmt = AV_PIX_FMT_YUV420P;
+    e->time_base = av_inv_q(settings_.rate);
+    e->framerate = settings_.rate;
+    e->sample_aspect_ratio = layout_.pixelAspect;
+    e->bit_rate = static_cast<int64_t>(settings_.kbps) * 1000;
+    if (output_.needsGlobalHeader()) e->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
+    av::Dictionary tuning;
+    if (settings_.h264) {
+        // One pass with a rate model and a buffer: the average holds within a
+        // few percent over a file, peaks stay within what a phone's decoder
+        // buffers, and the source is read once (a second pass would double
+        // the decoding, the larger part of the work). The level follows from
+        // the size, rate and buffer.
+        e->profile = FF_PROFILE_H264_HIGH;
+        e->rc_max_rate = e->bit_rate * 3 / 2;
+        e->rc_buffer_size = static_cast<int>(std::min<int64_t>(e->bit_rate * 2, INT32_MAX));
+        e->gop_size = std::max(1, static_cast<int>(std::lround(5 * av_q2d(settings_.rate))));
+        e->thread_count = 0;
+        tuning = av::Settings({{"preset", H264Preset}});
+    } else {
+        // Keep the rate control within a second's worth of bits of the asked
+        // rate; the library's default tolerance lets small pictures overshoot by
+        // a seventh.
+        e->bit_rate_tolerance = static_cast<int>(std::min<int64_t>(e->bit_rate, INT32_MAX));
+        // Quality at that rate, for free: macroblock modes chosen by their bit
+        // cost, four motion vectors per macroblock in MPEG-4 (baseline H.263 has
+        // no such mode), and a key frame every two seconds rather than every
+        // twelve frames, which at these rates spent a large share of the bits.
+        e->gop_size = std::max(1, static_cast<int>(std::lround(2 * av_q2d(settings_.rate))));
+        tuning = av::Settings({{"mbd", "bits"}});
+        if (!settings_.h263) e->flags |= AV_CODEC_FLAG_4MV;
+    }
+    const int opened = avcodec_open2(e, codec, av::InOut(tuning));
+    Check(opened, "cannot open the video encoder " + std::string(codec->name) + " for " +
+                      std::to_string(settings_.width) + "x" + std::to_string(settings_.height));
+}
 
 void VideoPipeline::run(PacketQueue& queue) {
     while (Packet packet = queue.pop()) {

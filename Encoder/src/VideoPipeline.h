@@ -24,6 +24,7 @@ struct VideoSettings {
     std::optional<AVRational> readRate;  // the source is first read at this constant rate
     int kbps = 512;
     bool h263 = false;       // otherwise MPEG-4 Part 2
+    bool h264 = false;       // H.264 (libx264); width and height are then the picture's own
     int64_t offsetUs = 0;    // source time of the first output frame
     int64_t maxFrames = -1;  // < 0: until the source ends
 };
@@ -47,6 +48,7 @@ private:
     void onSlot(const AVFrame* frame, int64_t slot, bool repeat);
     void scale(const AVFrame* frame, AVFrame* picture);
     void encode(const AVFrame* picture);
+    void openEncoder();
 
     AVStream* source_;
     VideoSettings settings_;

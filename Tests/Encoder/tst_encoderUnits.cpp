@@ -13,6 +13,7 @@
 #include "PictureFit.h"
 #include "PictureShrink.h"
 #include "Progress.h"
+#include "SizeFit.h"
 #include "TimestampRepair.h"
 
 #include <QRegularExpression>
@@ -201,8 +202,20 @@ private Q_SLOTS:
                                       << "-b";
         QTest::newRow("audio codec") << "-i a -acodec mp3 o.mp4"
                                      << "unsupported audio codec";
-        QTest::newRow("video codec") << "-i a -vcodec h264 o.mp4"
+        QTest::newRow("video codec") << "-i a -vcodec hevc o.mp4"
                                      << "unsupported video codec";
+        QTest::newRow("h264 with a display aspect") << "-i a -vcodec h264 -aspect 16:9 o.mp4"
+                                                    << "keeps the source's shape";
+        QTest::newRow("h264 in 3gp") << "-i a -vcodec h264 o.3gp"
+                                     << "h264 is written in MP4";
+        QTest::newRow("h264 with amr_nb") << "-i a -vcodec h264 -acodec amr_nb o.mp4"
+                                          << "h264 goes with aac";
+        QTest::newRow("fit text") << "-i a -fit big o.mp4"
+                                  << "invalid size \"big\" for -fit";
+        QTest::newRow("fit zero") << "-i a -fit 0 o.mp4"
+                                  << "-fit";
+        QTest::newRow("fit negative") << "-i a -fit -8 o.mp4"
+                                      << "-fit";
         QTest::newRow("container") << "-i a -f avi o.mp4"
                                    << "unsupported container";
         QTest::newRow("start") << "-i a -ss 1:xx o.mp4"
@@ -320,6 +333,117 @@ private Q_SLOTS:
         const PictureLayout l = FitPicture(frameW, frameH, display, sourceW, sourceH, {sarNum, sarDen});
         QCOMPARE(QRect(l.x, l.y, l.width, l.height), picture);
         QCOMPARE(av_q2d(l.pixelAspect), pixelAspect);
+    }
+
+    // Output sizes that are boxes: the picture keeps its shape and way up.
+    void fitInBox_data() {
+        QTest::addColumn<QSize>("box");
+        QTest::addColumn<QSize>("source");
+        QTest::addColumn<int>("pixelAspectNum");
+        QTest::addColumn<bool>("swapped");
+        QTest::addColumn<QSize>("frame");
+        QTest::newRow("1080p in 720p")
+            << QSize(1280, 720) << QSize(1920, 1080) << 1 << false << QSize(1280, 720);
+        QTest::newRow("stored on its side")
+            << QSize(1280, 720) << QSize(1920, 1080) << 1 << true << QSize(720, 1280);
+        QTest::newRow("upright stored upright")
+            << QSize(1280, 720) << QSize(1080, 1920) << 1 << false << QSize(720, 1280);
+        QTest::newRow("box given upright, landscape source")
+            << QSize(720, 1280) << QSize(1920, 1080) << 1 << false << QSize(1280, 720);
+        QTest::newRow("4:3") << QSize(1280, 720) << QSize(1440, 1080) << 1 << false << QSize(960, 720);
+        QTest::newRow("small source never enlarged")
+            << QSize(1920, 1080) << QSize(640, 360) << 1 << false << QSize(640, 360);
+        QTest::newRow("odd sides") << QSize(1920, 1080) << QSize(321, 241) << 1 << false << QSize(320, 240);
+        QTest::newRow("square") << QSize(854, 480) << QSize(1080, 1080) << 1 << false << QSize(480, 480);
+        // 720x576 with 16:15 pixels is shown 768 wide; the output has square pixels.
+        QTest::newRow("anamorphic") << QSize(1280, 720) << QSize(720, 576) << 16 << false << QSize(768, 576);
+    }
+
+    void fitInBox() {
+        QFETCH(QSize, box);
+        QFETCH(QSize, source);
+        QFETCH(int, pixelAspectNum);
+        QFETCH(bool, swapped);
+        QFETCH(QSize, frame);
+        const FrameSize fitted = FitInBox(box.width(), box.height(), source.width(), source.height(),
+                                          AVRational{pixelAspectNum, pixelAspectNum == 1 ? 1 : 15}, swapped);
+        QCOMPARE(QSize(fitted.width, fitted.height), frame);
+    }
+
+    // The bitrate that fills a size: its whole, with the sound and the
+    // container's index, lands between 85 % and all of the size at the rate
+    // asked, and never above the quality level's bitrate.
+    void fitBitrate_data() {
+        QTest::addColumn<double>("megabytes");
+        QTest::addColumn<int>("seconds");
+        QTest::addColumn<int>("audioKbps");
+        QTest::addColumn<int>("askedKbps");
+        QTest::newRow("8 MB, a minute of 720p") << 8.0 << 60 << 160 << 2500;
+        QTest::newRow("2 MB, a minute") << 2.0 << 60 << 128 << 2500;
+        QTest::newRow("25 MB, ten minutes") << 25.0 << 600 << 192 << 8000;
+        QTest::newRow("silent") << 1.0 << 30 << 0 << 2500;
+        QTest::newRow("capped by the level") << 100.0 << 10 << 128 << 800;
+    }
+
+    void fitBitrate() {
+        QFETCH(double, megabytes);
+        QFETCH(int, seconds);
+        QFETCH(int, audioKbps);
+        QFETCH(int, askedKbps);
+        FitRequest r;
+        r.bytes = static_cast<int64_t>(megabytes * 1e6);
+        r.lengthUs = seconds * 1000000LL;
+        r.audioBitsPerSecond = audioKbps * 1000LL;
+        r.audioPacketsPerSecond = audioKbps ? 48000 / 1024.0 : 0;
+        r.videoFramesPerSecond = 30;
+        r.askedVideoKbps = askedKbps;
+        const int kbps = FitVideoKbps(r);
+        QVERIFY(kbps <= askedKbps);
+        const double bytes = (kbps + audioKbps) * 1000.0 / 8 * seconds + ContainerOverheadBytes(r);
+        if (kbps == askedKbps) {
+            QVERIFY(bytes < r.bytes * 0.85);
+        } else {
+            // The rate control's ±5 % either way stays inside the bounds.
+            QVERIFY2(bytes * 1.05 <= r.bytes && bytes * 0.95 >= r.bytes * 0.85,
+                     qPrintable(QString::number(bytes)));
+        }
+    }
+
+    void fitRefused_data() {
+        QTest::addColumn<double>("megabytes");
+        QTest::addColumn<int>("seconds");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("25 minutes in 1 MB")
+            << 1.0 << 1500 << "25 minutes cannot fit in 1 MB: the sound alone needs 24 MB";
+        QTest::newRow("10 minutes in 1 MB")
+            << 1.0 << 600 << "10 minutes cannot fit in 1 MB: the sound alone needs 9.6 MB";
+        QTest::newRow("sound fits, its index does not")
+            << 1.5 << 90
+            << "1 minute 30 seconds cannot fit in 1.5 MB: the sound alone needs 1.44 MB, with the "
+               "container's index more";
+        // The sound fits, the picture would get less than the least bitrate.
+        QTest::newRow("no room for the picture") << 1.1 << 60
+                                                 << "1 minute cannot fit in 1.1 MB: the sound alone needs "
+                                                    "0.96 MB, which leaves too little for the picture";
+    }
+
+    void fitRefused() {
+        QFETCH(double, megabytes);
+        QFETCH(int, seconds);
+        QFETCH(QString, reason);
+        FitRequest r;
+        r.bytes = static_cast<int64_t>(megabytes * 1e6);
+        r.lengthUs = seconds * 1000000LL;
+        r.audioBitsPerSecond = 128000;
+        r.audioPacketsPerSecond = 48000 / 1024.0;
+        r.videoFramesPerSecond = 30;
+        r.askedVideoKbps = 2500;
+        try {
+            FitVideoKbps(r);
+            QFAIL("accepted");
+        } catch (const EncodeError& e) {
+            QVERIFY2(QString(e.what()).startsWith(reason), e.what());
+        }
     }
 
     void shrinkFactor_data() {
