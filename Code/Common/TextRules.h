@@ -38,8 +38,8 @@ std::optional<int64_t> SplitClockSeconds(const QString& clock);
 // as hours, minutes and seconds by ParseNumber; a missing piece counts as 0.
 int64_t LenientClockSeconds(const QString& clock);
 
-// Paths compared in any letter case; only a to z are folded, every other
-// character must match exactly.
+// Paths, or the file names of processes, compared in any letter case; only
+// a to z are folded, every other character must match exactly.
 bool SamePathIgnoringCase(const QString& a, const QString& b);
 
 }  // namespace Text

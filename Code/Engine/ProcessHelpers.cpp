@@ -1,27 +1,17 @@
-// Finding and ending processes by image name. Image names are compared
+// Finding and ending processes by the file name of their program, compared
 // without regard to the case of the letters a to z only.
+#include "Common/TextRules.h"
 #include "Common/UnitCommonLib.h"
 #include "Common/UtilityObjects.h"
 #include "Platform/ProcessTable.h"
 
 namespace {
 
-QChar foldAscii(QChar c) {
-    return (c >= u'A' && c <= u'Z') ? QChar(c.unicode() + 32) : c;
-}
-
-bool sameImageName(const QString& a, const QString& b) {
-    if (a.size() != b.size()) return false;
-    for (qsizetype i = 0; i < a.size(); ++i)
-        if (foldAscii(a.at(i)) != foldAscii(b.at(i))) return false;
-    return true;
-}
-
 // With several processes of the name, the one listed last wins.
 qint64 lastProcessNamed(const QString& imageName) {
     qint64 found = 0;
     for (const ProcessEntry& entry : processTable().snapshot())
-        if (sameImageName(entry.ImageName, imageName)) found = entry.Pid;
+        if (Text::SamePathIgnoringCase(entry.ImageName, imageName)) found = entry.Pid;
     return found;
 }
 
@@ -43,7 +33,7 @@ bool TCommonLib::KillProcessByName(const QString& imageName) {
     bool lastKilled = false;
     // The reported name is already the bare file name of the executable.
     for (const ProcessEntry& entry : processTable().snapshot())
-        if (!imageName.isEmpty() && sameImageName(entry.ImageName, imageName))
+        if (!imageName.isEmpty() && Text::SamePathIgnoringCase(entry.ImageName, imageName))
             lastKilled = processTable().kill(entry.Pid);
     if (lastKilled) return true;
     AppFunc->WriteLog("Terminate process error.");
