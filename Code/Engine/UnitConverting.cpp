@@ -21,7 +21,6 @@
 #include "Platform/PictureButton.h"
 
 TfrmConverting* frmConverting = nullptr;
-int SpinnerStep = 0;
 
 namespace {
 

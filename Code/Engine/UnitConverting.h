@@ -42,6 +42,9 @@ public:
     // batch's figures.
     void ShowEncoderBlock(const QString& text, const TBatchFigures& latest);
 
+    // The busy text's step, restarted on every show.
+    int SpinnerStep = 0;
+
     void FormShow();
     void tmrChangingTimer();
     void actRefreshProgressExecute();
@@ -86,5 +89,3 @@ private:
 };
 
 extern TfrmConverting* frmConverting;
-// The busy text's step, restarted on every show.
-extern int SpinnerStep;

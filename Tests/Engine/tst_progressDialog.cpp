@@ -145,18 +145,18 @@ private Q_SLOTS:
         QFETCH(QString, text);
         ProgressControl<QProgressBar>("ProgressBar1")->setRange(0, 60);
         ProgressControl<QProgressBar>("ProgressBar1")->setValue(encodedSeconds);
-        SpinnerStep = previousStep;
+        frmConverting->SpinnerStep = previousStep;
         frmConverting->tmrChangingTimer();
         QCOMPARE(ProgressControl<QLabel>("lblInfo")->text(), text);
-        QCOMPARE(SpinnerStep, previousStep == 5 ? 1 : previousStep + 1);
+        QCOMPARE(frmConverting->SpinnerStep, previousStep == 5 ? 1 : previousStep + 1);
     }
 
     void showingResetsCounterAndBars() {
         MidBatch(30, 60);
         figures.File = "/clips/holiday.avi";
-        SpinnerStep = 3;
+        frmConverting->SpinnerStep = 3;
         frmConverting->ShowForFile(figures);
-        QCOMPARE(SpinnerStep, 0);
+        QCOMPARE(frmConverting->SpinnerStep, 0);
         QCOMPARE(ProgressControl<QLabel>("lblCurFileName")->text(), QString("/clips/holiday.avi"));
         QCOMPARE(ProgressControl<QLabel>("lblPersent")->text(), QString("Current: 1, Total: 4"));
         QCOMPARE(ProgressControl<QProgressBar>("ProgressBar1")->maximum(), 1);
