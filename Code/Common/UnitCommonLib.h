@@ -36,7 +36,6 @@ public:
     TCommonLib();
 
     QString ExeFolder;  // the program folder, with its trailing "/"
-    TConvertParameterStruct ConvertParameter;
 
     // Text, number and time helpers (widget-free).
     QStringList SplitText(const QString& text, QChar delimiter) const;
@@ -71,14 +70,20 @@ public:
     QString FormatOption(int outputTypeIndex) const;
     QString OutputExtension(int outputTypeIndex) const;
 
-    // Process helpers: find and end processes by image name (widget-free).
+    // Process helpers: find and end processes by the file name of their
+    // program (widget-free). A batch never stops an encoder this way any
+    // more: it ends only the process it started, since another program's
+    // process may carry an encoder's name. They are kept, tested, for callers
+    // of the helpers' published contract.
     bool KillProcessByName(const QString& imageName);
     qint64 FindProcessId(const QString& imageName) const;
     bool EnableDebugPrivilege() const;
     bool EnablePrivilege(const ProcessToken& token, const QString& privilege, bool enable) const;
 
-    // Stop and after-batch actions.
+    // Ends every process named as the encoder or as lvenc; kept with the
+    // process helpers above, no batch calls it.
     void StopEncoders(const QString& encoderPath);
+    // The after-batch actions.
     void OpenFolderInExplorer(const QString& folder);
     // Asks for the power-off; false, after telling the user, when the
     // system refused it.

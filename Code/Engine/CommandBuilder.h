@@ -1,7 +1,9 @@
 #pragma once
 // The encoder command line of one file from values: the file's path and the
-// choices read from the windows. Widget-free, so every rule can be checked
-// without a window or a program-wide object.
+// choices read from the windows. Widget-free: the option and trim rules are
+// pure and are checked without a window or a program-wide object, while
+// ComposeCommandLine also makes the output folder and writes the encoder's
+// script through the file and log objects it is given.
 #include <QList>
 #include <QString>
 

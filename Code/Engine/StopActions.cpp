@@ -1,4 +1,5 @@
-// Stopping a batch and its encoders by image name, and the two after-batch
+// Stopping a batch (its own encoder only), stopping encoders by their
+// program's name for the process helpers' callers, and the two after-batch
 // actions: showing the output folder and switching the computer off.
 #include <QCoreApplication>
 #include <QThread>
