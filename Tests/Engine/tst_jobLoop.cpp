@@ -309,6 +309,43 @@ private Q_SLOTS:
         QVERIFY(QFile::exists(app->filePath("started.txt")));
     }
 
+    // The dialog leaves the bars alone on a file's first block and places
+    // them by the files done, so the batch numbers each file's blocks from 1
+    // and a new batch counts its files from 0: figures carried over from the
+    // file or the batch before would move the bars on stale numbers.
+    void blocksAndFilesAreCountedAfresh() {
+        InstallStandin("progress:3:200");
+        AddRow(app->filePath("first.avi"), true, "00:00:04");
+        AddRow(app->filePath("second.avi"), true, "00:00:04");
+        // Per file of each batch: the block numbers and the files done.
+        QList<QList<int>> blocks;
+        QList<int> filesDone;
+        // The dialog announces each file as it shows; by then the file's
+        // batch exists and no block of the file has come.
+        const TBatch* listened = nullptr;
+        const QMetaObject::Connection shown =
+            connect(frmConverting, &TfrmConverting::BatchRunning, this, [&](bool running) {
+                if (!running) return;
+                const TBatch* batch = FrmMainForm->Batch();
+                filesDone.append(batch->FilesDone());
+                blocks.append(QList<int>());
+                if (batch == listened) return;
+                listened = batch;
+                connect(batch, &TBatch::Progress, this, [&](const QString&, const TBatchFigures& figures) {
+                    blocks.last().append(figures.RefreshCount);
+                });
+            });
+        Convert();
+        Convert();
+        disconnect(shown);
+
+        QCOMPARE(filesDone, (QList<int>{0, 1, 0, 1}));
+        for (const QList<int>& file : blocks) {
+            QVERIFY2(!file.isEmpty(), "a file's blocks were not handed over");
+            for (int i = 0; i < file.size(); ++i) QCOMPARE(file.at(i), i + 1);
+        }
+    }
+
     void closeBoxStopStillRunsTheAfterBatchActions() {
         InstallStandin("progress:30:500");
         AddRow(app->filePath("one.avi"), true, "00:00:15");
