@@ -1,9 +1,13 @@
 #include "Platform/SystemActions.h"
 
+#include "Platform/DesktopNotification.h"
+
+#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDesktopServices>
 #include <QFile>
+#include <QPointer>
 #include <QUrl>
 
 namespace {
@@ -29,6 +33,15 @@ public:
         call << false;
         return QDBusConnection::systemBus().call(call).type() == QDBusMessage::ReplyMessage;
     }
+
+    void notify(const QString& summary, const QString& body, const QString& folder) override {
+        // Made on first use and owned by the application: it listens on the
+        // session bus, which needs the application to exist.
+        static QPointer<DesktopNotifier> notifier;
+        if (!notifier) notifier = new DesktopNotifier(QCoreApplication::instance());
+        notifier->Notify(summary, body, QStringLiteral("Open folder"),
+                         [this, folder] { openFolder(folder); });
+    }
 };
 
 class RecordedActions final : public SystemActions {
@@ -36,6 +49,9 @@ public:
     void openFolder(const QString& folder) override { record("openFolder\t" + folder); }
     void open(const QString& address) override { record("open\t" + address); }
     bool powerOff() override { return record("powerOff"); }
+    void notify(const QString& summary, const QString& body, const QString& folder) override {
+        record("notify\t" + summary + "\t" + body + "\t" + folder);
+    }
 
 private:
     static bool record(const QString& line) {

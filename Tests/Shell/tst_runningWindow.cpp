@@ -10,6 +10,7 @@
 #include <QtTest>
 
 #include "MediaFixtures.h"
+#include "PrivateBus.h"
 #include "ScriptedDialogs.h"
 #include "Shell/MovarinApplication.h"
 #include "Shell/RunningWindow.h"
@@ -19,9 +20,6 @@
 #include "WindowControls.h"
 
 namespace {
-
-// Set in the run of this test under its own session bus.
-const char* const PrivateBus = "MOVARIN_TEST_PRIVATE_SESSION_BUS";
 
 QTreeWidget* Grid() {
     return MainControl<QTreeWidget>("dxTreeSourceFileInfo");
@@ -90,21 +88,8 @@ private Q_SLOTS:
     }
 };
 
-// Runs the tests again under a session bus of their own, which ends with
-// them, unless this already is that run.
 int main(int argc, char* argv[]) {
-    if (qEnvironmentVariableIsEmpty(PrivateBus)) {
-        QCoreApplication app(argc, argv);
-        QProcess run;
-        run.setProcessChannelMode(QProcess::ForwardedChannels);
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(PrivateBus, "1");
-        run.setProcessEnvironment(environment);
-        run.start("dbus-run-session", QStringList{"--", QCoreApplication::applicationFilePath()} +
-                                          QCoreApplication::arguments().mid(1));
-        if (!run.waitForFinished(-1) || run.exitStatus() != QProcess::NormalExit) return 1;
-        return run.exitCode();
-    }
+    if (int exitCode = 0; !UnderPrivateBus(argc, argv, exitCode)) return exitCode;
     MovarinApplication app(argc, argv);
     RunningWindowTest test;
     QTEST_SET_MAIN_SOURCE_PATH
