@@ -38,6 +38,7 @@ QString VideoSizeOption(const QString& item) {
 }
 
 QString FrameRateOption(const QString& item) {
+    if (item == QLatin1String(SourceFrameRateItem)) return {};
     return Fragment(" -r ", item, " -r 25");
 }
 

@@ -16,7 +16,8 @@ class TFileFunc;
 namespace Command {
 
 // Option fragments, each with its own leading blank. An empty option text
-// (no item selected) gives the fragment's fallback.
+// (no item selected) gives the fragment's fallback; the frame rate's
+// SourceFrameRateItem gives no fragment, so the source's rate is kept.
 QString VideoBitrateOption(const QString& item);
 QString VideoSizeOption(const QString& item);
 QString FrameRateOption(const QString& item);

@@ -10,8 +10,11 @@ QString JoinCommandLine(const TConvertParameterStruct& parameter, const QString&
     const TConvertParameterStruct& p = parameter;
     QString line = p.EncoderFile + (existing == ExistingOutput::Replace ? " -y" : "") + " -i " +
                    QuoteArgument(p.InputFile) + p.OutputTypeArgs;
-    if (p.OutputTypeArgs.trimmed().startsWith("-vcodec"))
-        line += p.VideoBitrate + p.VideoSize + p.FrameRate + p.AspectRatio + p.AudioBitrate + p.AudioVolume +
+    const QString codec = p.OutputTypeArgs.trimmed();
+    // An H.264 picture keeps the source's own shape: no display aspect.
+    const QString aspect = codec.startsWith("-vcodec h264") ? QString() : p.AspectRatio;
+    if (codec.startsWith("-vcodec"))
+        line += p.VideoBitrate + p.VideoSize + p.FrameRate + aspect + p.AudioBitrate + p.AudioVolume +
                 p.AudioChannels + p.AudioSampleRate;
     else
         line += p.VideoSize + p.VideoBitrate + p.AudioBitrate + p.AudioVolume + " -ac 1 -ar 8000";

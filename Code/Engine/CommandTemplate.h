@@ -10,7 +10,8 @@
 inline constexpr char ScriptFileName[] = "VideoFile.avs";
 
 // The command line for `parameter` writing `outputPath`. The codec arguments
-// choose the shape: MPEG-4 video rows ("-vcodec ...") pass every option; the
+// choose the shape: MPEG-4 video rows ("-vcodec ...") pass every option, the
+// H.264 row every option but the aspect; the
 // AMR-NB rows leave out frame rate, aspect and the channel and sample-rate
 // options, ask for one channel at 8000 Hz, and name the size before the
 // bitrate. The executable path is not quoted; input and output path are quoted

@@ -23,11 +23,25 @@ const QStringList& MonoLadder() {
     return ladder;
 }
 
+// The H.264 levels: boxes of 640x360 to 1920x1080 at 800 to 8000 kbit/s, the
+// source's frame rate, AAC at 128 to 192 kbit/s in stereo at 48000 Hz. Their
+// items sit at the ends of the lists, after the items of the other types.
+const QStringList& H264Ladder() {
+    static const QStringList ladder{"10|2|6|5|1|3", "11|2|7|5|1|3", "12|2|8|6|1|3", "13|2|9|7|1|3",
+                                    "13|2|10|7|1|3"};
+    return ladder;
+}
+
 }  // namespace
 
 QStringList OutputTypeList() {
-    return {"MPEG4 Video Files (*.mp4)", "3GPP - MP4 Codec (*.3gp)",     "3GPP - amr_nb Codec (*.3gp)",
-            "3GPP2 - MP4 Codec (*.3g2)", "3GPP2 - amr_nb Codec (*.3g2)", "0"};
+    return {"MPEG4 Video Files (*.mp4)",
+            "3GPP - MP4 Codec (*.3gp)",
+            "3GPP - amr_nb Codec (*.3gp)",
+            "3GPP2 - MP4 Codec (*.3g2)",
+            "3GPP2 - amr_nb Codec (*.3g2)",
+            "MP4 - H.264 Video Files (*.mp4)",
+            "0"};
 }
 
 QStringList QualityList() {
@@ -36,16 +50,16 @@ QStringList QualityList() {
 }
 
 QStringList VideoSizeList() {
-    return {"128x96",  "160x120", "176x144", "220x176", "320x240", "352x240",
-            "352x288", "480x272", "640x480", "704x576", "1"};
+    return {"128x96",  "160x120", "176x144", "220x176", "320x240",  "352x240",   "352x288", "480x272",
+            "640x480", "704x576", "640x360", "854x480", "1280x720", "1920x1080", "1"};
 }
 
 QStringList FrameRateList() {
-    return {"11", "15", "1"};
+    return {"11", "15", SourceFrameRateItem, "1"};
 }
 
 QStringList VideoBitrateList() {
-    return {"40", "80", "128", "256", "512", "1024", "2"};
+    return {"40", "80", "128", "256", "512", "1024", "800", "1200", "2500", "5000", "8000", "2"};
 }
 
 QStringList AspectRatioList() {
@@ -74,16 +88,17 @@ OptionListParts SplitOptionList(const QStringList& optionList) {
 }
 
 QStringList ExtensionTable() {
-    return {".mp4", ".3gp", ".3gp", ".3g2", ".3g2"};
+    return {".mp4", ".3gp", ".3gp", ".3g2", ".3g2", ".mp4"};
 }
 
 QStringList CodecTable() {
-    return {"-vcodec mpeg4 -acodec aac", "-acodec amr_nb", "-vcodec mpeg4 -acodec aac", "-acodec amr_nb",
-            "-vcodec mpeg4 -acodec aac"};
+    return {"-vcodec mpeg4 -acodec aac", "-acodec amr_nb",
+            "-vcodec mpeg4 -acodec aac", "-acodec amr_nb",
+            "-vcodec mpeg4 -acodec aac", "-vcodec h264 -acodec aac"};
 }
 
 QStringList FormatTable() {
-    return {"3gp", "3gp", "3g2", "3g2", "none"};
+    return {"3gp", "3gp", "3g2", "3g2", "none", "none"};
 }
 
 QStringList PresetTable(int encodingRow) {
@@ -95,13 +110,15 @@ QStringList PresetTable(int encodingRow) {
         case 1:
         case 3:
             return MonoLadder();
+        case 5:
+            return H264Ladder();
         default:
             return {};
     }
 }
 
 int EncodingRowOf(int outputType) {
-    static constexpr std::array<int, OutputTypeCount> Rows{4, 0, 1, 2, 3};
+    static constexpr std::array<int, OutputTypeCount> Rows{4, 0, 1, 2, 3, 5};
     if (outputType < 0 || outputType >= OutputTypeCount) return -1;
     return Rows[outputType];
 }

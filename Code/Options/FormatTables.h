@@ -35,8 +35,11 @@ QStringList CodecTable();
 QStringList FormatTable();
 QStringList PresetTable(int encodingRow);  // empty for a row that does not exist
 
-inline constexpr int OutputTypeCount = 5;
-inline constexpr int EncodingRowCount = 5;
+inline constexpr int OutputTypeCount = 6;
+inline constexpr int EncodingRowCount = 6;
+
+// The frame-rate item that asks for no rate: the source's own is kept.
+inline constexpr char SourceFrameRateItem[] = "Same as source";
 
 // The encoding row an output type uses, paired by meaning so that every output
 // type writes what its caption says: the ".mp4" type takes the row without a

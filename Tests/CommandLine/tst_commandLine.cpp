@@ -183,6 +183,12 @@ private Q_SLOTS:
                                     << "{exe}encx -y -i \"/clips/holiday.avi\" -acodec amr_nb -s 160x120 -b "
                                        "128 -ab 48 -vol 200 -ac 1 "
                                        "-ar 8000 -f 3g2 -ss 00:00:10 -t 95 \"{out}holiday.3g2\"";
+        // No display aspect: the picture keeps the source's shape.
+        QTest::newRow("mp4 h264")
+            << 5 << "/clips/holiday.avi"
+            << "{exe}encx -y -i \"/clips/holiday.avi\" -vcodec h264 -acodec aac -b 128 -s "
+               "160x120 -r 15 -ab 48 -vol 200 -ac 2 -ar 44100 -ss 00:00:10 -t 95 "
+               "\"{out}holiday.mp4\"";
         QTest::newRow("realmedia mp4")
             << 0 << "/clips/talk.rm"
             << "{exe}mxenc -y -i \"{exe}VideoFile.avs\" -vcodec mpeg4 -acodec aac" + mpeg4 +
@@ -379,6 +385,29 @@ private Q_SLOTS:
         const QStringList channels = SplitOptionList(ChannelList()).Items;
         QCOMPARE(Command::AudioChannelsOption(channels.value(0)), QString(" -ac 1"));
         QCOMPARE(Command::AudioChannelsOption(channels.value(7)), QString(" -ac 2"));
+    }
+
+    // The frame-rate item that keeps the source's rate gives no -r at all,
+    // for any output type that takes a rate.
+    void sourceFrameRate_data() {
+        QTest::addColumn<int>("outputType");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("h264") << 5
+                              << "{exe}encx -y -i \"/clips/holiday.avi\" -vcodec h264 -acodec aac -b 2500 -s "
+                                 "1280x720 -ab 48 -vol 200 -ac 2 -ar 44100 \"{out}holiday.mp4\"";
+        QTest::newRow("mpeg4")
+            << 1
+            << "{exe}encx -y -i \"/clips/holiday.avi\" -vcodec mpeg4 -acodec aac -b 2500 -s "
+               "1280x720 -aspect 4:3 -ab 48 -vol 200 -ac 2 -ar 44100 -f 3gp \"{out}holiday.3gp\"";
+    }
+    void sourceFrameRate() {
+        QFETCH(int, outputType);
+        QFETCH(QString, line);
+        settings.OutputType = outputType;
+        settings.Options.FrameRate = "Same as source";
+        settings.Options.VideoSize = "1280x720";
+        settings.Options.VideoBitrate = "2500";
+        QCOMPARE(Build("/clips/holiday.avi").Line, Expand(line));
     }
 
     // Rows are "path|start|end"; the expected start and duration texts are

@@ -93,6 +93,21 @@ const QList<OutputType>& OutputTypes() {
          8000,
          1,
          2.0},
+        // H.264 at the Normal level: the 160x120 source fits the 720p box as
+        // it is, at its own rate.
+        {".mp4",
+         {"-vcodec", "h264", "-acodec", "aac", "-b", "2500", "-s", "1280x720", "-ab", "160", "-vol", "200",
+          "-ac", "2", "-ar", "48000"},
+         "isom",
+         "h264",
+         "aac",
+         160,
+         120,
+         25,
+         4.0 / 3,
+         48000,
+         2,
+         3.0},
     };
     return types;
 }

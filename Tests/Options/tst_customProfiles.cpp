@@ -208,8 +208,11 @@ private Q_SLOTS:
         QTest::newRow("whole tuple") << "9|1|5|8|1|3"
                                      << "704x576|15|1024|224|2 channels, Stereo|48000";
         QTest::newRow("positions beyond the items and -1 select nothing")
-            << "10|1|-1|99|1|3"
+            << "14|1|-1|99|1|3"
             << "<none>|15|<none>|<none>|2 channels, Stereo|48000";
+        // Profiles take the H.264 type's items as any others.
+        QTest::newRow("items added for H.264") << "12|2|8|6|1|3"
+                                               << "1280x720|Same as source|2500|160|2 channels, Stereo|48000";
         QTest::newRow("trailing empty field: five fields, nothing") << "9||5||1|" << unchanged;
         QTest::newRow("empty inner fields") << "9||5||1|3"
                                             << "704x576|11|1024|16|2 channels, Stereo|48000";

@@ -30,7 +30,7 @@ private Q_SLOTS:
         QCOMPARE(ItemsOf(MainControl<QComboBox>("cbbOutputFiletype")),
                  (QStringList{"MPEG4 Video Files (*.mp4)", "3GPP - MP4 Codec (*.3gp)",
                               "3GPP - amr_nb Codec (*.3gp)", "3GPP2 - MP4 Codec (*.3g2)",
-                              "3GPP2 - amr_nb Codec (*.3g2)"}));
+                              "3GPP2 - amr_nb Codec (*.3g2)", "MP4 - H.264 Video Files (*.mp4)"}));
         QCOMPARE(MainControl<QComboBox>("cbbOutputFiletype")->currentIndex(), 0);
         QCOMPARE(ItemsOf(MainControl<QComboBox>("cbbProfile")),
                  (QStringList{"Low Quality", "Acceptable Quality", "Normal Quality", "Excellent Quality",
@@ -58,6 +58,14 @@ private Q_SLOTS:
         QTest::newRow("3gp amr superb: mono ladder") << 2 << 4 << "160x120|15|512|224|1 channel, Mono|22050";
         QTest::newRow("3g2 mp4 excellent") << 3 << 3 << "160x120|15|256|192|2 channels, Stereo|44100";
         QTest::newRow("3g2 amr normal") << 4 << 2 << "160x120|15|128|128|1 channel, Mono|22050";
+        QTest::newRow("h264 low") << 5 << 0 << "640x360|Same as source|800|128|2 channels, Stereo|48000";
+        QTest::newRow("h264 acceptable")
+            << 5 << 1 << "854x480|Same as source|1200|128|2 channels, Stereo|48000";
+        QTest::newRow("h264 normal") << 5 << 2 << "1280x720|Same as source|2500|160|2 channels, Stereo|48000";
+        QTest::newRow("h264 excellent")
+            << 5 << 3 << "1920x1080|Same as source|5000|192|2 channels, Stereo|48000";
+        QTest::newRow("h264 superb") << 5 << 4
+                                     << "1920x1080|Same as source|8000|192|2 channels, Stereo|48000";
     }
     void presets() {
         QFETCH(int, outputType);
@@ -97,7 +105,7 @@ private Q_SLOTS:
     void aspectAndVolumeSurviveEveryChange() {
         OptionsControl<QComboBox>("cbbAspectratio")->setCurrentIndex(1);
         OptionsControl<QComboBox>("cbbAudioVolumeGain")->setCurrentIndex(14);
-        for (int outputType = 0; outputType < 5; ++outputType) {
+        for (int outputType = 0; outputType < 6; ++outputType) {
             MainControl<QComboBox>("cbbOutputFiletype")->setCurrentIndex(outputType);
             for (int quality = 0; quality < MainControl<QComboBox>("cbbProfile")->count(); ++quality) {
                 MainControl<QComboBox>("cbbProfile")->setCurrentIndex(quality);
@@ -118,7 +126,8 @@ private Q_SLOTS:
 
     void fillingAgainAppends() {
         FillComboFromList(OptionsControl<QComboBox>("cbbFramerate"), {"11", "15", "0"});
-        QCOMPARE(ItemsOf(OptionsControl<QComboBox>("cbbFramerate")), (QStringList{"11", "15", "11", "15"}));
+        QCOMPARE(ItemsOf(OptionsControl<QComboBox>("cbbFramerate")),
+                 (QStringList{"11", "15", "Same as source", "11", "15"}));
         QCOMPARE(OptionsControl<QComboBox>("cbbFramerate")->currentIndex(), 0);
     }
 

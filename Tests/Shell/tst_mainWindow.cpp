@@ -500,7 +500,7 @@ private Q_SLOTS:
         FrmMainForm->show();
         QVERIFY(CustomProc);
         QVERIFY(FrmMainForm->windowTitle().startsWith("Movarin "));
-        QCOMPARE(MainControl<QComboBox>("cbbOutputFiletype")->count(), 5);
+        QCOMPARE(MainControl<QComboBox>("cbbOutputFiletype")->count(), 6);
         QCOMPARE(SelectedText(MainControl<QComboBox>("cbbOutputFiletype")),
                  QString("MPEG4 Video Files (*.mp4)"));
         QCOMPARE(SelectedText(MainControl<QComboBox>("cbbProfile")), QString("Normal Quality"));
@@ -512,7 +512,7 @@ private Q_SLOTS:
 
         FrmMainForm->hide();
         FrmMainForm->show();
-        QCOMPARE(MainControl<QComboBox>("cbbOutputFiletype")->count(), 5);
+        QCOMPARE(MainControl<QComboBox>("cbbOutputFiletype")->count(), 6);
         QVERIFY(dialogs.calls.isEmpty());
         FreeProgram();
     }
@@ -529,7 +529,7 @@ private Q_SLOTS:
         QTest::newRow("output type, Down") << "cbbOutputFiletype" << int(Qt::Key_Down) << 0 << 1 << false
                                            << "160x120|11|80|80|2 channels, Stereo|32000";
         QTest::newRow("output type, End") << "cbbOutputFiletype" << int(Qt::Key_End) << 0 << 2 << false
-                                          << "160x120|15|128|128|1 channel, Mono|22050";
+                                          << "1280x720|Same as source|2500|160|2 channels, Stereo|48000";
         QTest::newRow("quality, Home") << "cbbProfile" << int(Qt::Key_Home) << 0 << 2 << false
                                        << "160x120|11|40|48|1 channel, Mono|22050";
         QTest::newRow("quality, End") << "cbbProfile" << int(Qt::Key_End) << 2 << 2 << false
