@@ -171,13 +171,17 @@ void TBatch::Run() {
                     // The failure list names the file all the same.
                 }
             }
-            if (!fault.isEmpty()) failures << QFileInfo(row.Path).fileName() + ": " + fault;
+            if (!fault.isEmpty()) {
+                failures << QFileInfo(row.Path).fileName() + ": " + fault;
+                ++filesFailed;
+            }
             ++filesDone;
         }
         if (!stopRequested) RunAfterBatchActions();
         stopRequested = false;
     }
     endBatch.dismiss();
+    completed = true;
     running = false;
     Q_EMIT Ended();
     ReportFailures(failures);

@@ -39,6 +39,8 @@ public:
     // The files converted or tried so far, a stopped one included.
     int FilesDone() const { return filesDone; }
     int CheckedCount() const { return checkedCount; }
+    // Whether the batch ran to its end with every file it tried converted.
+    bool Succeeded() const { return completed && !stopped && filesDone > 0 && filesFailed == 0; }
     // Whether the after-batch actions are to be skipped; cleared when the
     // batch ends.
     bool StopRequested() const { return stopRequested; }
@@ -77,12 +79,14 @@ private:
     const QString programFolder;
 
     int filesDone = 0;
+    int filesFailed = 0;
     int checkedCount = 0;
     int rowIndex = 0;
     int refreshCount = 0;
     bool stopped = false;
     bool stopRequested = false;
     bool running = false;
+    bool completed = false;
     QString commandLine;
     QString startTime;
     QString duration;

@@ -15,6 +15,7 @@
 
 #include "Common/ApplicationTitle.h"
 #include "Common/Controls.h"
+#include "Platform/AccessibleRole.h"
 #include "Platform/ArtPictures.h"
 #include "Platform/Dialogs.h"
 #include "Platform/ErrorBox.h"
@@ -84,6 +85,9 @@ TfrmConverting::TfrmConverting(QWidget* parent)
                           Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
     setObjectName("frmConverting");
     setWindowTitle("Converting");
+    // A window of its own that waits on the main window: a dialog, not a
+    // panel. Said before its name, as Qt keeps the first interface it makes.
+    AnnounceClassAs("TfrmConverting", QAccessible::Dialog);
     setAccessibleName("Converting");
     setFixedSize(435, 222);
     // Closing the dialog only hides it; it never ends the program.

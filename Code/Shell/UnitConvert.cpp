@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include <QAccessibleWidget>
+#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -22,6 +22,7 @@
 #include "Engine/UnitConverting.h"
 #include "Options/OptionSelection.h"
 #include "Options/UnitOption.h"
+#include "Platform/AccessibleRole.h"
 #include "Platform/ArtPictures.h"
 #include "Platform/ErrorBox.h"
 #include "Platform/KeyPreview.h"
@@ -43,6 +44,8 @@ const QColor LabelColour(109, 177, 42);
 const QColor CheckBoxGround(61, 65, 77);
 constexpr int TitlePixels = 16;
 constexpr int LabelPixels = 11;
+const QColor FooterColour(174, 182, 195);
+constexpr int FooterPixels = 11;
 
 template <typename Control>
 Control* Placed(Control* control, const QString& objectName, const QRect& place) {
@@ -73,19 +76,13 @@ QCheckBox* SmallCheckBox(QWidget* window, const QString& objectName, const QPoin
     return box;
 }
 
-// A screen reader meets the main window as a window named by its caption,
-// as it meets a window with a frame; a plain widget would be a mere panel.
-QAccessibleInterface* MainWindowAccessible(const QString& className, QObject* object) {
-    if (className != QLatin1String("TFrmMainForm") || !object || !object->isWidgetType()) return nullptr;
-    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
-}
-
 }  // namespace
 
 TFrmMainForm::TFrmMainForm(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint) {
     setObjectName("FrmMainForm");
-    static const bool speaksAsWindow = (QAccessible::installFactory(MainWindowAccessible), true);
-    Q_UNUSED(speaksAsWindow);
+    // A screen reader meets the main window as a window named by its caption,
+    // as it meets a window with a frame; a plain widget would be a mere panel.
+    AnnounceClassAs("TFrmMainForm", QAccessible::Window);
     FormResize();
     setFont(LetteringFont(LabelPixels));
     background = ArtPixmap("Background", BackgroundSize);
@@ -100,6 +97,10 @@ TFrmMainForm::TFrmMainForm(QWidget* parent) : QWidget(parent, Qt::Window | Qt::F
     sourceList = new TSourceListPanel(this);
     sourceList->move(19, 287);
     btnConvert = PictureCommand(this, "btnConvert", "Convert", "Convert", {567, 380, 100, 35}, "Ctrl + S");
+    // The footer's left end tells how the last batch ended.
+    lblBatchEnd = CaptionLabel(this, "lblBatchEnd", QString());
+    lblBatchEnd->setGeometry(20, 426, 420, 14);
+    SetLettering(lblBatchEnd, FooterPixels, FooterColour);
 
     tmrClearMemory = new QTimer(this);
     tmrClearMemory->setObjectName("tmrClearMemory");
@@ -307,12 +308,25 @@ void TFrmMainForm::btnConvertClick() {
         connect(batch.get(), &TBatch::FileConverted, progress, &TfrmConverting::FinishFileBar);
         connect(batch.get(), &TBatch::Ended, progress, &TfrmConverting::HideAfterBatch);
     }
+    lblBatchEnd->clear();
+    connect(batch.get(), &TBatch::Ended, this, &TFrmMainForm::BatchEnded);
     CustomProc->ConvertAll(*batch);
 }
 
 void TFrmMainForm::RefillQualityCombo() {
     cbbProfile->clear();
     FillQualityCombo(cbbProfile);
+}
+
+void TFrmMainForm::BatchEnded() {
+    if (!batch || !batch->Succeeded()) return;
+    const int files = batch->FilesDone();
+    lblBatchEnd->setText(files == 1 ? QStringLiteral("Conversion finished: 1 file converted.")
+                                    : QStringLiteral("Conversion finished: %1 files converted.").arg(files));
+    // The label's new name is spoken where a reader follows it; the alert
+    // reaches a reader whose focus is elsewhere.
+    QAccessibleEvent alert(lblBatchEnd, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
 }
 
 void TFrmMainForm::BatchStopAsked(bool byStopButton) {

@@ -106,6 +106,9 @@ public:
     void RefillQualityCombo();
     // A stop confirmed in the progress dialog.
     void BatchStopAsked(bool byStopButton);
+    // The batch ended: one that converted every file says so in the footer,
+    // and a screen reader is told.
+    void BatchEnded();
     // The batch of the last Convert click, kept until the next one; none
     // before the first.
     const TBatch* Batch() const { return batch.get(); }
@@ -133,6 +136,7 @@ private:
     QPixmap background;
     QLabel* Label5 = nullptr;
     QLabel* lblTitle = nullptr;
+    QLabel* lblBatchEnd = nullptr;
     QComboBox* cbbOutputFiletype = nullptr;
     QComboBox* cbbProfile = nullptr;
     QLineEdit* edtOutputFolder = nullptr;

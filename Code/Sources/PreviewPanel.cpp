@@ -66,7 +66,9 @@ TPreviewPanel::TPreviewPanel(QWidget* parent) : QWidget(parent) {
     imgPlay->setGeometry(183, 186, 80, 20);
     imgPlay->setPixmap(ArtPixmap("ClockBackground", imgPlay->size()));
     pnlCurTime = CaptionLabel(this, "pnlCurTime", "00:00:00");
-    pnlCurTime->setAccessibleName("Playing position");
+    // The clock's name is its time, so that a screen reader hears it change
+    // while a file plays; what it is goes in its description.
+    pnlCurTime->setAccessibleDescription("Playing position");
     pnlCurTime->setGeometry(187, 188, 72, 17);
     pnlCurTime->setAlignment(Qt::AlignCenter);
     SetLettering(pnlCurTime, 14, Qt::white);
@@ -188,6 +190,7 @@ void TPreviewPanel::PlaceHandles(int64_t start, int64_t end, int64_t duration) {
     if (duration < 1) return;  // every listed file lasts a second or more
     timelineDuration = static_cast<int32_t>(duration);
     timelineReady = false;
+    Panel1->SetDuration(duration);
     const Timeline::SideWidths placed = Timeline::PlacedSideWidths(start, end, duration, Panel1->Sides());
     if (placed.left != Panel1->Panel2Width()) Panel1->SetPanel2Width(placed.left);
     if (placed.right != Panel1->Panel3Width()) Panel1->SetPanel3Width(placed.right);
@@ -252,16 +255,14 @@ void TPreviewPanel::dstrckbrMainformTimer(quint32 position, quint32 stop) {
 
 void TPreviewPanel::SetStartTimeAndPlay() {
     BeginHandleMove(Panel1, &TimelineBar::Panel2Width, &TimelineBar::SetPanel2Width);
-    const int64_t secs =
-        Timeline::PercentOfDuration(Timeline::StartPercent(Panel1->Splitter1Left()), timelineDuration);
+    const int64_t secs = Panel1->StartSeconds();
     HandleStartSeconds = static_cast<int32_t>(secs);
     Q_EMIT StartHandleMoved(secs);
 }
 
 void TPreviewPanel::Splitter2Moved() {
     BeginHandleMove(Panel1, &TimelineBar::Panel3Width, &TimelineBar::SetPanel3Width);
-    const int64_t secs =
-        Timeline::PercentOfDuration(Timeline::EndPercent(Panel1->Splitter2Left()), timelineDuration);
+    const int64_t secs = Panel1->EndSeconds();
     Q_EMIT EndHandleMoved(secs);
     Panel1->Splitter2->update();
 }

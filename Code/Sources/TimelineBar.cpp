@@ -1,11 +1,16 @@
 #include "Sources/TimelineBar.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QTimer>
+
+#include <algorithm>
+
+#include "Sources/TimelineHandleAccessible.h"
 
 using namespace Timeline;
 
@@ -65,10 +70,22 @@ void TimelineImage::mouseDoubleClickEvent(QMouseEvent* event) {
 
 TimelineHandle::TimelineHandle(Side side, const QString& objectName, TimelineBar* bar)
     : QWidget(bar), side(side), bar(bar) {
+    // Before anything a screen reader could be told of: Qt keeps the first
+    // interface it makes for a control.
+    AnnounceHandlesAsSliders();
     setObjectName(objectName);
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);
     setAccessibleName(side == Side::Start ? QStringLiteral("Trim start") : QStringLiteral("Trim end"));
+}
+
+int64_t TimelineHandle::Seconds() const {
+    const int64_t seconds = side == Side::Start ? bar->StartSeconds() : bar->EndSeconds();
+    return std::clamp<int64_t>(seconds, 0, Duration());
+}
+
+int64_t TimelineHandle::Duration() const {
+    return bar->Duration();
 }
 
 void TimelineHandle::SetPicture(const QPixmap& picture) {
@@ -193,6 +210,27 @@ void TimelineBar::SetPanel3Width(int width) {
     Relayout();
 }
 
+void TimelineBar::SetDuration(int64_t seconds) {
+    duration = seconds;
+    AnnounceHandleValues();
+}
+
+int64_t TimelineBar::StartSeconds() const {
+    return PercentOfDuration(StartPercent(Splitter1Left()), duration);
+}
+
+int64_t TimelineBar::EndSeconds() const {
+    return PercentOfDuration(EndPercent(Splitter2Left()), duration);
+}
+
+void TimelineBar::AnnounceHandleValues() {
+    if (!QAccessible::isActive()) return;
+    for (TimelineHandle* handle : {Splitter1, Splitter2}) {
+        QAccessibleValueChangeEvent changed(handle, QVariant::fromValue(handle->Seconds()));
+        QAccessible::updateAccessibility(&changed);
+    }
+}
+
 void TimelineBar::DrawHandles() {
     // Qt keeps a painted widget's look on screen by itself; a handle is
     // drawn again only when its place, picture or focus changed since its
@@ -218,4 +256,5 @@ void TimelineBar::Relayout() {
     Splitter2->setGeometry(Splitter2Left(), 0, HandleWidth, height);
     const int kept = std::max(0, width() - 2 * HandleWidth - sides.left - sides.right);
     Panel4->setGeometry(sides.left + HandleWidth, 0, kept, height);
+    AnnounceHandleValues();
 }

@@ -7,6 +7,7 @@
 #include <QFrame>
 #include <QLabel>
 
+#include <cstdint>
 #include <optional>
 
 #include "Sources/TimelineMath.h"
@@ -32,7 +33,8 @@ protected:
 
 // A handle: dragging it resizes the side image next to it live, and every
 // change of size during the drag is reported. Left and Right arrows move it
-// one pixel (ten with Shift) for keyboard users.
+// one pixel (ten with Shift) for keyboard users. A screen reader meets it as
+// a slider whose value is the second it stands for.
 class TimelineHandle : public QWidget {
     Q_OBJECT
 
@@ -44,6 +46,9 @@ public:
     void SetPicture(const QPixmap& picture);
     // Whether what was last painted is the handle's look now.
     bool LookIsCurrent() const;
+    // The second of the row the handle stands for, within the row's duration.
+    int64_t Seconds() const;
+    int64_t Duration() const;
 
 Q_SIGNALS:
     void Moved();
@@ -104,11 +109,23 @@ public:
     // Repaints both handles.
     void DrawHandles();
 
+    // The duration of the row the handles were placed for, in seconds, which
+    // their positions are measured against; 0 before any row.
+    void SetDuration(int64_t seconds);
+    int64_t Duration() const { return duration; }
+    // The seconds the handles stand for: a share of the duration by their
+    // places. The end handle at the far right stands a little past the end.
+    int64_t StartSeconds() const;
+    int64_t EndSeconds() const;
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     void Relayout();
+    // Tells a screen reader the handles' values, which follow their places.
+    void AnnounceHandleValues();
 
     Timeline::SideWidths sides;
+    int64_t duration = 0;
 };

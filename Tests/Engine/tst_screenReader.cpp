@@ -1,0 +1,149 @@
+// What a screen reader meets: the clock speaks its time, the trim handles are
+// sliders with their seconds, the progress window is a dialog whose status
+// line can be read, and a batch that converted every file is announced.
+#include <QAccessible>
+#include <QAccessibleValueInterface>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QStatusBar>
+#include <QTreeWidget>
+#include <QtTest>
+#include <memory>
+
+#include "ConvertingProgram.h"
+#include "Engine/UnitConverting.h"
+#include "LogMessages.h"
+#include "MediaFixtures.h"
+#include "ScriptedDialogs.h"
+#include "Shell/UnitConvert.h"
+#include "Sources/TimelineBar.h"
+#include "TempAppFolder.h"
+#include "WindowControls.h"
+
+namespace {
+
+QAccessibleInterface* Spoken(QObject* control) {
+    return QAccessible::queryAccessibleInterface(control);
+}
+
+// The texts of every accessible under the interface, by depth.
+QStringList NamesUnder(QAccessibleInterface* node) {
+    QStringList names{node->text(QAccessible::Name)};
+    for (int i = 0; i < node->childCount(); ++i) names << NamesUnder(node->child(i));
+    return names;
+}
+
+}  // namespace
+
+class ScreenReaderTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TempAppFolder> app;
+    std::unique_ptr<ConvertingProgram> program;
+    std::unique_ptr<ScriptedDialogs> answers;
+
+private Q_SLOTS:
+    void init() {
+        app = std::make_unique<TempAppFolder>();
+        QVERIFY(app->isValid());
+        qputenv("MOVARIN_SYSTEM_ACTIONS_LOG", app->filePath("actions.log").toUtf8());
+        program = std::make_unique<ConvertingProgram>(app->filePath("Out/"), false);
+        answers = std::make_unique<ScriptedDialogs>();
+    }
+
+    void cleanup() {
+        answers.reset();
+        program.reset();
+        app.reset();
+    }
+
+    // The clock is named by the time it shows, so the name changes as a
+    // file plays; what it is stays in its description.
+    void clockSpeaksItsTime() {
+        auto* clock = PreviewPanel()->findChild<QLabel*>("pnlCurTime");
+        QAccessibleInterface* spoken = Spoken(clock);
+        QCOMPARE(spoken->text(QAccessible::Name), QString("00:00:00"));
+        QCOMPARE(spoken->text(QAccessible::Description), QString("Playing position"));
+        clock->setText("00:01:07");
+        QCOMPARE(spoken->text(QAccessible::Name), QString("00:01:07"));
+    }
+
+    // Each handle is a slider from 0 to the row's duration whose value is
+    // the second it writes into the row, also after a key moved it.
+    void handlesAreSlidersOfTheirSeconds_data() {
+        QTest::addColumn<QString>("handle");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("key");
+        QTest::newRow("start") << "Splitter1"
+                               << "Trim start" << int(Qt::Key_Right);
+        QTest::newRow("end") << "Splitter2"
+                             << "Trim end" << int(Qt::Key_Left);
+    }
+    void handlesAreSlidersOfTheirSeconds() {
+        QFETCH(QString, handle);
+        QFETCH(QString, name);
+        QFETCH(int, key);
+        auto* slider = PreviewPanel()->findChild<TimelineHandle*>(handle);
+        QAccessibleInterface* spoken = Spoken(slider);
+        QCOMPARE(spoken->role(), QAccessible::Slider);
+        QCOMPARE(spoken->text(QAccessible::Name), name);
+        QAccessibleValueInterface* value = spoken->valueInterface();
+        QVERIFY(value);
+
+        PreviewPanel()->PlaceHandles(30, 90, 120);
+        QCOMPARE(value->minimumValue().toLongLong(), 0);
+        QCOMPARE(value->maximumValue().toLongLong(), 120);
+        const qint64 placed = value->currentValue().toLongLong();
+        QVERIFY2(handle == "Splitter1" ? qAbs(placed - 30) <= 2 : qAbs(placed - 90) <= 2,
+                 qPrintable(QString::number(placed)));
+
+        QSignalSpy moved(PreviewPanel(), handle == "Splitter1" ? &TPreviewPanel::StartHandleMoved
+                                                               : &TPreviewPanel::EndHandleMoved);
+        slider->setFocus();
+        QTest::keyClick(slider, Qt::Key(key), Qt::ShiftModifier);
+        QCOMPARE(moved.size(), 1);
+        const qint64 written = moved.last().first().toLongLong();
+        QVERIFY(written != placed);
+        QCOMPARE(value->currentValue().toLongLong(), written);
+        QCOMPARE(spoken->text(QAccessible::Value), QTime(0, 0).addSecs(written).toString("hh:mm:ss"));
+    }
+
+    // The progress window is a dialog named "Converting"; the encoder's
+    // status line is read as it is shown.
+    void progressWindowIsADialogWithAReadableStatus() {
+        QAccessibleInterface* spoken = Spoken(frmConverting);
+        QCOMPARE(spoken->role(), QAccessible::Dialog);
+        QCOMPARE(spoken->text(QAccessible::Name), QString("Converting"));
+        frmConverting->SetStatusText("frame=  250 fps= 50 time=00:00:10.00");
+        QVERIFY2(NamesUnder(spoken).contains("frame=  250 fps= 50 time=00:00:10.00"),
+                 qPrintable(NamesUnder(spoken).join(" | ")));
+    }
+
+    // A batch that converted every file says so in the footer, where a
+    // reader hears it; a batch with a failed file leaves the footer empty.
+    void successfulBatchIsAnnounced_data() {
+        QTest::addColumn<bool>("converts");
+        QTest::addColumn<QString>("footer");
+        QTest::newRow("converted") << true << "Conversion finished: 1 file converted.";
+        QTest::newRow("failed") << false << "";
+    }
+    void successfulBatchIsAnnounced() {
+        QFETCH(bool, converts);
+        QFETCH(QString, footer);
+        const QString source = app->filePath("holiday-beach.mp4");
+        QVERIFY(QFile::copy(TestClip("screenreader-4s.mp4", 4), source));
+        QFile::remove(app->filePath("encx"));
+        QVERIFY(QFile::copy(STANDIN_ENCODER, app->filePath("encx")));
+        qputenv("STANDIN_SCRIPT", (converts ? "copy:" + source : QString("exit:1")).toUtf8());
+        MainControl<QTreeWidget>("dxTreeSourceFileInfo")
+            ->addTopLevelItem(new QTreeWidgetItem(
+                {"True", source, "1 MB", "00:00:04", "00:00:00", "00:00:04", "00:00:04"}));
+        auto* label = MainControl<QLabel>("lblBatchEnd");
+        FrmMainForm->btnConvertClick();
+        QCOMPARE(label->text(), footer);
+        QCOMPARE(Spoken(label)->text(QAccessible::Name), footer);
+    }
+};
+
+QTEST_MAIN(ScreenReaderTest)
+#include "tst_screenReader.moc"
