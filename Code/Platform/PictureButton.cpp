@@ -4,6 +4,7 @@
 #include <QRect>
 
 #include "Platform/ArtPictures.h"
+#include "Platform/FocusFrame.h"
 
 PictureButton::PictureButton(const QString& art, const QString& commandName, const QSize& size,
                              QWidget* parent)
@@ -24,10 +25,7 @@ void PictureButton::paintEvent(QPaintEvent*) {
     // A disabled button may still be under the mouse; it answers neither.
     const QPixmap& picture = !isEnabled() ? disabled : isDown() ? pressed : underMouse() ? hovered : normal;
     painter.drawPixmap(0, 0, picture);
-    if (hasFocus()) {
-        painter.setPen(QPen(palette().highlight().color(), 1, Qt::DotLine));
-        painter.drawRoundedRect(rect().adjusted(2, 2, -3, -3), 3, 3);
-    }
+    if (hasFocus()) DrawFocusFrame(painter, rect(), palette());
 }
 
 void PictureButton::enterEvent(QEnterEvent* event) {

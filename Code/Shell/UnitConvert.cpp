@@ -121,6 +121,22 @@ TFrmMainForm::TFrmMainForm(QWidget* parent) : QWidget(parent, Qt::Window | Qt::F
     // The open dialog's folder is kept with the user settings.
     sourceList->SetInitDirStore([] { return CustomProc->LoadInitDir(); },
                                 [](const QString& folder) { CustomProc->SaveInitDir(folder); });
+    ChainTabOrder();
+}
+
+// Tab goes from the list and its commands to Convert, the preview, the
+// output settings and the title band; the window opens with the keyboard on
+// Add Files, where a new user starts.
+void TFrmMainForm::ChainTabOrder() {
+    QList<QWidget*> order = sourceList->TabStops();
+    order << btnConvert << preview->TabStops();
+    order << QList<QWidget*>{cbbOutputFiletype,     cbbProfile,   btnOptions,
+                             edtOutputFolder,       RzBmpButton1, chkShutdown,
+                             chkShowOutputDirectory};
+    for (const char* title : {"btnHomePage", "btnEMail", "btnAbout", "btnWindowMinimize", "btnWindowClose"})
+        order << findChild<QWidget*>(title);
+    for (qsizetype i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+    order.first()->setFocus();
 }
 
 // The title band: the maker's name and the caption, both of which drag the

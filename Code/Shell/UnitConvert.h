@@ -126,6 +126,7 @@ protected:
 private:
     void MakeTitleArea();
     void MakeOutputSettings();
+    void ChainTabOrder();
     // The start-up fill: the output-type and quality combos, the Options
     // dialog's option combos, then the user settings.
     void FillOptionLists();

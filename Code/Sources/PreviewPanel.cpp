@@ -177,6 +177,10 @@ void TPreviewPanel::SeekIfReady(qint64 seconds) {
     }
 }
 
+QList<QWidget*> TPreviewPanel::TabStops() const {
+    return {btnPlay, btnPause, btnStop, Panel1->Splitter1, Panel1->Splitter2};
+}
+
 void TPreviewPanel::ShutdownPlayer() {
     FilterGraph->SetActive(false);
     FilterGraph->Shutdown();

@@ -53,6 +53,8 @@ public:
     // Seeks to the second when the timeline is placed and the player active;
     // a preview that cannot follow is no error.
     void SeekIfReady(qint64 seconds);
+    // The panel's controls in the order Tab visits them.
+    QList<QWidget*> TabStops() const;
     // Stops the player for good, before the program ends.
     void ShutdownPlayer();
 

@@ -1,9 +1,12 @@
 #include "Sources/SourceGridDelegate.h"
 
+#include <QAbstractItemView>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
 #include <QToolTip>
 
+#include "Platform/FocusFrame.h"
 #include "Sources/TimelineMath.h"
 
 SourceGridDelegate::SourceGridDelegate(int checkColumn, int startColumn, int endColumn, QObject* parent)
@@ -13,6 +16,9 @@ SourceGridDelegate::SourceGridDelegate(int checkColumn, int startColumn, int end
 void SourceGridDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const {
     QStyledItemDelegate::initStyleOption(option, index);
     if (index.column() == checkColumn) option->text.clear();
+    // The row with the keyboard gets the skin's frame (see paint), not the
+    // style's dotted cell.
+    option->state &= ~QStyle::State_HasFocus;
 }
 
 QString SourceGridDelegate::TimeText(const QString& typed) {
@@ -32,6 +38,7 @@ QString SourceGridDelegate::TimeText(const QString& typed) {
 QWidget* SourceGridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,
                                           const QModelIndex& index) const {
     if (index.column() != startColumn && index.column() != endColumn) return nullptr;
+    editing = index;
     auto* editor = new QLineEdit(parent);
     editor->setObjectName("TimeEditor");
     editor->setAccessibleName(index.column() == startColumn ? QStringLiteral("Start Time")
@@ -83,5 +90,32 @@ void SourceGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
     painter->setPen(option.palette.color(QPalette::Mid));
     painter->drawLine(option.rect.topRight(), option.rect.bottomRight());
     painter->drawLine(option.rect.bottomLeft(), option.rect.bottomRight());
+    // The row with the keyboard is framed, selected or not, while the list
+    // has the keyboard: a selected row is only filled.
+    const auto* view = qobject_cast<const QAbstractItemView*>(option.widget);
+    if (view && view->hasFocus() && view->currentIndex().row() == index.row()) {
+        Qt::Edges edges = Qt::TopEdge | Qt::BottomEdge;
+        if (index.column() == 0) edges |= Qt::LeftEdge;
+        if (index.column() == index.model()->columnCount(index.parent()) - 1) edges |= Qt::RightEdge;
+        DrawFocusFrame(*painter, option.rect, option.palette, edges);
+    }
     painter->restore();
+}
+
+bool SourceGridDelegate::eventFilter(QObject* editor, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Tab &&
+        editing.isValid() && editing.column() == startColumn) {
+        auto* line = static_cast<QWidget*>(editor);
+        auto* view = qobject_cast<QAbstractItemView*>(line->parentWidget()->parentWidget());
+        const QPersistentModelIndex end = QModelIndex(editing).siblingAtColumn(endColumn);
+        Q_EMIT commitData(line);
+        Q_EMIT closeEditor(line, QAbstractItemDelegate::NoHint);
+        if (view && end.isValid()) {
+            view->setCurrentIndex(end);
+            // Moving there opens the editor where the list edits on moving.
+            if (!view->indexWidget(end)) view->edit(end);
+        }
+        return true;
+    }
+    return QStyledItemDelegate::eventFilter(editor, event);
 }

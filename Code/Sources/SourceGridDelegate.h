@@ -2,6 +2,7 @@
 // Draws the source list's cells with grid lines and edits the Start Time and
 // End Time cells with an hh:mm:ss time editor. Every committed edit, the
 // ticking of a check box included, is reported once it is in the row.
+#include <QPersistentModelIndex>
 #include <QStyledItemDelegate>
 
 class SourceGridDelegate : public QStyledItemDelegate {
@@ -25,6 +26,8 @@ Q_SIGNALS:
     void Edited() const;
 
 protected:
+    // Tab in a Start Time editor keeps the time and edits the row's End Time.
+    bool eventFilter(QObject* editor, QEvent* event) override;
     bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
                      const QModelIndex& index) override;
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
@@ -33,4 +36,6 @@ private:
     int checkColumn;
     int startColumn;
     int endColumn;
+    // The cell whose editor is open.
+    mutable QPersistentModelIndex editing;
 };

@@ -51,10 +51,12 @@ protected:
 
 private:
     bool GridEvent(QEvent* event) {
-        if (event->type() == QEvent::KeyPress)
-            panel->dxTreeSourceFileInfoKeyDown(static_cast<QKeyEvent*>(event)->key());
-        else if (event->type() == QEvent::KeyRelease)
-            panel->dxTreeSourceFileInfoKeyUp();
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            panel->dxTreeSourceFileInfoKeyDown(key);
+            return (key == Qt::Key_F2 || key == Qt::Key_Return || key == Qt::Key_Enter) && EditStartTime();
+        }
+        if (event->type() == QEvent::KeyRelease) panel->dxTreeSourceFileInfoKeyUp();
         return false;
     }
 
@@ -95,6 +97,19 @@ private:
             default:
                 return false;
         }
+    }
+
+    // F2 and Enter edit the Start Time of the row with the keyboard; false
+    // when there is none, or when the key comes from an editor (Enter keeps
+    // a time and reaches the list after it, unused).
+    bool EditStartTime() {
+        QTreeWidgetItem* row = grid->currentItem();
+        if (!row || QApplication::focusWidget() != grid) return false;
+        grid->setCurrentItem(row, SourceGrid::dxtrlSourceFileStartTime, QItemSelectionModel::NoUpdate);
+        // Moving there opens the editor where the list edits on moving.
+        if (!grid->indexWidget(grid->currentIndex()))
+            grid->editItem(row, SourceGrid::dxtrlSourceFileStartTime);
+        return true;
     }
 
     void DragRowsOut() {
@@ -188,6 +203,10 @@ TSourceListPanel::TSourceListPanel(QWidget* parent) : QWidget(parent) {
         colours.setColor(QPalette::Inactive, role, colours.color(QPalette::Active, role));
     grid->setPalette(colours);
     new SourceGridEvents(this, grid);
+}
+
+QList<QWidget*> TSourceListPanel::TabStops() const {
+    return {btnOpenFile, dxTreeSourceFileInfo, btnRemoveFile, btnClearFile};
 }
 
 QList<TBatchRow> TSourceListPanel::BatchRows() const {

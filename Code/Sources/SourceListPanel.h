@@ -40,6 +40,8 @@ public:
     QString LastChosenFolder() const;
     // Where the open dialog starts and where the folder of the files chosen
     // is kept: the user settings, which are not the list's to read or write.
+    // The panel's controls in the order Tab visits them, Add Files first.
+    QList<QWidget*> TabStops() const;
     void SetInitDirStore(std::function<QString()> load, std::function<void(const QString&)> save);
 
     // Probes the files and adds a row for each that plays; then the first row

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 
+#include "Platform/FocusFrame.h"
 #include "Sources/TimelineHandleAccessible.h"
 
 using namespace Timeline;
@@ -108,10 +109,7 @@ void TimelineHandle::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), palette().button());
     painter.drawPixmap(rect(), picture);
-    if (hasFocus()) {
-        painter.setPen(QPen(palette().highlight(), 1, Qt::DotLine));
-        painter.drawRect(rect().adjusted(0, 0, -1, -1));
-    }
+    if (hasFocus()) DrawFocusFrame(painter, rect(), palette());
 }
 
 int TimelineHandle::SideWidth() const {

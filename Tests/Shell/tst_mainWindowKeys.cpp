@@ -286,6 +286,75 @@ private Q_SLOTS:
         QTest::keyClick(editor, Qt::Key_L, Qt::ControlModifier);
         QCOMPARE(grid->topLevelItemCount(), 0);
     }
+
+    // The window opens with the keyboard on Add Files; Tab then visits the
+    // list, its commands, Convert, the preview with its handles, the output
+    // settings and the title band, and comes round again.
+    void tabVisitsTheControlsFromAddFiles() {
+        QCOMPARE(QApplication::focusWidget(), MainControl<QWidget>("btnOpenFile"));
+        const QStringList expected{"dxTreeSourceFileInfo", "btnRemoveFile", "btnClearFile", "btnConvert",
+                                   "btnPlay", "btnPause", "btnStop", "Splitter1", "Splitter2",
+                                   "cbbOutputFiletype", "cbbProfile", "btnOptions", "edtOutputFolder",
+                                   "RzBmpButton1", "chkShutdown", "chkShowOutputDirectory", "btnHomePage",
+                                   "btnEMail", "btnAbout", "btnWindowMinimize", "btnWindowClose", "btnOpenFile"};
+        QStringList visited;
+        for (qsizetype i = 0; i < expected.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            visited << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(visited, expected);
+    }
+
+    // The control with the keyboard shows the accent frame; without the
+    // keyboard the same control shows none. The green Convert button is
+    // framed as visibly as the dark ones.
+    void focusedControlIsFramedInTheAccent_data() {
+        QTest::addColumn<QString>("control");
+        QTest::newRow("Convert") << "btnConvert";
+        QTest::newRow("Add Files") << "btnOpenFile";
+        QTest::newRow("start handle") << "Splitter1";
+    }
+    void focusedControlIsFramedInTheAccent() {
+        QFETCH(QString, control);
+        auto* widget = MainControl<QWidget>(qPrintable(control));
+        const QColor accent = widget->palette().color(QPalette::Highlight);
+        const auto corner = [widget] { return widget->grab().toImage().pixelColor(0, widget->height() / 2); };
+        widget->setFocus();
+        QVERIFY(widget->hasFocus());
+        QCOMPARE(corner(), accent);
+        MainControl<QWidget>(control == "btnOpenFile" ? "btnConvert" : "btnOpenFile")->setFocus();
+        QVERIFY(corner() != accent);
+    }
+
+    // F2 or Enter on a row edits its Start Time; Tab keeps the typed time
+    // and goes on to the End Time; Escape leaves a cell as it was.
+    void startAndEndTimeEditedFromTheKeyboard_data() {
+        QTest::addColumn<int>("key");
+        QTest::newRow("F2") << int(Qt::Key_F2);
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+    }
+    void startAndEndTimeEditedFromTheKeyboard() {
+        QFETCH(int, key);
+        PrepareFor(Command::None);
+        QTreeWidget* grid = MainControl<QTreeWidget>("dxTreeSourceFileInfo");
+        grid->setFocus();
+        grid->setCurrentItem(grid->topLevelItem(1), TFrmMainForm::dxtrlSourceFileName);
+        QTest::keyClick(grid, Qt::Key(key));
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        QVERIFY(editor);
+        QCOMPARE(editor->accessibleName(), QString("Start Time"));
+        QTest::keyClicks(editor, "000002");
+        QTest::keyClick(editor, Qt::Key_Tab);
+        editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        QVERIFY(editor);
+        QCOMPARE(editor->accessibleName(), QString("End Time"));
+        QTRY_COMPARE(grid->topLevelItem(1)->text(TFrmMainForm::dxtrlSourceFileStartTime), QString("00:00:02"));
+        QTest::keyClicks(editor, "000004");
+        QTest::keyClick(editor, Qt::Key_Escape);
+        QCOMPARE(grid->topLevelItem(1)->text(TFrmMainForm::dxtrlSourceFileEndTime), QString("00:00:05"));
+        QCOMPARE(QApplication::focusWidget(), grid);
+        QCOMPARE(grid->topLevelItemCount(), 2);
+    }
 };
 
 MOVARIN_TEST_MAIN(MainWindowKeysTest)
