@@ -25,7 +25,7 @@ GROUND_LIGHT = "#4a4f5c"
 GROUND_DARK = "#2b2e36"
 WELL = "#15171b"  # recessed areas: video, clock, grid frame
 EDGE = "#121317"
-GREEN = "#6db12a"  # RGB 109, 177, 42: the labels' colour
+GREEN = "#77c02e"  # RGB 119, 192, 46: the labels' colour, 4.5:1 on the ground
 GREEN_LIGHT = "#8fd14a"
 GREEN_DARK = "#4a7d18"
 TEXT = "#ffffff"
@@ -152,14 +152,16 @@ MARK_DEFS = vgradient("markDisc", GREEN_LIGHT, GREEN_DARK, x2="1", y2="1")
 # (face top, face bottom, border, sign colour, sheen) for each state.
 PLAIN = {
     "Normal": (GROUND_LIGHT, GROUND_DARK, EDGE, "#e8ecf1", 0.12),
-    "Hover": ("#5a6070", "#3a3e49", GREEN, "#ffffff", 0.16),
+    "Hover": ("#5a6070", "#3a3e49", GREEN, "#ffffff", 0.1),
     "Pressed": ("#25282f", "#353944", EDGE, GREEN_LIGHT, 0.0),
     "Disabled": ("#42464f", "#343740", "#2a2c33", DIMMED, 0.0),
 }
+# The green face is deep enough for its white label to read (4.5:1 or more
+# under the sheen).
 PRIMARY = {
-    "Normal": ("#7cc234", "#4f8a1a", "#2d4f0e", "#ffffff", 0.2),
-    "Hover": ("#94d64c", "#5e9f22", "#3b6614", "#ffffff", 0.24),
-    "Pressed": ("#467716", "#5e9c22", "#2d4f0e", "#f0f7e6", 0.0),
+    "Normal": ("#3a7512", "#2d5c0d", "#1f3f08", "#ffffff", 0.1),
+    "Hover": ("#36700f", "#2a560c", "#1f3f08", "#ffffff", 0.12),
+    "Pressed": ("#2a560c", "#36700f", "#1f3f08", "#f0f7e6", 0.0),
     "Disabled": ("#4f5a48", "#3f4739", "#2c3327", "#a3ac9b", 0.0),
 }
 WINDOW = {
@@ -274,7 +276,7 @@ def background():
     )
     body += (
         f'  <text x="{x + w - 16}" y="437" text-anchor="end" font-family="{FONT}" font-size="10" '
-        f'fill="{MUTED}" fill-opacity="0.7">MP4 · 3GPP · 3GPP2</text>\n'
+        f'fill="{MUTED}">MP4 · 3GPP · 3GPP2</text>\n'
     )
     # Wells: the video window, the timeline, the clock, the list.
     wells = [(18, 72, 263, 161, 3), (16, 234, 266, 25, 3), (16, 284, 545, 133, 3)]

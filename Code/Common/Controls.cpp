@@ -1,6 +1,7 @@
 #include "Common/Controls.h"
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QScreen>
 
@@ -16,6 +17,13 @@ QFont LetteringFont(int pixelSize, bool bold) {
     font.setPixelSize(pixelSize);
     font.setBold(bold);
     return font;
+}
+
+void FitLettering(QLabel* caption, int width) {
+    QFont font = caption->font();
+    while (QFontMetrics(font).horizontalAdvance(caption->text()) > width && font.pixelSize() > 8)
+        font.setPixelSize(font.pixelSize() - 1);
+    caption->setFont(font);
 }
 
 void SetLettering(QWidget* control, int pixelSize, const QColor& colour, bool bold) {

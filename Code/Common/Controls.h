@@ -35,5 +35,10 @@ QFont LetteringFont(int pixelSize, bool bold = false);
 // Gives a control that lettering in a colour of its own.
 void SetLettering(QWidget* control, int pixelSize, const QColor& colour, bool bold = false);
 
+// A caption must end before the control beside it: when its text is wider
+// than `width` in its lettering, the lettering is taken a pixel smaller at a
+// time (down to 8 pixels) until it fits.
+void FitLettering(QLabel* caption, int width);
+
 // Moves a window that is about to appear to the middle of its screen.
 void CentreOnScreen(QWidget* window);

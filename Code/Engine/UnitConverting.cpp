@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -45,15 +44,8 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int le
     return label;
 }
 
-// A caption must end before the control beside it. The desktop's sans-serif
-// font is often wider than the layout was drawn for: take its condensed face,
-// then smaller sizes, until the text fits.
 void FitCaption(QLabel* caption, int width) {
-    QFont font = caption->font();
-    const auto fits = [&] { return QFontMetrics(font).horizontalAdvance(caption->text()) <= width; };
-    if (!fits()) font.setStretch(QFont::Condensed);
-    while (!fits() && font.pixelSize() > 8) font.setPixelSize(font.pixelSize() - 1);
-    caption->setFont(font);
+    FitLettering(caption, width);
     caption->adjustSize();
 }
 
@@ -103,7 +95,6 @@ TfrmConverting::TfrmConverting(QWidget* parent)
 
     lblInfo = MakeLabel(this, "lblInfo", "Please wait . . .", 16, 12);
     QFont infoFont = font;
-    infoFont.setFamily("Arial");
     infoFont.setBold(true);
     infoFont.setPixelSize(13);
     lblInfo->setFont(infoFont);

@@ -25,9 +25,12 @@ constexpr int OptionComboWidth = 117;
 
 // A label standing left of a control of combo height whose top is `top`,
 // its text centred on the control's middle.
-QLabel* PlacedLabel(QWidget* parent, const QString& objectName, const QString& caption, int left, int top) {
+// `widest`, when given, is the room the label has before its control.
+QLabel* PlacedLabel(QWidget* parent, const QString& objectName, const QString& caption, int left, int top,
+                    int widest = 0) {
     QLabel* label = CaptionLabel(parent, objectName, caption);
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    if (widest > 0) FitLettering(label, widest);
     label->adjustSize();
     label->setGeometry(left, top, label->width(), ComboHeight);
     return label;
@@ -53,7 +56,7 @@ QPushButton* PlacedButton(QWidget* parent, const QString& objectName, const QStr
 QComboBox* OptionRow(QGroupBox* group, const QString& labelName, const QString& caption,
                      const QString& comboName, int labelLeft, int comboLeft, int top) {
     QComboBox* combo = PlacedCombo(group, comboName, {comboLeft, top, OptionComboWidth, ComboHeight});
-    PlacedLabel(group, labelName, caption, labelLeft, top)->setBuddy(combo);
+    PlacedLabel(group, labelName, caption, labelLeft, top, comboLeft - labelLeft - 2)->setBuddy(combo);
     return combo;
 }
 
@@ -71,9 +74,6 @@ TfrmOption::TfrmOption(QWidget* parent)
     setAttribute(Qt::WA_QuitOnClose, false);
     QFont font = this->font();
     font.setPixelSize(11);
-    // The labels have the widths of a narrow dialog font to fit in; the
-    // condensed face of the desktop font keeps them clear of their combos.
-    font.setStretch(QFont::Condensed);
     setFont(font);
 
     lblCustomProfile = PlacedLabel(this, "lblCustomProfile", "Custom Profile:", 8, 12);

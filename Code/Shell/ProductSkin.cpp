@@ -1,22 +1,24 @@
 #include "Shell/ProductSkin.h"
 
 #include <QApplication>
+#include <QFont>
 #include <QIcon>
 #include <QPalette>
 #include <QStyleFactory>
 
+#include "Common/Controls.h"
 #include "Platform/ArtPictures.h"
 
 namespace {
 
 // The art's colours (Art/make-art.py): the window ground RGB 61, 65, 77 and
-// the labels' green RGB 109, 177, 42.
+// the labels' green RGB 119, 192, 46.
 const QColor Ground(61, 65, 77);
 const QColor GroundLight(74, 79, 92);
 const QColor GroundDark(43, 46, 54);
 const QColor Well(34, 37, 43);
 const QColor Edge(18, 19, 23);
-const QColor Green(109, 177, 42);
+const QColor Green(119, 192, 46);
 const QColor GreenLight(143, 209, 74);
 const QColor Lettering(232, 235, 240);
 const QColor Muted(124, 131, 145);
@@ -67,6 +69,11 @@ QPalette ProductPalette() {
 void ApplyProductSkin(QApplication& app) {
     app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     app.setPalette(ProductPalette());
+    // One lettering in every window and dialog: the main window's family, at
+    // the desktop's size where a window sets none of its own.
+    QFont lettering = QApplication::font();
+    lettering.setFamilies({LetteringFont(11).family()});
+    app.setFont(lettering);
     app.setWindowIcon(ProductIcon());
     // Wayland and the docks find the desktop entry, and with it the icon and
     // name, by this id.

@@ -39,7 +39,7 @@ namespace {
 const QSize BackgroundSize(686, 486);
 
 const QColor TitleColour(Qt::white);
-const QColor LabelColour(109, 177, 42);
+const QColor LabelColour(119, 192, 46);
 // The window's ground, behind the two small check boxes.
 const QColor CheckBoxGround(61, 65, 77);
 constexpr int TitlePixels = 16;

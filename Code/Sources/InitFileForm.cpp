@@ -20,7 +20,7 @@ TFrmInitFileForm::TFrmInitFileForm(QWidget* parent) : QDialog(parent, Qt::Dialog
     auto* pnlSkin = new QFrame(this);
     pnlSkin->setObjectName("pnlSkin");
     pnlSkin->setStyleSheet(
-        "#pnlSkin { border: 1px solid rgb(109, 177, 42);"
+        "#pnlSkin { border: 1px solid rgb(119, 192, 46);"
         " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 rgb(74, 78, 90), stop:1 rgb(36, 38, "
         "46)); }");
     lblInfo = CaptionLabel(pnlSkin, "lblInfo", "Reading file information...");

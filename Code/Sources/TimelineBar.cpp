@@ -47,7 +47,7 @@ QPixmap HandlePicture(TimelineHandle::Side side) {
     pointer.lineTo(tip, PanelHeight / 2.0);
     pointer.lineTo(base, PanelHeight - 5);
     pointer.closeSubpath();
-    painter.fillPath(pointer, QColor(109, 177, 42));
+    painter.fillPath(pointer, QColor(119, 192, 46));
     return picture;
 }
 

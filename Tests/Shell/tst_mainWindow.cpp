@@ -12,6 +12,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPainter>
 #include <QScopeGuard>
 #include <QScreen>
@@ -26,6 +27,7 @@
 #include "Common/IniFile32.h"
 #include "Common/UnitCommonLib.h"
 #include "Common/UnitCustomProc.h"
+#include "Engine/UnitConverting.h"
 #include "FileBytes.h"
 #include "ModalDialogs.h"
 #include "Options/UnitOption.h"
@@ -254,7 +256,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("pixels");
         QTest::addColumn<bool>("bold");
         QTest::addColumn<QColor>("colour");
-        const QColor green(109, 177, 42);
+        const QColor green(119, 192, 46);
         for (const char* label :
              {"lblOutputFileTypeName", "lblProfileSettings", "lblOutputFolderInfo", "Label1", "Label2"})
             QTest::newRow(label) << QString(label) << 11 << false << green;
@@ -592,6 +594,28 @@ private Q_SLOTS:
         QCOMPARE(asked.size(), 2);
         QCOMPARE(asked[0].caption, QString("Please select output folder:"));
         QVERIFY(chosen != before);
+    }
+
+    // One lettering everywhere: every control of the main window, the
+    // Options dialog and the progress dialog, and a message box, asks for
+    // the main window's family at its normal width.
+    void everyWindowLettersInOneFamily() {
+        OptionsWindows windows;
+        const QString family("Liberation Sans");
+        QMessageBox box;
+        for (QWidget* window : QList<QWidget*>{FrmMainForm, frmOption, frmConverting, &box}) {
+            int controls = 0;
+            for (QWidget* control : window->findChildren<QWidget*>()) {
+                const QFont font = control->font();
+                const QString where =
+                    window->objectName() + "/" + control->objectName() + ": " + font.family();
+                QVERIFY2(font.family() == family, qPrintable(where));
+                QVERIFY2(font.stretch() == QFont::AnyStretch || font.stretch() == QFont::Unstretched,
+                         qPrintable(where));
+                ++controls;
+            }
+            QVERIFY(controls > 0);
+        }
     }
 
     void controlsCarryAccessibleNames() {
