@@ -27,8 +27,9 @@ struct TAfterBatchChoices {
     bool Shutdown = false;
 };
 
-// The eight encoding option texts: the items selected in the Options
-// dialog's combos, empty where a combo has no selection.
+// The encoding option texts: the items selected in the Options dialog's
+// combos, empty where a combo has no selection, and the size each file is
+// fitted in as the dialog shows it ("Off", "8 MB", or as typed).
 struct TOptionTexts {
     QString VideoBitrate;
     QString VideoSize;
@@ -38,6 +39,7 @@ struct TOptionTexts {
     QString AudioVolume;
     QString AudioChannels;
     QString AudioSampleRate;
+    QString FitSize;
 };
 
 // Everything the encoder command line of a file is built from besides the

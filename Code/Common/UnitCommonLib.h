@@ -26,6 +26,7 @@ struct TConvertParameterStruct {
     QString AudioSampleRate;
     QString OutputFormat;
     QString TimeRange;
+    QString FitSize;  // " -fit N", or empty for no fit
     QString OutputFolder;
     QString BaseName;
     QString OutputExt;

@@ -7,6 +7,7 @@
 #include "Common/TextRules.h"
 #include "Common/UtilityObjects.h"
 #include "Engine/CommandTemplate.h"
+#include "Options/FitSizes.h"
 #include "Options/FormatTables.h"
 
 namespace Command {
@@ -61,6 +62,11 @@ QString AudioChannelsOption(const QString& item) {
 
 QString SampleRateOption(const QString& item) {
     return Fragment(" -ar ", item, " -ar 44100");
+}
+
+QString FitSizeOption(const QString& text) {
+    const std::optional<double> megabytes = FitMegabytes(text);
+    return megabytes ? " -fit " + QString::number(*megabytes) : QString();
 }
 
 QString OutputTypeOption(int outputTypeIndex) {
@@ -136,6 +142,7 @@ TBuiltCommand ComposeCommandLine(const TCommandSettings& settings, const QString
     p.AudioChannels = AudioChannelsOption(options.AudioChannels);
     p.AudioSampleRate = SampleRateOption(options.AudioSampleRate);
     p.OutputFormat = FormatOption(outputType);
+    p.FitSize = FitSizeOption(options.FitSize);
 
     p.OutputFolder = PrepareOutputFolder(settings.OutputFolder, log);
     p.BaseName = files.FileBaseName(path);

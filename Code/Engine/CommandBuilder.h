@@ -26,6 +26,9 @@ QString AudioBitrateOption(const QString& item);
 QString VolumeOption(const QString& item);
 QString AudioChannelsOption(const QString& item);
 QString SampleRateOption(const QString& item);
+// " -fit N" for a fit-size text that names a size, empty for "Off" and
+// anything else.
+QString FitSizeOption(const QString& text);
 // By output type position: the codec arguments, the container option (empty
 // for none) and the extension of the output file, dot included.
 QString OutputTypeOption(int outputTypeIndex);

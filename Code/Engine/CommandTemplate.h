@@ -14,7 +14,8 @@ inline constexpr char ScriptFileName[] = "VideoFile.avs";
 // H.264 row every option but the aspect; the
 // AMR-NB rows leave out frame rate, aspect and the channel and sample-rate
 // options, ask for one channel at 8000 Hz, and name the size before the
-// bitrate. The executable path is not quoted; input and output path are quoted
+// bitrate. Every row ends with the time range and the fit before the output.
+// The executable path is not quoted; input and output path are quoted
 // so that splitting the line gives them back unchanged.
 // With ExistingOutput::Keep the line has no "-y": the encoder then refuses an
 // output that is there already or appears while it converts.

@@ -37,6 +37,7 @@ void TfrmOption::LoadCustomProfile() {
     const QStringList fields = Text::SplitText(value, OptionTupleSeparator);
     if (fields.size() != OptionTupleFieldCount) return;
     SelectTuplePositions(fields, QString());
+    SetFitSize(TProfileFile(ConfigFilePath(ProfileFileName)).FitSize(SelectedProfileName()));
 }
 
 void TfrmOption::AddCustomProfile() {
@@ -46,13 +47,13 @@ void TfrmOption::AddCustomProfile() {
     QString name = ProposeProfileName(ConfigFilePath(ProfileCountFileName));
     if (!dialogs().inputBox(ApplicationTitle(), QStringLiteral("Plese input a name"), name)) return;
     if (!AcceptProfileName(name)) return;
-    profiles.Write(name, CurrentOptionTuple());
+    profiles.Write(name, CurrentOptionTuple(), FitSize());
 }
 
 void TfrmOption::SaveCustomProfile() {
     const QString name = cbbCustomProfile->currentText();
     if (name.isEmpty() || !AcceptProfileName(name)) return;
-    TProfileFile(ConfigFilePath(ProfileFileName)).Write(name, CurrentOptionTuple());
+    TProfileFile(ConfigFilePath(ProfileFileName)).Write(name, CurrentOptionTuple(), FitSize());
 }
 
 void TfrmOption::DeleteCustomProfile() {

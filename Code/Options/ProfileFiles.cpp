@@ -8,6 +8,7 @@ namespace {
 const QString CountSection = QStringLiteral("count");
 const QString CountKey = QStringLiteral("count");
 const QString ProposedNamePrefix = QStringLiteral("UserProfileInfo");
+const QString FitSizeKey = QStringLiteral("FitSize");
 
 }  // namespace
 
@@ -23,8 +24,15 @@ QString TProfileFile::Value(const QString& name) const {
     return file.ReadString(name, name, QString());
 }
 
-void TProfileFile::Write(const QString& name, const QString& tuple) {
+QString TProfileFile::FitSize(const QString& name) const {
+    return file.ReadString(name, FitSizeKey, FitSizeOff);
+}
+
+void TProfileFile::Write(const QString& name, const QString& tuple, const QString& fitSize) {
     file.WriteString(name, name, tuple);
+    // Profiles that never fitted stay as they were written before there was a fit.
+    if (fitSize != FitSizeOff || !file.ReadString(name, FitSizeKey, QString()).isEmpty())
+        file.WriteString(name, FitSizeKey, fitSize);
 }
 
 void TProfileFile::Erase(const QString& name) {

@@ -1,13 +1,15 @@
 #pragma once
 // The custom profiles' two files, without any window. A profile is a section
-// of the profile file whose one key, named like the section, holds the six
-// "|"-joined positions of the tuple combos. The count file only proposes
+// of the profile file whose key named like the section holds the six
+// "|"-joined positions of the tuple combos, and whose key "FitSize" the size
+// each file is fitted in (none: "Off"). The count file only proposes
 // names: it counts every add that was started, and neither deleting nor
 // saving under a typed name changes it.
 #include <QString>
 #include <QStringList>
 
 #include "Common/IniFile32.h"
+#include "Options/FitSizes.h"
 
 // A profile file as it stood when the object was made; every change writes
 // the whole file at once.
@@ -22,9 +24,12 @@ public:
     // The stored tuple of the profile, empty when there is none. The section
     // is found in any letter case, the key only with the same letters.
     QString Value(const QString& name) const;
-    // Creates the profile at the end of the file or replaces its tuple.
-    // Raises EFCreateError when the file cannot be written.
-    void Write(const QString& name, const QString& tuple);
+    // The profile's fit size; "Off" when it has none, as profiles stored
+    // before there was one.
+    QString FitSize(const QString& name) const;
+    // Creates the profile at the end of the file or replaces its tuple and
+    // fit size. Raises EFCreateError when the file cannot be written.
+    void Write(const QString& name, const QString& tuple, const QString& fitSize = FitSizeOff);
     // Removes the profile's section; a name without one changes nothing.
     void Erase(const QString& name);
 

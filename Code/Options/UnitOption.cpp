@@ -3,7 +3,9 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
 #include <QScopeGuard>
 #include <QShowEvent>
 
@@ -108,6 +110,17 @@ TfrmOption::TfrmOption(QWidget* parent)
     cbbAudioChannels = OptionRow(grpAdvOptions, "lblAudioChannels", "Audio Channels:", "cbbAudioChannels",
                                  rightLabel, rightCombo, 114);
 
+    // Beside the buttons, where the group's left column ends: the size every
+    // output is fitted in, chosen or typed.
+    cbbFitSize = PlacedCombo(this, "cbbFitSize", {112, 206, OptionComboWidth, ComboHeight});
+    cbbFitSize->setEditable(true);
+    cbbFitSize->setInsertPolicy(QComboBox::NoInsert);
+    cbbFitSize->addItems(FitSizeItems());
+    cbbFitSize->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(FitSizePattern()), cbbFitSize));
+    cbbFitSize->setAccessibleName("Fit each file in");
+    PlacedLabel(this, "lblFitSize", "Fit each file in:", 18, 206)->setBuddy(cbbFitSize);
+
     btnApply = PlacedButton(this, "btnApply", "OK", {296, 204, 73, 25});
     btnCancel = PlacedButton(this, "btnCancel", "Cancel", {384, 204, 73, 25});
 
@@ -122,7 +135,8 @@ TfrmOption::TfrmOption(QWidget* parent)
     setTabOrder(cbbAudioBitrate, cbbAudioSample);
     setTabOrder(cbbAudioSample, cbbAudioVolumeGain);
     setTabOrder(cbbAudioVolumeGain, cbbAudioChannels);
-    setTabOrder(cbbAudioChannels, btnApply);
+    setTabOrder(cbbAudioChannels, cbbFitSize);
+    setTabOrder(cbbFitSize, btnApply);
     setTabOrder(btnApply, btnCancel);
 
     // Only the user's own choice loads a profile; selecting from code does not.
@@ -183,7 +197,20 @@ TOptionTexts TfrmOption::OptionTexts() const {
             .AudioBitrate = cbbAudioBitrate->currentText(),
             .AudioVolume = cbbAudioVolumeGain->currentText(),
             .AudioChannels = cbbAudioChannels->currentText(),
-            .AudioSampleRate = cbbAudioSample->currentText()};
+            .AudioSampleRate = cbbAudioSample->currentText(),
+            .FitSize = FitSize()};
+}
+
+QString TfrmOption::FitSize() const {
+    return cbbFitSize->currentText();
+}
+
+void TfrmOption::SetFitSize(const QString& text) {
+    const int item = cbbFitSize->findText(text);
+    if (item >= 0)
+        cbbFitSize->setCurrentIndex(item);
+    else
+        cbbFitSize->setEditText(text);
 }
 
 QString TfrmOption::SelectedProfileName() const {
@@ -223,6 +250,7 @@ void TfrmOption::FormShow() {
     const auto rememberPositions = qScopeGuard([this] {
         const auto combos = RememberedCombos();
         for (size_t i = 0; i < combos.size(); ++i) rememberedPositions[i] = combos[i]->currentIndex();
+        rememberedFitSize = FitSize();
     });
     RefreshProfileList();
     // With no name shown, the profile chosen in the main window's quality
@@ -272,5 +300,6 @@ void TfrmOption::btnCancelClick() {
     // Selections only: profiles added, saved or deleted meanwhile stay so.
     const auto combos = RememberedCombos();
     for (size_t i = 0; i < combos.size(); ++i) combos[i]->setCurrentIndex(rememberedPositions[i]);
+    SetFitSize(rememberedFitSize);
     close();
 }

@@ -7,6 +7,7 @@
 #include <array>
 
 #include "Common/ConversionChoices.h"
+#include "Options/FitSizes.h"
 #include "Options/OptionPositions.h"
 
 class QComboBox;
@@ -41,6 +42,11 @@ public:
 
     // The eight option texts the command line is built from.
     TOptionTexts OptionTexts() const;
+
+    // "Fit each file in", as shown: "Off", one of the sizes, or as typed.
+    QString FitSize() const;
+    // Shows `text` in the choice: an item of the list, or a size typed.
+    void SetFitSize(const QString& text);
 
     // Custom profiles: named sets of the six tuple combos' positions in
     // Config/UserProfileInfo.ini, their proposed names counted in
@@ -88,6 +94,7 @@ private:
     QComboBox* cbbAudioSample;
     QComboBox* cbbAudioVolumeGain;
     QComboBox* cbbAudioChannels;
+    QComboBox* cbbFitSize;
     QPushButton* btnApply;
     QPushButton* btnCancel;
     int qualityPosition = -1;
@@ -98,6 +105,7 @@ private:
     // positions are recorded when the dialog is shown.
     std::array<QComboBox*, 9> RememberedCombos() const;
     std::array<int, 9> rememberedPositions{-1, -1, -1, -1, -1, -1, -1, -1, -1};
+    QString rememberedFitSize = FitSizeOff;
 
     void SelectLastProfile();
     // Selects a profile of the list by position (none when outside the list).

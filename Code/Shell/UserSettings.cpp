@@ -2,7 +2,8 @@
 // program runs, the main window's output-folder box and its two check boxes
 // are the only copy of three of them, which the window loads and saves; the
 // fourth, the folder the open-files dialog starts in, is read and written
-// around each use (TCustomProc).
+// around each use (TCustomProc). The Options dialog's "Fit each file in" is
+// the only copy of a fifth, which the window loads and saves through it.
 #include <QCheckBox>
 #include <QDir>
 #include <QLineEdit>
@@ -11,6 +12,7 @@
 #include "Common/IniFile32.h"
 #include "Common/UnitCustomProc.h"
 #include "Options/ConfigFiles.h"
+#include "Options/UnitOption.h"
 #include "Shell/UnitConvert.h"
 #include "Sources/SourceListPanel.h"
 
@@ -21,6 +23,7 @@ const QString OutDirKey = QStringLiteral("OutDir");
 const QString ShowFolderKey = QStringLiteral("SHWDDir");
 const QString ShutdownKey = QStringLiteral("SHUTDOWN");
 const QString InitDirKey = QStringLiteral("InitDir");
+const QString FitSizeKey = QStringLiteral("FitSize");
 const QString OnText = QStringLiteral("1");
 const QString OffText = QStringLiteral("0");
 
@@ -50,12 +53,17 @@ void TFrmMainForm::LoadUserSettings() {
     chkShutdown->setChecked(shutdown);
     // Without a stored folder the box keeps what it shows.
     edtOutputFolder->setText(ReadSetting(OutDirKey, edtOutputFolder->text()));
+    // Settings written before there was a fit fit nothing.
+    if (options) options->SetFitSize(ReadSetting(FitSizeKey, FitSizeOff));
 }
 
 void TFrmMainForm::SaveUserSettings() const {
     WriteSetting(ShowFolderKey, CheckText(chkShowOutputDirectory->isChecked()));
     WriteSetting(ShutdownKey, CheckText(chkShutdown->isChecked()));
     WriteSetting(OutDirKey, edtOutputFolder->text());
+    // A user who never fitted keeps the file as it was before there was a fit.
+    if (options && (options->FitSize() != FitSizeOff || !ReadSetting(FitSizeKey, QString()).isEmpty()))
+        WriteSetting(FitSizeKey, options->FitSize());
 }
 
 QString TCustomProc::LoadInitDir() {

@@ -20,7 +20,8 @@ void MakeFile(const QString& path) {
     QVERIFY2(WriteFileBytes(path, {}), qPrintable(path));
 }
 
-// The items of the examples: 128, 160x120, 15, 4:3, 48, 200, stereo, 44100.
+// The items of the examples: 128, 160x120, 15, 4:3, 48, 200, stereo, 44100,
+// no fit.
 TOptionTexts ExampleOptions() {
     return {.VideoBitrate = "128",
             .VideoSize = "160x120",
@@ -29,7 +30,8 @@ TOptionTexts ExampleOptions() {
             .AudioBitrate = "48",
             .AudioVolume = "200",
             .AudioChannels = "2 channels, Stereo",
-            .AudioSampleRate = "44100"};
+            .AudioSampleRate = "44100",
+            .FitSize = "Off"};
 }
 
 }  // namespace
@@ -407,6 +409,58 @@ private Q_SLOTS:
         settings.Options.FrameRate = "Same as source";
         settings.Options.VideoSize = "1280x720";
         settings.Options.VideoBitrate = "2500";
+        QCOMPARE(Build("/clips/holiday.avi").Line, Expand(line));
+    }
+
+    // "Fit each file in" as shown, chosen or typed: a size gives -fit in
+    // megabytes, anything else no fit.
+    void fitSizeOption_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("fragment");
+        QTest::newRow("off") << "Off"
+                             << "";
+        QTest::newRow("item") << "8 MB"
+                              << " -fit 8";
+        QTest::newRow("typed without unit") << "12"
+                                            << " -fit 12";
+        QTest::newRow("typed with a decimal comma") << "7,5 mb"
+                                                    << " -fit 7.5";
+        QTest::newRow("blanks around") << " 25 MB "
+                                       << " -fit 25";
+        QTest::newRow("zero") << "0 MB"
+                              << "";
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("no size") << "big"
+                                 << "";
+        QTest::newRow("negative") << "-8"
+                                  << "";
+    }
+    void fitSizeOption() {
+        QFETCH(QString, text);
+        QFETCH(QString, fragment);
+        QCOMPARE(Command::FitSizeOption(text), fragment);
+    }
+
+    // The fit goes last before the output, on every kind of line.
+    void fitSizeInTheLine_data() {
+        QTest::addColumn<int>("outputType");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("h264")
+            << 5
+            << "{exe}encx -y -i \"/clips/holiday.avi\" -vcodec h264 -acodec aac -b 128 -s 160x120 "
+               "-r 15 -ab 48 -vol 200 -ac 2 -ar 44100 -ss 00:00:10 -t 95 -fit 8 \"{out}holiday.mp4\"";
+        QTest::newRow("amr_nb")
+            << 2
+            << "{exe}encx -y -i \"/clips/holiday.avi\" -acodec amr_nb -s 160x120 -b 128 -ab 48 "
+               "-vol 200 -ac 1 -ar 8000 -f 3gp -ss 00:00:10 -t 95 -fit 8 \"{out}holiday.3gp\"";
+    }
+    void fitSizeInTheLine() {
+        QFETCH(int, outputType);
+        QFETCH(QString, line);
+        AddRow("/clips/holiday.avi", "00:00:10", "00:01:45");
+        settings.OutputType = outputType;
+        settings.Options.FitSize = "8 MB";
         QCOMPARE(Build("/clips/holiday.avi").Line, Expand(line));
     }
 

@@ -96,6 +96,30 @@ private Q_SLOTS:
         QCOMPARE(TupleTexts(), QString("160x120|15|128|128|2 channels, Stereo|44100"));
     }
 
+    // A profile keeps "Fit each file in" with its tuple; one stored without
+    // it, or saved with Off, fits nothing.
+    void fitSizeInProfiles() {
+        frmOption->SetFitSize("16 MB");
+        Add(QString("Mail"));
+        frmOption->SetFitSize("Off");
+        Add(QString("Plain"));
+        QCOMPARE(Profiles(), QByteArray("\r\n[Mail]\r\nMail=1|1|2|5|1|2\r\nFitSize=16 MB\r\n"
+                                        "\r\n[Plain]\r\nPlain=1|1|2|5|1|2\r\n"));
+        SelectProfile(0);
+        frmOption->LoadCustomProfile();
+        QCOMPARE(frmOption->FitSize(), QString("16 MB"));
+        SelectProfile(1);
+        frmOption->LoadCustomProfile();
+        QCOMPARE(frmOption->FitSize(), QString("Off"));
+        // Saved again with Off: the size is gone from the profile.
+        frmOption->SetFitSize("Off");
+        Add(QString("Mail"));
+        SelectProfile(0);
+        frmOption->SetFitSize("8 MB");
+        frmOption->LoadCustomProfile();
+        QCOMPARE(frmOption->FitSize(), QString("Off"));
+    }
+
     void addWithEmptyName() {
         Add(QString(""));
         QCOMPARE(Profiles(), QByteArray("\r\n[]\r\n"));

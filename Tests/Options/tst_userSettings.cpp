@@ -10,6 +10,7 @@
 #include "Common/UnitCommonLib.h"
 #include "Common/UnitCustomProc.h"
 #include "FileBytes.h"
+#include "Options/UnitOption.h"
 #include "OptionsWindows.h"
 #include "Shell/UnitConvert.h"
 #include "Sources/OpenSourceDialog.h"
@@ -94,6 +95,35 @@ private Q_SLOTS:
         QVERIFY(!MainControl<QCheckBox>("chkShutdown")->isChecked());
         QCOMPARE(MainControl<QLineEdit>("edtOutputFolder")->text(), QString("/srv/Movarin out"));
         QCOMPARE(CustomProc->LoadInitDir(), QString("/media/clips/"));
+    }
+
+    // "Fit each file in" is kept as shown, a typed size too; settings from
+    // before there was one fit nothing.
+    void fitSizeKept_data() {
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("item") << "16 MB";
+        QTest::newRow("typed") << "12.5 MB";
+    }
+    void fitSizeKept() {
+        QFETCH(QString, shown);
+        frmOption->SetFitSize(shown);
+        FrmMainForm->SaveUserSettings();
+        QVERIFY(Settings().contains("FitSize=" + shown.toUtf8() + "\r\n"));
+        Restart();
+        QCOMPARE(frmOption->FitSize(), shown);
+        QCOMPARE(frmOption->OptionTexts().FitSize, shown);
+        // Off again is written over the size.
+        frmOption->SetFitSize("Off");
+        FrmMainForm->SaveUserSettings();
+        QVERIFY(Settings().contains("FitSize=Off\r\n"));
+        Restart();
+        QCOMPARE(frmOption->FitSize(), QString("Off"));
+    }
+    void fitSizeMissingMeansOff() {
+        frmOption->SetFitSize("25 MB");
+        QVERIFY(WriteFileBytes(windows->ConfigFile(SettingsFile), "[USRInfo]\r\nOutDir=/data/out\r\n"));
+        FrmMainForm->LoadUserSettings();
+        QCOMPARE(frmOption->FitSize(), QString("Off"));
     }
 
     void saveWithoutConfigFolderFails() {
