@@ -13,6 +13,10 @@
 #            200, which goes through the limiter)
 #     amr    output type 2 at 176x144: H.263 at the source's 30 fps, AMR-NB
 #            12.2 kbit/s 8000 Hz mono
+#     h264   output type 6 at "Normal Quality" (H.264 in a 1280x720 box at
+#            2500 kbit/s, AAC 160 kbit/s 48000 Hz stereo, volume unchanged),
+#            against HandBrakeCLI -Z "Fast 720p30" -b 2500 (the PSNR of both
+#            against a lossless bicubic scaling of the source to 1280x720)
 #
 # Also prints, per case, the CPU seconds and peak memory (max RSS) of both, the
 # video bitrate against the asked one and the PSNR of each output's picture
@@ -21,7 +25,7 @@
 # after.
 #
 #   Tests/bench/encoder.sh [BUILD_DIR] [WORK_DIR]
-#   PAIRS=9 PAIRS_1080P=5 CASES="640x480 mp4 amr" (the defaults) choose how
+#   PAIRS=9 PAIRS_1080P=5 CASES="640x480 mp4 amr h264" (the defaults) choose how
 #   many pairs and which cases run.
 set -euo pipefail
 
@@ -31,7 +35,7 @@ work=${2:-${TMPDIR:-/tmp}/movarin-encoder-bench}
 encx=$(cd "$build" && pwd)/Movarin/encx
 pairs=${PAIRS:-9}
 pairs_1080p=${PAIRS_1080P:-5}
-cases=${CASES:-640x480 mp4 amr}
+cases=${CASES:-640x480 mp4 amr h264}
 [ -x "$encx" ] || { echo "no encx at $encx (build it first)" >&2; exit 2; }
 command -v ffmpeg >/dev/null || { echo "no ffmpeg on PATH" >&2; exit 2; }
 [ -x /usr/bin/time ] || { echo "no /usr/bin/time (Debian package time)" >&2; exit 2; }
@@ -51,7 +55,8 @@ if [[ " $cases " == *" 640x480 "* ]] && [ ! -s source.mp4 ]; then
   ff -f lavfi -i "testsrc2=size=640x480:rate=30:duration=60" -f lavfi -i "aevalsrc=$tones:s=44100:d=60" \
      -c:v libx264 -preset medium -crf 23 -pix_fmt yuv420p -c:a aac -b:a 128k -shortest source.mp4
 fi
-if [[ " $cases " == *" mp4 "* || " $cases " == *" amr "* ]] && [ ! -s source-1080p-60s.mp4 ]; then
+if [[ " $cases " == *" mp4 "* || " $cases " == *" amr "* || " $cases " == *" h264 "* ]] &&
+   [ ! -s source-1080p-60s.mp4 ]; then
   echo "making the 60 s 1920x1080 source (a few minutes, once)..."
   ff -f lavfi -i "testsrc2=size=1920x1080:rate=30:duration=60" -f lavfi -i "aevalsrc=$tones:s=48000:d=60" \
      -c:v libx264 -preset medium -crf 23 -pix_fmt yuv420p -c:a aac -b:a 128k -shortest source-1080p-60s.mp4
@@ -97,20 +102,27 @@ timed() {
 }
 
 # run_pairs NAME PAIRS ENCX_ARGS... -- FFMPEG_ARGS...: alternating runs, then
+# (FFMPEG_ARGS may instead be "@PROGRAM ARGS...": another peer program), then
 # the median of the pair ratios and each side's median wall and CPU seconds and
 # largest peak memory. A pair in which a run fails (on a shared machine
 # something else may end it) is reported and run again.
 run_pairs() {
   local name=$1 n=$2 encx_args=() ffmpeg_args=() ratios=() ew=() fw=() ec=() fc=() em=() fm=() failures=0 w u s m
+  local peer=ffmpeg peer_command
   shift 2
   while [ "$1" != -- ]; do encx_args+=("$1"); shift; done
   shift
   ffmpeg_args=("$@")
+  peer_command=(ffmpeg -nostdin -y -v error "${ffmpeg_args[@]}")
+  if [[ ${ffmpeg_args[0]} == @* ]]; then
+    peer=${ffmpeg_args[0]#@}
+    peer_command=("$peer" "${ffmpeg_args[@]:1}")
+  fi
   while [ ${#ratios[@]} -lt "$n" ]; do
     : >encx.time
     : >ffmpeg.time
     if ! timed encx.time "$encx" "${encx_args[@]}" ||
-       ! timed ffmpeg.time ffmpeg -nostdin -y -v error "${ffmpeg_args[@]}"; then
+       ! timed ffmpeg.time "${peer_command[@]}"; then
       echo "  a run failed ($(head -1 encx.time) / $(head -1 ffmpeg.time)); the pair runs again" >&2
       ((++failures < 3)) || { echo "$name: too many failed runs" >&2; exit 1; }
       continue
@@ -119,11 +131,11 @@ run_pairs() {
     read -r w u s m < <(tail -1 ffmpeg.time); fw+=("$w") fc+=("$(calc "$u + $s")") fm+=("$m")
     ratios+=("$(calc "${ew[-1]} / $w")")
   done
-  printf '%s: encx/ffmpeg wall %.3f (median of %d alternating pairs; pair ratios %s)\n' "$name" \
+  printf '%s: encx/%s wall %.3f (median of %d alternating pairs; pair ratios %s)\n' "$name" "$peer" \
     "$(median "${ratios[@]}")" "$n" "$(printf '%.2f ' "${ratios[@]}")"
   printf '  %-6s wall %6.2f s  cpu %6.2f s  peak %4d MB (medians; peak the largest)\n' \
     encx "$(median "${ew[@]}")" "$(median "${ec[@]}")" "$(( $(printf '%s\n' "${em[@]}" | sort -g | tail -1) / 1024 ))" \
-    ffmpeg "$(median "${fw[@]}")" "$(median "${fc[@]}")" "$(( $(printf '%s\n' "${fm[@]}" | sort -g | tail -1) / 1024 ))"
+    "${peer:0:6}" "$(median "${fw[@]}")" "$(median "${fc[@]}")" "$(( $(printf '%s\n' "${fm[@]}" | sort -g | tail -1) / 1024 ))"
   printf '  cpu ratio %.3f\n' "$(calc "$(median "${ec[@]}") / $(median "${fc[@]}")")"
 }
 
@@ -185,6 +197,28 @@ if [[ " $cases " == *" amr "* ]]; then
     -i source-1080p-60s.mp4 -vcodec h263 -b:v 128k -vf "scale=176:100,pad=176:144:0:22" -acodec libopencore_amrnb \
     -b:a 12.2k -af "$(volume200 8000 mono)" -ac 1 -ar 8000 -t 60 -f 3gp ffmpeg.3gp
   quality 3gp 128 "crop=176:100:0:22" 30 reference-1080p-amr
+fi
+
+if [[ " $cases " == *" h264 "* ]]; then
+  if command -v HandBrakeCLI >/dev/null; then
+    run_pairs "1080p to h264 Normal" "$pairs_1080p" \
+      -y -i source-1080p-60s.mp4 -vcodec h264 -acodec aac -b 2500 -s 1280x720 -ab 160 -vol 100 -ac 2 -ar 48000 \
+      -ss 00:00:00 -t 60 encx-h264.mp4 -- \
+      @HandBrakeCLI -i source-1080p-60s.mp4 -o handbrake-h264.mp4 -Z "Fast 720p30" -b 2500
+    # Both keep the source's 30 pictures a second: paired by order against
+    # the source scaled without loss in the same run.
+    for output in encx-h264.mp4 handbrake-h264.mp4; do
+      kb=$(kbps "$output" v)
+      printf '  %-18s %sx%s video %s kbit/s (asked 2500, %+.1f%%)  audio %s kbit/s  PSNR %s dB\n' "$output" \
+        $(ffprobe -v error -select_streams v -show_entries stream=width,height -of csv=p=0:s=' ' "$output") \
+        "$kb" "$(calc "($kb - 2500) * 100 / 2500")" "$(kbps "$output" a)" \
+        "$(ffmpeg -nostdin -v info -i "$output" -i source-1080p-60s.mp4 -lavfi \
+          "[1:v]scale=1280:720:flags=bicubic,setpts=N/(30*TB)[b];[0:v]setpts=N/(30*TB)[a];[a][b]psnr" -f null - 2>&1 |
+          sed -n 's/.*PSNR.*average:\([0-9.inf]*\).*/\1/p')"
+    done
+  else
+    echo "h264: no HandBrakeCLI on PATH (Debian package handbrake-cli); skipped"
+  fi
 fi
 
 echo "load average after: $(load)"
