@@ -6,6 +6,7 @@ target_sources(movarin_engine_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/OutputCheck.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ProcessHelpers.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ProgressReading.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TimeLeft.cpp
 )
 target_sources(movarin_engine_gui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/JobLoop.cpp
