@@ -2,6 +2,7 @@
 # and the stop and after-batch actions.
 target_sources(movarin_engine_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/AdvanceSystem.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BatchEndNotice.cpp
   ${CMAKE_CURRENT_LIST_DIR}/EncoderFamily.cpp
   ${CMAKE_CURRENT_LIST_DIR}/OutputCheck.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ProcessHelpers.cpp

@@ -1,12 +1,14 @@
-// The time a batch still needs: the pace shown so far applied to what is
-// left of the cuts, with every file's pauses.
+// What a batch tells the user beside its bars: the time it still needs (the
+// pace shown so far applied to what is left of the cuts, with every file's
+// pauses), and the notice when it ends.
 #include <QtTest>
 
+#include "Engine/BatchEndNotice.h"
 #include "Engine/TimeLeft.h"
 
 Q_DECLARE_METATYPE(QList<double>)
 
-class TimeLeftTest : public QObject {
+class BatchTellingTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -44,7 +46,36 @@ private Q_SLOTS:
         QCOMPARE(left.has_value(), expected >= 0);
         if (left) QCOMPARE(*left, int64_t{expected});
     }
+
+    void endNotice_data() {
+        QTest::addColumn<bool>("windowActive");
+        QTest::addColumn<int>("converted");
+        QTest::addColumn<int>("failed");
+        QTest::addColumn<QString>("summary");  // empty: no notice
+        QTest::addColumn<QString>("body");
+        QTest::newRow("watched, all converted") << true << 3 << 0 << QString() << QString();
+        QTest::newRow("away, all converted") << false << 3 << 0 << "Conversion finished"
+                                             << "3 files converted.";
+        QTest::newRow("away, one file") << false << 1 << 0 << "Conversion finished"
+                                        << "1 file converted.";
+        QTest::newRow("watched, one failed") << true << 2 << 1 << "Conversion finished with failures"
+                                             << "2 files converted, 1 failed.";
+        QTest::newRow("away, all failed") << false << 0 << 2 << "Conversion finished with failures"
+                                          << "No file converted, 2 failed.";
+    }
+
+    void endNotice() {
+        QFETCH(bool, windowActive);
+        QFETCH(int, converted);
+        QFETCH(int, failed);
+        QFETCH(QString, summary);
+        QFETCH(QString, body);
+        QCOMPARE(NoticeWanted(windowActive, failed), !summary.isEmpty());
+        if (summary.isEmpty()) return;
+        QCOMPARE(BatchEndNotice(converted, failed).Summary, summary);
+        QCOMPARE(BatchEndNotice(converted, failed).Body, body);
+    }
 };
 
-QTEST_APPLESS_MAIN(TimeLeftTest)
-#include "tst_timeLeft.moc"
+QTEST_APPLESS_MAIN(BatchTellingTest)
+#include "tst_batchTelling.moc"
