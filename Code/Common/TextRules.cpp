@@ -164,6 +164,10 @@ std::optional<int64_t> SplitClockSeconds(const QString& clock) {
            StrictInteger(parts[2]);
 }
 
+int64_t CutSeconds(const QString& startTime, const QString& endTime) {
+    return SplitClockSeconds(endTime).value_or(0) - SplitClockSeconds(startTime).value_or(0);
+}
+
 int64_t LenientClockSeconds(const QString& clock) {
     const QStringList pieces = SplitText(clock, QLatin1Char(':'));
     static constexpr int64_t weights[] = {3600, 60, 1};

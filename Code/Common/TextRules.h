@@ -34,6 +34,11 @@ int32_t StrictInteger(const QString& text);
 // that is not a whole decimal number raises the integer conversion error.
 std::optional<int64_t> SplitClockSeconds(const QString& clock);
 
+// A row's Cut Time: the seconds from its Start Time to its End Time, each
+// read by SplitClockSeconds, where a time that does not split into three
+// parts counts as 0 (the fallback of an emptied or half-typed cell).
+int64_t CutSeconds(const QString& startTime, const QString& endTime);
+
 // Whole seconds of a clock text read leniently: its first three ":" pieces
 // as hours, minutes and seconds by ParseNumber; a missing piece counts as 0.
 int64_t LenientClockSeconds(const QString& clock);

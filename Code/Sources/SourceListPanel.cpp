@@ -307,8 +307,8 @@ void TSourceListPanel::ShowWholePath(QTreeWidgetItem* row) {
 // of the same path in another letter case is another file.
 void TSourceListPanel::WriteCutTime(QTreeWidgetItem* row) {
     row->setText(dxtrlstclConvertDuration,
-                 Text::FormatClock(Timeline::CutSeconds(row->text(dxtrlSourceFileStartTime),
-                                                        row->text(dxtrlSourceFileEndTime))));
+                 Text::FormatClock(Text::CutSeconds(row->text(dxtrlSourceFileStartTime),
+                                                    row->text(dxtrlSourceFileEndTime))));
 }
 
 void TSourceListPanel::WriteStartTimes(qint64 seconds) {

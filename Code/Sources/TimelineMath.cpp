@@ -77,10 +77,6 @@ TrimCorrection CorrectTypedTimes(const TrimCells& typed) {
     return result;
 }
 
-int64_t CutSeconds(const QString& startTime, const QString& endTime) {
-    return Text::SplitClockSeconds(endTime).value_or(0) - Text::SplitClockSeconds(startTime).value_or(0);
-}
-
 QString EndMarkerClock(int64_t end, int64_t duration) {
     return end < duration ? Text::FormatClock(end) : QString();
 }

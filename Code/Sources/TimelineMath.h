@@ -65,11 +65,6 @@ using Text::StrictInteger;
 // and 7-8), each pair by the strict conversion, as the time editor writes it.
 int64_t FixedClockSeconds(const QString& text);
 
-// A row's Cut Time from its own Start and End Time, each read as hh:mm:ss by
-// the strict conversion (a text that does not split into three parts counts
-// as 0).
-int64_t CutSeconds(const QString& startTime, const QString& endTime);
-
 // The clock text at which the preview of a row pauses and rewinds: the row's
 // End Time, or none when the row ends where its file does (or past it), since
 // the end of the file stops the preview anyway.

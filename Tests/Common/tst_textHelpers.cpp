@@ -212,6 +212,29 @@ private Q_SLOTS:
         QCOMPARE(Text::TextAfterLast(text, delimiter), rest);
     }
 
+    // The one rule for a row's Cut Time, in the list and in the command line.
+    void cutSeconds_data() {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("end");
+        QTest::addColumn<qint64>("seconds");
+        QTest::newRow("a cut") << "00:00:05"
+                               << "00:01:02" << qint64(57);
+        QTest::newRow("hours") << "01:00:00"
+                               << "02:30:15" << qint64(5415);
+        QTest::newRow("empty start counts as 0") << ""
+                                                 << "00:00:30" << qint64(30);
+        QTest::newRow("two-part end counts as 0") << "00:00:10"
+                                                  << "00:30" << qint64(-10);
+        QTest::newRow("end before start") << "00:00:20"
+                                          << "00:00:10" << qint64(-10);
+    }
+    void cutSeconds() {
+        QFETCH(QString, start);
+        QFETCH(QString, end);
+        QFETCH(qint64, seconds);
+        QCOMPARE(qint64(Text::CutSeconds(start, end)), seconds);
+    }
+
     void createUtilityObjects() {
         const TempAppFolder folder;
         CreateUtilityObjects();
