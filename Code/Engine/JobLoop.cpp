@@ -4,6 +4,7 @@
 // batch over to it.
 #include "Engine/JobLoop.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QEvent>
@@ -16,20 +17,24 @@
 #include "Common/FileNames.h"
 #include "Common/PlatformErrors.h"
 #include "Common/ProcessEnd.h"
+#include "Common/TextRules.h"
 #include "Common/UnitCommonLib.h"
 #include "Common/UnitCustomProc.h"
 #include "Common/UtilityObjects.h"
 #include "Engine/AdvanceSystem.h"
+#include "Engine/BatchEndNotice.h"
 #include "Engine/EncoderStart.h"
 #include "Engine/OutputCheck.h"
 #include "Platform/ErrorBox.h"
+#include "Platform/SystemActions.h"
 
 namespace {
 
-// The pauses before and after an encoder starts. They pass in the event
-// loop: the progress dialog repaints and its Stop button answers meanwhile.
-constexpr int PauseBeforeStartMs = 2000;
-constexpr int PauseAfterStartMs = 3000;
+// The pauses before and after an encoder starts (Engine/TimeLeft.h). They
+// pass in the event loop: the progress dialog repaints and its Stop button
+// answers meanwhile.
+constexpr int PauseBeforeStartMs = FilePauseBeforeStartMs;
+constexpr int PauseAfterStartMs = FilePauseAfterStartMs;
 // How often the end of the encoder is looked for; a stop is answered in
 // well under a fifth of a second.
 constexpr int EncoderPollMs = 100;
@@ -51,6 +56,25 @@ QString FileFault(const EncoderExit& exit, const QString& outputPath, const QStr
         return (exit.Exited ? QStringLiteral("the encoder ended with ") : QStringLiteral("the encoder ")) +
                exit.Describe();
     return OutputFault(outputPath, askedSeconds);
+}
+
+// A row's cut for the time left; a cell that cannot be read counts as no
+// time, the file fails on its own later.
+double CutOfRow(const TBatchRow& row) {
+    if (!row.Checked) return 0;
+    try {
+        return static_cast<double>(std::max<int64_t>(Text::CutSeconds(row.StartTime, row.EndTime), 0));
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+// Tells the desktop how the batch went, unless someone was looking at the
+// program's windows as it ended and nothing failed.
+void TellBatchEnded(bool watched, int converted, int failed, const QString& outputFolder) {
+    if (!NoticeWanted(watched, failed)) return;
+    const TBatchEndNotice notice = BatchEndNotice(converted, failed);
+    systemActions().notify(notice.Summary, notice.Body, outputFolder);
 }
 
 void ReportFailures(const QStringList& failures) {
@@ -77,12 +101,19 @@ TBatch::TBatch(QList<TBatchRow> rows, TCommandSettings settings, TAfterBatchChoi
       programFolder(std::move(programFolder)) {
     checkedCount = static_cast<int>(std::count_if(this->rows.cbegin(), this->rows.cend(),
                                                   [](const TBatchRow& row) { return row.Checked; }));
+    for (const TBatchRow& row : this->rows) cuts << CutOfRow(row);
 }
 
 TBatch::~TBatch() = default;
 
 TBatchFigures TBatch::Figures() const {
-    return {parameter.InputFile, checkedCount, filesDone, duration, refreshCount};
+    TBatchPace pace;
+    pace.EncodedSeconds = encodedSeconds;
+    pace.CurrentFileWallSeconds = encoderClock.isValid() ? encoderClock.elapsed() / 1000.0 : 0;
+    pace.EncodingWallSeconds = encodingWallSeconds + pace.CurrentFileWallSeconds;
+    for (qsizetype later = rowIndex + 1; later < rows.size(); ++later)
+        if (rows.at(later).Checked) pace.LaterCuts << cuts.at(later);
+    return {parameter.InputFile, checkedCount, filesDone, duration, refreshCount, pace};
 }
 
 void TBatch::RelayEncoderOutput(const QString& text) {
@@ -123,9 +154,13 @@ QString TBatch::ConvertFile(const QString& source) {
     worker = std::make_unique<TAdvanceSystem>(
         start.CommandLine(), [this](const QString& text) { RelayEncoderOutput(text); }, programFolder);
     worker->start();
+    encoderClock.start();
     ServeEventsFor(PauseAfterStartMs);
     while (worker->EncoderAlive()) ServeEventsFor(EncoderPollMs);
     const EncoderExit exit = ReleaseWorker();
+    encodedSeconds += duration.toDouble();
+    encodingWallSeconds += encoderClock.elapsed() / 1000.0;
+    encoderClock.invalidate();
 
     // A file ended by a stop is the user's choice, not a failure; what it
     // wrote is no complete file.
@@ -136,6 +171,7 @@ QString TBatch::ConvertFile(const QString& source) {
     }
     QString fault = FileFault(exit, outputPath, AvailableSeconds(duration, startTime, source));
     if (fault.isEmpty()) {
+        ++convertedCount;
         Q_EMIT FileConverted(Figures());
         return QString();
     }
@@ -183,7 +219,13 @@ void TBatch::Run() {
     endBatch.dismiss();
     completed = true;
     running = false;
+    // Asked before the progress dialog goes, which leaves no window active
+    // until the desktop activates the main window again.
+    const bool watched = QApplication::activeWindow() != nullptr;
     Q_EMIT Ended();
+    // A batch the user stopped ended before their eyes.
+    if (checkedCount > 0 && !stopped)
+        TellBatchEnded(watched, convertedCount, static_cast<int>(failures.size()), parameter.OutputFolder);
     ReportFailures(failures);
 }
 

@@ -3,6 +3,7 @@
 // from the values that stood when Convert was clicked. It owns its counters,
 // its stop request and the worker of the file being converted, and tells the
 // progress dialog its figures by signals.
+#include <QElapsedTimer>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -41,6 +42,8 @@ public:
     int CheckedCount() const { return checkedCount; }
     // Whether the batch ran to its end with every file it tried converted.
     bool Succeeded() const { return completed && !stopped && filesDone > 0 && filesFailed == 0; }
+    // The files that converted, judged so.
+    int ConvertedCount() const { return convertedCount; }
     // Whether the after-batch actions are to be skipped; cleared when the
     // batch ends.
     bool StopRequested() const { return stopRequested; }
@@ -81,6 +84,14 @@ private:
     int filesDone = 0;
     int filesFailed = 0;
     int checkedCount = 0;
+    int convertedCount = 0;
+    // Each row's cut in seconds (0 for an unticked row), for the time left.
+    QList<double> cuts;
+    // The cut seconds of the files the encoders have ended and the wall time
+    // they took; the running encoder's clock.
+    double encodedSeconds = 0;
+    double encodingWallSeconds = 0;
+    QElapsedTimer encoderClock;
     int rowIndex = 0;
     int refreshCount = 0;
     bool stopped = false;

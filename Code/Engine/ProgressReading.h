@@ -4,6 +4,8 @@
 #include <QString>
 #include <optional>
 
+#include "Engine/TimeLeft.h"
+
 // The busy text turns through the steps 1 to 5; 0 is the step before the first.
 int NextSpinnerStep(int step);
 // Until three seconds of the file are encoded the dialog speaks of installing.
@@ -46,6 +48,9 @@ struct TBatchFigures {
     int FilesDone = 0;
     QString Duration;      // the trim length of the file, in whole seconds
     int RefreshCount = 0;  // the blocks of the file so far, the one handed over included
+    // The batch's pace without the current file's position, which only the
+    // encoder's text gives.
+    TBatchPace Pace;
 };
 
 // What one refresh of the progress dialog reads, and what it makes of it.

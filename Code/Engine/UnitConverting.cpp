@@ -14,6 +14,7 @@
 
 #include "Common/ApplicationTitle.h"
 #include "Common/Controls.h"
+#include "Common/TextRules.h"
 #include "Platform/AccessibleRole.h"
 #include "Platform/ArtPictures.h"
 #include "Platform/Dialogs.h"
@@ -115,6 +116,7 @@ TfrmConverting::TfrmConverting(QWidget* parent)
     FitCaption(lblCurprog, 60);
     ProgressBar1 = MakeBar(this, "ProgressBar1", "Current file progress", 95, lblCurprog);
     lblPersent = MakeLabel(this, "lblPersent", StoppedCounterText, 16, 129);
+    lblTimeLeft = MakeLabel(this, "lblTimeLeft", QString(), 16, 148);
 
     btnStop = new PictureButton("Stop", "Stop", QSize(100, 25), this);
     btnStop->setObjectName("btnStop");
@@ -164,6 +166,7 @@ void TfrmConverting::ShowForFile(const TBatchFigures& latest) {
 
 void TfrmConverting::HideAfterBatch() {
     hide();
+    lblTimeLeft->clear();
     Q_EMIT BatchRunning(false);
 }
 
@@ -178,6 +181,16 @@ void TfrmConverting::ShowEncoderBlock(const QString& text, const TBatchFigures& 
     SetStatusText(text);
     lblCurFileName->setText(figures.File);
     actRefreshProgress->trigger();
+    ShowTimeLeft();
+}
+
+void TfrmConverting::ShowTimeLeft() {
+    TBatchPace pace = figures.Pace;
+    pace.EncodedSeconds += ProgressBar1->value();
+    pace.CurrentFileSecondsLeft = ProgressBar1->maximum() - ProgressBar1->value();
+    const std::optional<int64_t> left = BatchSecondsLeft(pace);
+    lblTimeLeft->setText(left ? QStringLiteral("Time left: ") + Text::FormatClock(*left) : QString());
+    lblTimeLeft->adjustSize();
 }
 
 void TfrmConverting::showEvent(QShowEvent* event) {

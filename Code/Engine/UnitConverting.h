@@ -72,6 +72,8 @@ private:
     QLabel* lblCurprog;
     QProgressBar* ProgressBar1;
     QLabel* lblPersent;
+    // The time the batch still needs, once its encoders have shown a pace.
+    QLabel* lblTimeLeft;
     PictureButton* btnStop;
     QLineEdit* edt1;
     QLineEdit* edt2;
@@ -84,6 +86,7 @@ private:
     // What the batch told the dialog last.
     TBatchFigures figures;
 
+    void ShowTimeLeft();
     // What both ways of stopping do: the dialog goes and the stop is announced.
     void EndBatch(bool byStopButton);
 };

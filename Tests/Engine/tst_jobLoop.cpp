@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "ChildTestRun.h"
+#include "Common/TextRules.h"
 #include "Common/UnitCommonLib.h"
 #include "Common/UtilityObjects.h"
 #include "ConvertingProgram.h"
@@ -74,6 +75,7 @@ QString ClipOf(double seconds) {
 struct ProgressSample {
     QString counter;
     int perFile, perFileMaximum, total, totalMaximum;
+    QString timeLeft;
 };
 
 class ProgressRecorder : public QObject {
@@ -91,7 +93,7 @@ private:
 
     void Take() {
         samples.append({ProgressControl<QLabel>("lblPersent")->text(), perFile->value(), perFile->maximum(),
-                        total->value(), total->maximum()});
+                        total->value(), total->maximum(), ProgressControl<QLabel>("lblTimeLeft")->text()});
     }
 };
 
@@ -245,6 +247,16 @@ private Q_SLOTS:
             totalMost = std::max(totalMost, sample.total);
         }
         QVERIFY2(totalMost >= 100, qPrintable(QString::number(totalMost)));
+        // The time left shows once the encoder has a pace, with the second
+        // file's cut and pauses in it, and shrinks towards the end.
+        QList<int64_t> left;
+        for (const ProgressSample& sample : progress)
+            if (sample.timeLeft.startsWith("Time left: "))
+                left << Text::LenientClockSeconds(sample.timeLeft.mid(QString("Time left: ").size()));
+        QVERIFY2(left.size() >= 2, qPrintable(QString::number(left.size())));
+        QVERIFY2(left.first() > left.last() && left.last() <= 30,
+                 qPrintable(QString("%1 ... %2").arg(left.first()).arg(left.last())));
+        // Someone watched a batch without failures: the desktop is not told.
         QCOMPARE(SystemActions(), QStringList{"openFolder\t" + OutFolder()});
         QVERIFY(Warnings().isEmpty());
     }
@@ -307,6 +319,37 @@ private Q_SLOTS:
         QVERIFY2(batch.elapsed() >= 5000, qPrintable(QString::number(batch.elapsed())));
         QVERIFY(!startedInFirstPause);
         QVERIFY(QFile::exists(app->filePath("started.txt")));
+    }
+
+    // The desktop is told how a batch went when nobody was looking at the
+    // program as it ended, or when a file failed; the notification's action
+    // shows the output folder.
+    void batchEndIsToldWhenNobodyWatchesOrAFileFailed_data() {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<bool>("away");
+        QTest::addColumn<QString>("notice");  // empty: none
+        const QString four = ClipOf(4);
+        QTest::newRow("watched, converted") << "copy:" + four << false << QString();
+        QTest::newRow("away, converted")
+            << "copy:" + four << true << "Conversion finished\t1 file converted.";
+        QTest::newRow("watched, failed")
+            << "exit:1" << false << "Conversion finished with failures\tNo file converted, 1 failed.";
+    }
+
+    void batchEndIsToldWhenNobodyWatchesOrAFileFailed() {
+        QFETCH(QString, script);
+        QFETCH(bool, away);
+        QFETCH(QString, notice);
+        QVERIFY(!script.endsWith("copy:"));  // the clip was made and measured
+        InstallStandin(script);
+        AddRow(app->filePath("clip.mp4"), true, "00:00:04");
+        QVERIFY(QFile::copy(ClipOf(4), app->filePath("clip.mp4")));
+        // The user turns to another program while the encoder runs.
+        if (away) QTimer::singleShot(2500, frmConverting, [] { QApplication::setActiveWindow(nullptr); });
+        Convert();
+        QStringList expected{"openFolder\t" + OutFolder()};
+        if (!notice.isEmpty()) expected << "notify\t" + notice + "\t" + OutFolder();
+        QCOMPARE(SystemActions(), expected);
     }
 
     // The dialog leaves the bars alone on a file's first block and places
@@ -420,7 +463,10 @@ private Q_SLOTS:
         QCOMPARE(Warnings().first().kind, 1);
         QVERIFY2(Warnings().first().text.contains(QFileInfo(source).fileName() + ": " + reason),
                  qPrintable(Warnings().first().text));
-        QCOMPARE(SystemActions().size(), 1);  // the folder is still shown
+        // The folder is still shown; then the desktop is told of the failure.
+        QCOMPARE(SystemActions().size(), 2);
+        QCOMPARE(SystemActions().first(), "openFolder\t" + OutFolder());
+        QVERIFY(SystemActions().last().startsWith("notify\tConversion finished with failures\t"));
     }
 
     void failuresAreListedOnceAndTheBatchGoesOn() {
@@ -632,7 +678,10 @@ private Q_SLOTS:
         QVERIFY(!Warnings().first().text.contains("first.avi"));
         QCOMPARE(MessagesStartingWith("Conversion failed: "),
                  QStringList{"Conversion failed: " + second + " -> 'x1' is not a valid integer value"});
-        QCOMPARE(SystemActions().size(), 1);  // the folder is still shown
+        // The folder is still shown; then the desktop is told of the failure.
+        QCOMPARE(SystemActions().size(), 2);
+        QCOMPARE(SystemActions().first(), "openFolder\t" + OutFolder());
+        QVERIFY(SystemActions().last().startsWith("notify\tConversion finished with failures\t"));
     }
 
     // A power-off the system refuses is told to the user, and the program
