@@ -225,7 +225,7 @@ void TBatch::Run() {
     Q_EMIT Ended();
     // A batch the user stopped ended before their eyes.
     if (checkedCount > 0 && !stopped)
-        TellBatchEnded(watched, convertedCount, static_cast<int>(failures.size()), parameter.OutputFolder);
+        TellBatchEnded(watched, convertedCount, filesFailed, parameter.OutputFolder);
     ReportFailures(failures);
 }
 
