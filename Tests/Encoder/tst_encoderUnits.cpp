@@ -28,6 +28,18 @@ std::vector<std::string> Args(const QString& line) {
     return args;
 }
 
+// A 30 fps output with AAC at 48000 Hz (none for 0 kbit/s).
+FitRequest Request(double megabytes, int seconds, int audioKbps, int askedKbps) {
+    FitRequest r;
+    r.bytes = static_cast<int64_t>(megabytes * 1e6);
+    r.lengthUs = seconds * 1000000LL;
+    r.audioBitsPerSecond = audioKbps * 1000LL;
+    r.audioPacketsPerSecond = audioKbps ? 48000 / 1024.0 : 0;
+    r.videoFramesPerSecond = 30;
+    r.askedVideoKbps = askedKbps;
+    return r;
+}
+
 QString Refusal(const QString& line) {
     try {
         ParseOptions(Args(line));
@@ -390,13 +402,7 @@ private Q_SLOTS:
         QFETCH(int, seconds);
         QFETCH(int, audioKbps);
         QFETCH(int, askedKbps);
-        FitRequest r;
-        r.bytes = static_cast<int64_t>(megabytes * 1e6);
-        r.lengthUs = seconds * 1000000LL;
-        r.audioBitsPerSecond = audioKbps * 1000LL;
-        r.audioPacketsPerSecond = audioKbps ? 48000 / 1024.0 : 0;
-        r.videoFramesPerSecond = 30;
-        r.askedVideoKbps = askedKbps;
+        const FitRequest r = Request(megabytes, seconds, audioKbps, askedKbps);
         const int kbps = FitVideoKbps(r);
         QVERIFY(kbps <= askedKbps);
         const double bytes = (kbps + audioKbps) * 1000.0 / 8 * seconds + ContainerOverheadBytes(r);
@@ -431,13 +437,7 @@ private Q_SLOTS:
         QFETCH(double, megabytes);
         QFETCH(int, seconds);
         QFETCH(QString, reason);
-        FitRequest r;
-        r.bytes = static_cast<int64_t>(megabytes * 1e6);
-        r.lengthUs = seconds * 1000000LL;
-        r.audioBitsPerSecond = 128000;
-        r.audioPacketsPerSecond = 48000 / 1024.0;
-        r.videoFramesPerSecond = 30;
-        r.askedVideoKbps = 2500;
+        const FitRequest r = Request(megabytes, seconds, 128, 2500);
         try {
             FitVideoKbps(r);
             QFAIL("accepted");

@@ -209,8 +209,8 @@ if [[ " $cases " == *" h264 "* ]]; then
     # the source scaled without loss in the same run.
     for output in encx-h264.mp4 handbrake-h264.mp4; do
       kb=$(kbps "$output" v)
-      printf '  %-18s %sx%s video %s kbit/s (asked 2500, %+.1f%%)  audio %s kbit/s  PSNR %s dB\n' "$output" \
-        $(ffprobe -v error -select_streams v -show_entries stream=width,height -of csv=p=0:s=' ' "$output") \
+      printf '  %-18s %s video %s kbit/s (asked 2500, %+.1f%%)  audio %s kbit/s  PSNR %s dB\n' "$output" \
+        "$(ffprobe -v error -select_streams v -show_entries stream=width,height -of csv=p=0:s=x "$output")" \
         "$kb" "$(calc "($kb - 2500) * 100 / 2500")" "$(kbps "$output" a)" \
         "$(ffmpeg -nostdin -v info -i "$output" -i source-1080p-60s.mp4 -lavfi \
           "[1:v]scale=1280:720:flags=bicubic,setpts=N/(30*TB)[b];[0:v]setpts=N/(30*TB)[a];[a][b]psnr" -f null - 2>&1 |
