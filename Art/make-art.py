@@ -275,7 +275,7 @@ def background():
         f'A{r} {r} 0 0 1 {x} {y + h - r} Z" fill="{GROUND_DARK}"/>\n'
     )
     body += (
-        f'  <text x="{x + w - 16}" y="437" text-anchor="end" font-family="{FONT}" font-size="10" '
+        f'  <text x="{x + w - 34}" y="437" text-anchor="end" font-family="{FONT}" font-size="10" '
         f'fill="{MUTED}">MP4 · 3GPP · 3GPP2</text>\n'
     )
     # Wells: the video window, the timeline, the clock, the list.

@@ -3,6 +3,8 @@
 // drawn at the size a window or button asks for, sharp on every screen.
 #include <QBitmap>
 #include <QPixmap>
+#include <QRect>
+#include <QSize>
 #include <QString>
 
 // The device pixel ratio art is drawn for: the highest of the screens (2 on
@@ -18,4 +20,10 @@ QPixmap ArtPixmap(const QString& name, const QSize& size, qreal ratio = ArtPixel
 // The outline a window takes from its picture: its non-transparent pixels,
 // in logical pixels whatever ratio the picture was drawn at; a pixel the
 // art covers at least half of is inside.
+// The picture drawn larger as nine slices: the corners as they are, the
+// band `stretch` (in logical pixels) drawn wider and taller, the edges
+// beside it stretched one way only. A band of one colour across the picture
+// keeps the result as sharp as the picture at any size and pixel ratio.
+QPixmap NineSlice(const QPixmap& picture, const QRect& stretch, const QSize& size);
+
 QBitmap ArtOutline(const QPixmap& picture);

@@ -67,15 +67,13 @@ void TFrmMainForm::resizeEvent(QResizeEvent* event) {
     FormResize();
 }
 
-// The window is its picture: the outline is cut from it and every control
-// has its fixed place on it, and without a frame the user has no edge to
-// drag. So the smallest size the window may take is the whole of its client
-// area, which is also the largest: a height of 519, taller than the 454 the
-// controls and the outline need, would only add a strip below the outline
-// that nobody sees and that pushes the visible window off the middle of the
-// screen.
+// The window is its picture, which grows with it (NineSlice): the
+// smallest size is the picture's own, the client area the controls and the
+// outline need. Larger, the list takes the new room; the preview and the
+// output settings keep their size.
 void TFrmMainForm::FormResize() {
-    setFixedSize(ClientSize);
+    setMinimumSize(ClientSize);
+    FitPictureAndControls();
 }
 
 void TFrmMainForm::closeEvent(QCloseEvent* event) {

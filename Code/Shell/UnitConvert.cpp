@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPainter>
+#include <QSizeGrip>
 #include <QTimer>
 #include <QTreeWidgetItem>
 
@@ -37,6 +38,9 @@ TFrmMainForm* FrmMainForm = nullptr;
 namespace {
 
 const QSize BackgroundSize(686, 486);
+// The column and the row of the picture that grow with the window: the gap
+// between the preview and the output settings, and a row through the list.
+const QRect StretchBand(282, 350, 2, 1);
 
 const QColor TitleColour(Qt::white);
 const QColor LabelColour(119, 192, 46);
@@ -84,8 +88,12 @@ TFrmMainForm::TFrmMainForm(QWidget* parent) : QWidget(parent, Qt::Window | Qt::F
     // as it meets a window with a frame; a plain widget would be a mere panel.
     AnnounceClassAs("TFrmMainForm", QAccessible::Window);
     FormResize();
+    // At its least size until the user's settings say otherwise; Qt would
+    // make it as large as its controls reach.
+    resize(ClientSize);
     setFont(LetteringFont(LabelPixels));
-    background = ArtPixmap("Background", BackgroundSize);
+    leastBackground = ArtPixmap("Background", BackgroundSize);
+    background = leastBackground;
     if (!background.isNull()) setMask(ArtOutline(background));
     new WindowDrag(this);
     new KeyPreview(this, [this](const QKeyEvent& key) { FormKeyDown(key.key(), key.modifiers()); });
@@ -122,6 +130,32 @@ TFrmMainForm::TFrmMainForm(QWidget* parent) : QWidget(parent, Qt::Window | Qt::F
     sourceList->SetInitDirStore([] { return CustomProc->LoadInitDir(); },
                                 [](const QString& folder) { CustomProc->SaveInitDir(folder); });
     ChainTabOrder();
+
+    // Without a frame, the window is made larger by its corner grip.
+    auto* grip = Placed(new QSizeGrip(this), "grpWindowSize", {664, 425, 14, 14});
+    grip->setAccessibleName("Resize window");
+    for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        placesAtLeastSize.insert(control, control->geometry());
+}
+
+// The picture drawn at the window's size; controls right of the growing
+// column move with the right edge, those below the growing row with the
+// bottom, and the source list grows both ways.
+void TFrmMainForm::FitPictureAndControls() {
+    if (leastBackground.isNull()) return;
+    const QSize grown = (size() - ClientSize).expandedTo(QSize(0, 0));
+    background = NineSlice(leastBackground, StretchBand, BackgroundSize + grown);
+    setMask(ArtOutline(background));
+    for (auto place = placesAtLeastSize.cbegin(); place != placesAtLeastSize.cend(); ++place) {
+        QRect at = place.value();
+        if (place.key() == sourceList) {
+            at.setSize(at.size() + grown);
+        } else {
+            if (at.left() >= StretchBand.right()) at.translate(grown.width(), 0);
+            if (at.top() >= StretchBand.bottom()) at.translate(0, grown.height());
+        }
+        place.key()->setGeometry(at);
+    }
 }
 
 // Tab goes from the list and its commands to Convert, the preview, the

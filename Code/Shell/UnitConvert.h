@@ -6,6 +6,7 @@
 // connects the signals between them and the Options and progress dialogs.
 // Its controls are its own; the program-wide objects read what the user
 // chose there through TConversionChoices.
+#include <QHash>
 #include <QList>
 #include <QPixmap>
 #include <QPointer>
@@ -52,7 +53,8 @@ public:
     // The caption with the product name and version, also in the title label.
     void SetTitle(const QString& caption);
     // The user settings kept between runs in Config/UserSettings.ini: the
-    // output folder and the two after-batch choices (Code/Shell/UserSettings.cpp).
+    // output folder, the two after-batch choices and the window's size
+    // (Code/Shell/UserSettings.cpp).
     void LoadUserSettings();
     void SaveUserSettings() const;
 
@@ -127,6 +129,7 @@ private:
     void MakeTitleArea();
     void MakeOutputSettings();
     void ChainTabOrder();
+    void FitPictureAndControls();
     // The start-up fill: the output-type and quality combos, the Options
     // dialog's option combos, then the user settings.
     void FillOptionLists();
@@ -134,7 +137,9 @@ private:
     // chosen here.
     void ApplyOutputTypeAndQuality();
 
-    QPixmap background;
+    QPixmap leastBackground;  // the window's picture at its least size
+    QPixmap background;       // and at the window's size
+    QHash<QWidget*, QRect> placesAtLeastSize;
     QLabel* Label5 = nullptr;
     QLabel* lblTitle = nullptr;
     QLabel* lblBatchEnd = nullptr;

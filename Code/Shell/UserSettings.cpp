@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QLineEdit>
 
+#include "Common/Controls.h"
 #include "Common/FileNames.h"
 #include "Common/IniFile32.h"
 #include "Common/UnitCustomProc.h"
@@ -24,6 +25,8 @@ const QString ShowFolderKey = QStringLiteral("SHWDDir");
 const QString ShutdownKey = QStringLiteral("SHUTDOWN");
 const QString InitDirKey = QStringLiteral("InitDir");
 const QString FitSizeKey = QStringLiteral("FitSize");
+const QString WidthKey = QStringLiteral("WindowWidth");
+const QString HeightKey = QStringLiteral("WindowHeight");
 const QString OnText = QStringLiteral("1");
 const QString OffText = QStringLiteral("0");
 
@@ -55,6 +58,13 @@ void TFrmMainForm::LoadUserSettings() {
     edtOutputFolder->setText(ReadSetting(OutDirKey, edtOutputFolder->text()));
     // Settings written before there was a fit fit nothing.
     if (options) options->SetFitSize(ReadSetting(FitSizeKey, FitSizeOff));
+    // The size the user gave the window, never under its least one; none
+    // stored (or no number) keeps the least size.
+    const QSize stored(ReadSetting(WidthKey, OffText).toInt(), ReadSetting(HeightKey, OffText).toInt());
+    if (stored.width() > ClientSize.width() || stored.height() > ClientSize.height()) {
+        resize(stored.expandedTo(ClientSize));
+        CentreOnScreen(this);
+    }
 }
 
 void TFrmMainForm::SaveUserSettings() const {
@@ -64,6 +74,11 @@ void TFrmMainForm::SaveUserSettings() const {
     // A user who never fitted keeps the file as it was before there was a fit.
     if (options && (options->FitSize() != FitSizeOff || !ReadSetting(FitSizeKey, QString()).isEmpty()))
         WriteSetting(FitSizeKey, options->FitSize());
+    // A window never made larger keeps the file as it was before it could be.
+    if (size() != ClientSize || !ReadSetting(WidthKey, QString()).isEmpty()) {
+        WriteSetting(WidthKey, QString::number(width()));
+        WriteSetting(HeightKey, QString::number(height()));
+    }
 }
 
 QString TCustomProc::LoadInitDir() {

@@ -174,7 +174,10 @@ TSourceListPanel::TSourceListPanel(QWidget* parent) : QWidget(parent) {
 
     // The grid and its commands beside it, placed from the panel's top left
     // corner.
-    setFixedSize(648, 128);
+    // At its least size; the window makes it larger with itself, and the
+    // list takes what it gains.
+    setMinimumSize(648, 128);
+    resize(minimumSize());
     dxTreeSourceFileInfo->setGeometry(0, 0, 539, 127);
     dlgOpenSourceFile = new TOpenSourceDialog(this);
     btnOpenFile = PictureCommand(this, "btnOpenFile", "OpenFile", "Add files", {548, 0, 100, 25}, "Ctrl + O");
@@ -203,6 +206,16 @@ TSourceListPanel::TSourceListPanel(QWidget* parent) : QWidget(parent) {
         colours.setColor(QPalette::Inactive, role, colours.color(QPalette::Active, role));
     grid->setPalette(colours);
     new SourceGridEvents(this, grid);
+}
+
+// The list fills the panel but for the commands' column, which keeps to the
+// right edge.
+void TSourceListPanel::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    const int commandsLeft = width() - btnOpenFile->width();
+    dxTreeSourceFileInfo->setGeometry(0, 0, commandsLeft - 9, height() - 1);
+    for (QAbstractButton* command : {btnOpenFile, btnRemoveFile, btnClearFile})
+        command->move(commandsLeft, command->y());
 }
 
 QList<QWidget*> TSourceListPanel::TabStops() const {

@@ -86,6 +86,9 @@ Q_SIGNALS:
     void StartTimeWritten(qint64 seconds);
     void EndTimeWritten(const TSelectedSource& row);
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     QTreeWidget* dxTreeSourceFileInfo;
     QAbstractButton* btnOpenFile;

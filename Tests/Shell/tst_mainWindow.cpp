@@ -325,19 +325,53 @@ private Q_SLOTS:
                      qPrintable(QString("%1,%2").arg(outside.x()).arg(outside.y())));
     }
 
-    // The window cannot be made smaller, nor larger, than its picture.
-    void resizingIsRefused_data() {
+    // The window cannot be made smaller than its picture. Larger, the list
+    // takes the new room, the preview and the output settings keep their
+    // size, and the outline follows the window's edges.
+    void windowGrowsWithTheList_data() {
         QTest::addColumn<QSize>("asked");
-        QTest::newRow("smaller than 686 × 519") << QSize(600, 400);
-        QTest::newRow("686 × 519") << QSize(686, 519);
-        QTest::newRow("larger") << QSize(900, 700);
+        QTest::addColumn<QSize>("got");
+        QTest::newRow("smaller") << QSize(600, 400) << QSize(690, 454);
+        QTest::newRow("narrower, taller") << QSize(600, 700) << QSize(690, 700);
+        QTest::newRow("1000 x 760") << QSize(1000, 760) << QSize(1000, 760);
     }
-    void resizingIsRefused() {
+    void windowGrowsWithTheList() {
         QFETCH(QSize, asked);
+        QFETCH(QSize, got);
         ShownProgram program;
-        FrmMainForm->resize(asked);
-        QCOMPARE(FrmMainForm->size(), QSize(690, 454));
         QCOMPARE(FrmMainForm->minimumSize(), QSize(690, 454));
+        auto* grid = MainControl<QTreeWidget>("dxTreeSourceFileInfo");
+        QWidget* settings = MainControl<QWidget>("cbbOutputFiletype");
+        QWidget* convert = MainControl<QWidget>("btnConvert");
+        QWidget* add = MainControl<QWidget>("btnOpenFile");
+        const QSize listBefore = grid->size();
+        const QRect previewBefore = PlaceInWindow(PreviewPanel());
+        const QRect settingsBefore = PlaceInWindow(settings);
+        const QRect convertBefore = PlaceInWindow(convert);
+        const QRect addBefore = PlaceInWindow(add);
+        FrmMainForm->resize(asked);
+        QCOMPARE(FrmMainForm->size(), got);
+        const QSize grown = got - QSize(690, 454);
+        QCOMPARE(grid->size(), listBefore + grown);
+        QCOMPARE(PlaceInWindow(PreviewPanel()), previewBefore);
+        QCOMPARE(PlaceInWindow(settings), settingsBefore.translated(grown.width(), 0));
+        QCOMPARE(PlaceInWindow(convert), convertBefore.translated(grown.width(), grown.height()));
+        QCOMPARE(PlaceInWindow(add), addBefore.translated(grown.width(), 0));
+        const QRegion outline = FrmMainForm->mask();
+        QVERIFY(outline.contains(QPoint(got.width() - 10, got.height() - 30)));
+        QVERIFY(!outline.contains(QPoint(got.width() - 5, 200)));
+        QVERIFY(!outline.contains(QPoint(345, got.height() - 11)));
+    }
+
+    // The size the user gave the window comes back with the user settings.
+    void windowSizeIsKeptWithTheSettings() {
+        ShownProgram program;
+        FrmMainForm->resize(1000, 760);
+        FrmMainForm->SaveUserSettings();
+        QCOMPARE(Setting(program.app.filePath("Config/UserSettings.ini"), "WindowWidth"), QString("1000"));
+        FrmMainForm->resize(700, 500);
+        FrmMainForm->LoadUserSettings();
+        QCOMPARE(FrmMainForm->size(), QSize(1000, 760));
     }
 
     // Where the window system has no move of its own to offer (as here), the
