@@ -204,9 +204,12 @@ void TfrmConverting::showEvent(QShowEvent* event) {
 }
 
 void TfrmConverting::closeEvent(QCloseEvent* event) {
-    FormClose();
-    // Whatever the answer, the dialog is hidden; on No the encoder goes on.
-    event->accept();
+    // On No the dialog stays: the batch goes on, and the main window, which
+    // is disabled meanwhile, has nothing else to show or stop it with.
+    if (FormClose())
+        event->accept();
+    else
+        event->ignore();
 }
 
 void TfrmConverting::FormShow() {
@@ -255,9 +258,10 @@ void TfrmConverting::btnStop1Click() {
     lblPersent->adjustSize();
 }
 
-void TfrmConverting::FormClose() {
-    if (!dialogs().askYesNo(ApplicationTitle(), "Are you sure to stop processing ?")) return;
+bool TfrmConverting::FormClose() {
+    if (!dialogs().askYesNo(ApplicationTitle(), "Are you sure to stop processing ?")) return false;
     EndBatch(false);
+    return true;
 }
 
 void TfrmConverting::EndBatch(bool byStopButton) {

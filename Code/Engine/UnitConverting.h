@@ -49,7 +49,8 @@ public:
     void tmrChangingTimer();
     void actRefreshProgressExecute();
     void btnStop1Click();
-    void FormClose();
+    // The close box: asks, and stops the batch on Yes; whether it did.
+    bool FormClose();
 
 Q_SIGNALS:
     // While a batch runs the window it was started from is disabled.

@@ -195,13 +195,13 @@ private Q_SLOTS:
         QCOMPARE(LogLines("Get Process id error."), 0);
     }
 
-    void closeBoxHidesWhateverTheAnswer_data() {
+    void closeBoxStopsOnlyOnYes_data() {
         QTest::addColumn<bool>("yes");
         QTest::newRow("no") << false;
         QTest::newRow("yes") << true;
     }
 
-    void closeBoxHidesWhateverTheAnswer() {
+    void closeBoxStopsOnlyOnYes() {
         QFETCH(bool, yes);
         OwnProcessesTable guard;
         ScriptedDialogs answers;
@@ -212,11 +212,14 @@ private Q_SLOTS:
         frmConverting->close();
         QCOMPARE(answers.calls.size(), 1);
         QCOMPARE(answers.calls.first().text, QString("Are you sure to stop processing ?"));
-        QVERIFY(!frmConverting->isVisible());
+        // On No the dialog stays, the only window that can show or stop the batch.
+        QCOMPARE(frmConverting->isVisible(), !yes);
         QCOMPARE(stops.size(), yes ? 1 : 0);
         QCOMPARE(FrmMainForm->isEnabled(), yes);
         // only the Stop button skips the after-batch actions
         if (yes) QCOMPARE(stops.first().first().toBool(), false);
+        frmConverting->hide();
+        FrmMainForm->setEnabled(true);
     }
 };
 
