@@ -45,8 +45,7 @@ struct TOptionTexts {
 // Everything the encoder command line of a file is built from besides the
 // file itself, read afresh for each file.
 struct TCommandSettings {
-    QList<TSourceTrim> Rows;  // the source list, in list order
-    int OutputType = -1;      // the position chosen in the output-type combo
+    int OutputType = -1;  // the position chosen in the output-type combo
     TOptionTexts Options;
     QString OutputFolder;  // as the output-folder box shows it
 };

@@ -1,6 +1,7 @@
 #include "Engine/CommandBuilder.h"
 
 #include <QDir>
+#include <algorithm>
 
 #include "Common/EncoderNames.h"
 #include "Common/FileNames.h"
@@ -83,16 +84,14 @@ QString OutputExtension(int outputTypeIndex) {
 }
 
 int RowsOfPath(const QList<TSourceTrim>& rows, const QString& path) {
-    int count = 0;
-    for (const TSourceTrim& row : rows)
-        if (Text::SamePathIgnoringCase(row.Path, path)) ++count;
-    return count;
+    return static_cast<int>(std::count_if(rows.cbegin(), rows.cend(),
+                                          [&path](const TSourceTrim& row) { return row.Path == path; }));
 }
 
 QString TrimStartOf(const QList<TSourceTrim>& rows, const QString& path) {
     QString start;
     for (const TSourceTrim& row : rows)
-        if (Text::SamePathIgnoringCase(row.Path, path)) start = row.StartTime;
+        if (row.Path == path) start = row.StartTime;
     return start;
 }
 
@@ -101,7 +100,7 @@ QString TrimDurationOf(const QList<TSourceTrim>& rows, const QString& path) {
     int64_t end = 0;
     QString duration;
     for (const TSourceTrim& row : rows) {
-        if (!Text::SamePathIgnoringCase(row.Path, path)) continue;
+        if (row.Path != path) continue;
         start = Text::SplitClockSeconds(row.StartTime).value_or(start);
         end = Text::SplitClockSeconds(row.EndTime).value_or(end);
         duration = QString::number(end - start);
@@ -119,12 +118,15 @@ QString PrepareOutputFolder(const QString& folder, const TAppFunc& log) {
     return prepared;
 }
 
-TBuiltCommand ComposeCommandLine(const TCommandSettings& settings, const QString& path,
+TBuiltCommand ComposeCommandLine(const TCommandSettings& settings, const TSourceTrim& source,
                                  const QString& programFolder, TFileFunc& files, const TAppFunc& log) {
     TBuiltCommand built;
     TConvertParameterStruct& p = built.Parameter;
-    built.StartTime = TrimStartOf(settings.Rows, path);
-    built.Duration = TrimDurationOf(settings.Rows, path);
+    const QString& path = source.Path;
+    // The file's own row, not the rows that name it: two rows are two cuts,
+    // even of one file or of names that differ only in case.
+    built.StartTime = TrimStartOf({source}, path);
+    built.Duration = TrimDurationOf({source}, path);
     p.TimeRange = built.StartTime.isEmpty() || built.Duration.isEmpty()
                       ? QString()
                       : " -ss " + built.StartTime + " -t " + built.Duration;

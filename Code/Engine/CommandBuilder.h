@@ -35,7 +35,7 @@ QString OutputTypeOption(int outputTypeIndex);
 QString FormatOption(int outputTypeIndex);
 QString OutputExtension(int outputTypeIndex);
 
-// How many rows name the file, in any case of a to z.
+// How many rows name the file; paths differing only in case name different files.
 int RowsOfPath(const QList<TSourceTrim>& rows, const QString& path);
 // The Start Time of the last row that names the file; empty when none does.
 QString TrimStartOf(const QList<TSourceTrim>& rows, const QString& path);
@@ -57,12 +57,12 @@ struct TBuiltCommand {
     QString Duration;   // the trim length in whole seconds
 };
 
-// Builds the line for `path`: its trim times from the rows, the options and
+// Builds the line for the file of `source`: its trim times from that row, the options and
 // output type from the settings, the encoder from the program folder (mxenc
 // and the one-line script for RealMedia, encx for the rest), and an output
 // name not yet taken in the output folder. Writes the script for every
 // file, prepares the output folder and logs it.
-TBuiltCommand ComposeCommandLine(const TCommandSettings& settings, const QString& path,
+TBuiltCommand ComposeCommandLine(const TCommandSettings& settings, const TSourceTrim& source,
                                  const QString& programFolder, TFileFunc& files, const TAppFunc& log);
 
 }  // namespace Command

@@ -8,9 +8,9 @@
 #include "Engine/CommandBuilder.h"
 #include "Engine/JobLoop.h"
 
-QString TBatch::BuildCommandLine(const QString& path) {
-    const Command::TBuiltCommand built =
-        Command::ComposeCommandLine(settings, path, programFolder, *FileFunc, *AppFunc);
+QString TBatch::BuildCommandLine(const TBatchRow& row) {
+    const Command::TBuiltCommand built = Command::ComposeCommandLine(
+        settings, {row.Path, row.StartTime, row.EndTime}, programFolder, *FileFunc, *AppFunc);
     startTime = built.StartTime;
     duration = built.Duration;
     parameter = built.Parameter;

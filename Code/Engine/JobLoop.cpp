@@ -49,9 +49,16 @@ void RemoveStoppedOutput(const QString& outputPath) {
     QFile::remove(PartialPathOf(outputPath));
 }
 
+// Enough of the end of a file's encoder output to hold its last lines.
+constexpr qsizetype KeptOutputChars = 4096;
+
 // Why the file just converted does not count as converted; empty when it does.
-QString FileFault(const EncoderExit& exit, const QString& outputPath, const QString& askedSeconds) {
+// A failed encoder's own reason says more than its exit status; an encoder
+// ended by a signal had no say in its end.
+QString FileFault(const EncoderExit& exit, const QString& encoderReason, const QString& outputPath,
+                  const QString& askedSeconds) {
     if (!exit.Started) return QStringLiteral("the encoder could not be started");
+    if (exit.Exited && exit.ExitCode != 0 && !encoderReason.isEmpty()) return encoderReason;
     if (!exit.Succeeded())
         return (exit.Exited ? QStringLiteral("the encoder ended with ") : QStringLiteral("the encoder ")) +
                exit.Describe();
@@ -75,6 +82,10 @@ void TellBatchEnded(bool watched, int converted, int failed, const QString& outp
     if (!NoticeWanted(watched, failed)) return;
     const TBatchEndNotice notice = BatchEndNotice(converted, failed);
     systemActions().notify(notice.Summary, notice.Body, outputFolder);
+}
+
+void WarnNothingTicked() {
+    TCommonLib::ShowMessageBox(QStringLiteral("Please tick the files to convert."), 1);
 }
 
 void ReportFailures(const QStringList& failures) {
@@ -123,7 +134,7 @@ void TBatch::RelayEncoderOutput(const QString& text) {
 }
 
 void TBatch::TakeEncoderBlock(const QString& text) {
-    lastBlockOfFile = text;
+    outputOfFile = (outputOfFile + text).right(KeptOutputChars);
     ++refreshCount;
     Q_EMIT Progress(text, Figures());
 }
@@ -138,8 +149,9 @@ EncoderExit TBatch::ReleaseWorker() {
     return exit;
 }
 
-QString TBatch::ConvertFile(const QString& source) {
-    commandLine = BuildCommandLine(source);
+QString TBatch::ConvertFile(const TBatchRow& row) {
+    const QString& source = row.Path;
+    commandLine = BuildCommandLine(row);
     AppFunc->WriteLog("parameter: " + commandLine);
     refreshCount = 0;
     Q_EMIT FileStarting(Figures());
@@ -150,7 +162,7 @@ QString TBatch::ConvertFile(const QString& source) {
     if (stopped) return QString();
     const TEncoderStart start(parameter, source, *FileFunc);
     AppFunc->WriteLog("start: " + start.CommandLine());
-    lastBlockOfFile.clear();
+    outputOfFile.clear();
     worker = std::make_unique<TAdvanceSystem>(
         start.CommandLine(), [this](const QString& text) { RelayEncoderOutput(text); }, programFolder);
     worker->start();
@@ -169,14 +181,15 @@ QString TBatch::ConvertFile(const QString& source) {
         RemoveStoppedOutput(outputPath);
         return QString();
     }
-    QString fault = FileFault(exit, outputPath, AvailableSeconds(duration, startTime, source));
+    const QString reason = EncoderReason(outputOfFile, QFileInfo(parameter.EncoderFile).fileName());
+    QString fault = FileFault(exit, reason, outputPath, AvailableSeconds(duration, startTime, source));
     if (fault.isEmpty()) {
         ++convertedCount;
         Q_EMIT FileConverted(Figures());
         return QString();
     }
     AppFunc->WriteLog("Conversion failed: " + source + " -> " + fault +
-                      " | last encoder text: " + LatestLine(lastBlockOfFile));
+                      " | last encoder text: " + LatestLine(outputOfFile));
     return fault;
 }
 
@@ -190,13 +203,17 @@ void TBatch::Run() {
     });
     if (rows.isEmpty()) {
         CommonLib->WarnEmptyList();
+    } else if (checkedCount == 0) {
+        // A batch of no file converts nothing, so nothing may follow it
+        // either: no folder is opened and the computer is not switched off.
+        WarnNothingTicked();
     } else {
         for (rowIndex = 0; rowIndex < rows.size() && !stopped; ++rowIndex) {
             const TBatchRow& row = rows.at(rowIndex);
             if (!row.Checked) continue;
             QString fault;
             try {
-                fault = ConvertFile(row.Path);
+                fault = ConvertFile(row);
             } catch (const std::exception& error) {
                 // An error with one file (a stored value that cannot be read,
                 // a log that cannot be written) fails that file, not the batch.

@@ -29,7 +29,8 @@ public:
     TBatch& operator=(const TBatch&) = delete;
 
     // Converts every checked row in turn; then the after-batch actions and
-    // the report of the files that did not convert.
+    // the report of the files that did not convert. With no row checked it
+    // only asks the user to tick some.
     void Run() override;
     // A stop asked for in the progress dialog: no further file starts and the
     // encoder of the file being converted is ended. The Stop button also
@@ -61,12 +62,12 @@ Q_SIGNALS:
     void Ended();
 
 private:
-    // The encoder command line for one source row; sets the file's trim
-    // start, its length and the parameter record.
-    QString BuildCommandLine(const QString& path);
-    // Converts one file; why it does not count as converted, empty when it
-    // does or when the batch was stopped.
-    QString ConvertFile(const QString& source);
+    // The encoder command line for one source row, from that row's own trim
+    // cells; sets the file's trim start, its length and the parameter record.
+    QString BuildCommandLine(const TBatchRow& row);
+    // Converts the file of one row; why it does not count as converted,
+    // empty when it does or when the batch was stopped.
+    QString ConvertFile(const TBatchRow& row);
     // Called on the worker thread with each block of encoder output; hands
     // the block to the user-interface thread, never waiting for it.
     void RelayEncoderOutput(const QString& text);
@@ -102,7 +103,8 @@ private:
     QString startTime;
     QString duration;
     TConvertParameterStruct parameter;
-    // The last block the current file's encoder wrote, for the log of a failure.
-    QString lastBlockOfFile;
+    // The end of what the current file's encoder wrote: its last line for the
+    // log of a failure, and its reason when it failed.
+    QString outputOfFile;
     std::unique_ptr<TAdvanceSystem> worker;
 };

@@ -62,6 +62,26 @@ QString LatestLine(const QString& block) {
     return QString();
 }
 
+QString EncoderReason(const QString& output, const QString& program) {
+    // Lines are read back from the end; a line's own end tells what it is, and
+    // output that stops without one ends a message.
+    const auto endsLine = [](QChar c) { return c == u'\r' || c == u'\n'; };
+    qsizetype end = output.size();
+    while (end > 0) {
+        const QChar ending = output.at(end - 1);
+        const qsizetype textEnd = endsLine(ending) ? end - 1 : end;
+        qsizetype start = textEnd;
+        while (start > 0 && !endsLine(output.at(start - 1))) --start;
+        const QString line = output.mid(start, textEnd - start).trimmed();
+        end = start;
+        if (line.isEmpty()) continue;
+        if (ending == u'\r') return QString();
+        const QString prefix = program + QStringLiteral(": ");
+        return line.startsWith(prefix) ? line.mid(prefix.size()).trimmed() : line;
+    }
+    return QString();
+}
+
 ProgressField ProgressFieldOf(const QString& statusText) {
     ProgressField result;
     if (statusText.isEmpty()) return result;

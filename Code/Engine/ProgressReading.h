@@ -25,6 +25,11 @@ std::optional<int> PerFileMaximum(const QString& duration);
 // line; lines end in "\r" (status lines) or "\n" (messages).
 QString LatestLine(const QString& block);
 
+// Why a failed encoder said it failed: the last non-empty line of its output
+// when that line is a message ("\n") and not a status line ("\r"), without
+// the "<program>: " it starts with. Empty when the encoder said nothing.
+QString EncoderReason(const QString& output, const QString& program);
+
 // The field of a status text that carries the encoded time.
 struct ProgressField {
     bool Found = false;  // the text has enough fields for its layout

@@ -287,8 +287,7 @@ QList<TSourceTrim> TFrmMainForm::SourceTrims() const {
 }
 
 TCommandSettings TFrmMainForm::CommandSettings() const {
-    return {.Rows = SourceTrims(),
-            .OutputType = cbbOutputFiletype->currentIndex(),
+    return {.OutputType = cbbOutputFiletype->currentIndex(),
             .Options = options ? options->OptionTexts() : TOptionTexts(),
             .OutputFolder = edtOutputFolder->text()};
 }

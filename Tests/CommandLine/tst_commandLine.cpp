@@ -49,13 +49,23 @@ class CommandLineTest : public QObject {
     QString OutFolder() const { return app->path() + "Out/"; }
     QString ScriptPath() const { return app->path() + "VideoFile.avs"; }
 
-    // A row as the source list holds it: "start end" trim texts.
+    // The source list's rows, each with its "start end" trim texts.
+    QList<TSourceTrim> rows;
+
     void AddRow(const QString& path, const QString& start, const QString& end) {
-        settings.Rows.append({path, start, end});
+        rows.append({path, start, end});
     }
 
+    Command::TBuiltCommand Build(const TSourceTrim& row) {
+        return Command::ComposeCommandLine(settings, row, programFolder, files, log);
+    }
+
+    // The line of the first row added for `path`; a path without one is a
+    // row whose trim cells are empty.
     Command::TBuiltCommand Build(const QString& path) {
-        return Command::ComposeCommandLine(settings, path, programFolder, files, log);
+        for (const TSourceTrim& row : rows)
+            if (row.Path == path) return Build(row);
+        return Build(TSourceTrim{path, {}, {}});
     }
 
     // {exe} is the program folder and {out} the output folder, both with "/".
@@ -76,6 +86,7 @@ private Q_SLOTS:
         QVERIFY(app->isValid());
         programFolder = app->path();
         settings = TCommandSettings();
+        rows.clear();
         settings.OutputType = 0;
         settings.Options = ExampleOptions();
         settings.OutputFolder = OutFolder();
@@ -464,59 +475,84 @@ private Q_SLOTS:
         QCOMPARE(Build("/clips/holiday.avi").Line, Expand(line));
     }
 
-    // Rows are "path|start|end"; the expected start and duration texts are
-    // also what the time range is made of.
+    // Rows are "path|start|end": the trim the list holds for a path, as
+    // TCustomProc looks it up. Paths differing only in case are other files.
     void trimTimes_data() {
         QTest::addColumn<QStringList>("rows");
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("start");
         QTest::addColumn<QString>("duration");
-        QTest::addColumn<QString>("timeRange");
         QTest::newRow("whole length still trims") << QStringList{"/c/a.avi|00:00:00|00:05:00"} << "/c/a.avi"
                                                   << "00:00:00"
-                                                  << "300"
-                                                  << " -ss 00:00:00 -t 300";
-        QTest::newRow("last of two rows wins, any case")
-            << QStringList{"/c/Holiday.avi|00:00:05|00:00:20", "/C/HOLIDAY.AVI|00:00:10|00:01:45",
+                                                  << "300";
+        QTest::newRow("last of two rows of the path wins")
+            << QStringList{"/c/holiday.avi|00:00:05|00:00:20", "/c/holiday.avi|00:00:10|00:01:45",
                            "/c/other.avi|00:00:01|00:00:02"}
             << "/c/holiday.avi"
             << "00:00:10"
-            << "95"
-            << " -ss 00:00:10 -t 95";
-        QTest::newRow("only a to z fold") << QStringList{"/c/Ä.avi|00:00:05|00:00:20"} << "/c/ä.avi"
-                                          << ""
-                                          << ""
-                                          << "";
+            << "95";
+        QTest::newRow("another case is another file")
+            << QStringList{"/c/Clip.mp4|00:00:01|00:00:03", "/c/clip.mp4|00:00:00|00:00:04"} << "/c/Clip.mp4"
+            << "00:00:01"
+            << "2";
+        QTest::newRow("no row of that case") << QStringList{"/C/A.AVI|00:00:05|00:00:20"} << "/c/a.avi"
+                                             << ""
+                                             << "";
         QTest::newRow("no row converts the whole file") << QStringList{} << "/c/a.avi"
-                                                        << ""
                                                         << ""
                                                         << "";
         QTest::newRow("two-part time keeps the earlier value")
             << QStringList{"/c/a.avi|00:00:10|00:01:00", "/c/a.avi|00:20|00:01:30"} << "/c/a.avi"
             << "00:20"
-            << "80"
-            << " -ss 00:20 -t 80";
+            << "80";
         QTest::newRow("hours count") << QStringList{"/c/a.avi|01:00:00|02:00:01"} << "/c/a.avi"
                                      << "01:00:00"
-                                     << "3601"
-                                     << " -ss 01:00:00 -t 3601";
+                                     << "3601";
     }
     void trimTimes() {
         QFETCH(QStringList, rows);
         QFETCH(QString, path);
         QFETCH(QString, start);
         QFETCH(QString, duration);
-        QFETCH(QString, timeRange);
+        QList<TSourceTrim> trims;
         for (const QString& row : rows) {
             const QStringList cells = row.split('|');
-            AddRow(cells[0], cells[1], cells[2]);
+            trims.append({cells[0], cells[1], cells[2]});
         }
-        QCOMPARE(Command::TrimStartOf(settings.Rows, path), start);
-        QCOMPARE(Command::TrimDurationOf(settings.Rows, path), duration);
-        const Command::TBuiltCommand built = Build(path);
-        QCOMPARE(built.Parameter.TimeRange, timeRange);
-        QCOMPARE(built.StartTime, start);
-        QCOMPARE(built.Duration, duration);
+        QCOMPARE(Command::TrimStartOf(trims, path), start);
+        QCOMPARE(Command::TrimDurationOf(trims, path), duration);
+    }
+
+    // Each file's line carries its own row's cut: rows of one path, or of
+    // paths differing only in case, never lend each other their times. A
+    // time that does not split into three parts counts as 0.
+    void eachRowGetsItsOwnTimeRange_data() {
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<QStringList>("timeRanges");
+        QTest::newRow("names differing in case")
+            << QStringList{"/c/Clip.mp4|00:00:01|00:00:03", "/c/clip.mp4|00:00:00|00:00:04"}
+            << QStringList{" -ss 00:00:01 -t 2", " -ss 00:00:00 -t 4"};
+        QTest::newRow("one path twice")
+            << QStringList{"/c/a.avi|00:00:05|00:00:20", "/c/a.avi|00:00:10|00:01:45"}
+            << QStringList{" -ss 00:00:05 -t 15", " -ss 00:00:10 -t 95"};
+        QTest::newRow("two-part start")
+            << QStringList{"/c/a.avi|00:20|00:01:30"} << QStringList{" -ss 00:20 -t 90"};
+        QTest::newRow("hours count") << QStringList{"/c/a.avi|01:00:00|02:00:01"}
+                                     << QStringList{" -ss 01:00:00 -t 3601"};
+    }
+    void eachRowGetsItsOwnTimeRange() {
+        QFETCH(QStringList, rows);
+        QFETCH(QStringList, timeRanges);
+        QStringList built;
+        for (const QString& row : rows) {
+            const QStringList cells = row.split('|');
+            const Command::TBuiltCommand command = Build(TSourceTrim{cells[0], cells[1], cells[2]});
+            QVERIFY(command.Parameter.TimeRange.endsWith(" -t " + command.Duration));
+            QVERIFY(command.Parameter.TimeRange.startsWith(" -ss " + command.StartTime + " "));
+            QVERIFY(command.Line.contains(command.Parameter.TimeRange + " \""));
+            built << command.Parameter.TimeRange;
+        }
+        QCOMPARE(built, timeRanges);
     }
 
     void unparsableTimeRaises() {

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QProgressBar>
+#include <QSignalSpy>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QtTest>
@@ -49,6 +50,8 @@ void StopDuringTheWait(const std::function<void()>& stop) {
 const char* const ShutdownChild = "MOVARIN_JOBLOOP_SHUTDOWN_CHILD";
 // Set in the child whose power-off request is refused.
 const char* const RefusedShutdownChild = "MOVARIN_JOBLOOP_REFUSED_SHUTDOWN_CHILD";
+// Set in the child whose rows are all unticked.
+const char* const NothingTickedChild = "MOVARIN_JOBLOOP_NOTHING_TICKED_CHILD";
 // Set to the program folder two twin children share, and to the source each
 // of them converts into its output folder.
 const char* const TwinFolder = "MOVARIN_JOBLOOP_TWIN_FOLDER";
@@ -282,10 +285,10 @@ private Q_SLOTS:
         QVERIFY(MessagesStartingWith("Conversion failed").isEmpty());
 
         // The next batch does its after-batch actions again.
-        for (int row = 0; row < 2; ++row)
-            MainControl<QTreeWidget>("dxTreeSourceFileInfo")->topLevelItem(row)->setText(0, "False");
+        InstallStandin("exit:0");
+        MainControl<QTreeWidget>("dxTreeSourceFileInfo")->topLevelItem(1)->setText(0, "False");
         Convert();
-        QCOMPARE(SystemActions().size(), 1);
+        QCOMPARE(SystemActions(), QStringList{"openFolder\t" + OutFolder()});
     }
 
     void stopBeforeTheEncoderStartsStartsNone() {
@@ -415,8 +418,18 @@ private Q_SLOTS:
         const QString four = ClipOf(4);
         const QString zero = "00:00:00";
         const QString cutEnd = "00:00:04";
-        QTest::newRow("exit status") << "err:cannot open\\n;exit:1" << true << missing << zero << cutEnd
+        QTest::newRow("exit status") << "exit:1" << true << missing << zero << cutEnd
                                      << "the encoder ended with exit status 1";
+        QTest::newRow("plain message")
+            << "err:cannot open\\n;exit:1" << true << missing << zero << cutEnd << "cannot open";
+        QTest::newRow("named reason after status lines")
+            << "progress:2:10;err:encx: the length given with -t must be more than 0 seconds\\n;exit:1"
+            << true << missing << zero << cutEnd << "the length given with -t must be more than 0 seconds";
+        QTest::newRow("status line after the message")
+            << "err:encx: a warning\\n;progress:1:10;exit:1" << true << missing << zero << cutEnd
+            << "the encoder ended with exit status 1";
+        QTest::newRow("message, then killed") << "err:encx: a warning\\n;signal:9" << true << missing << zero
+                                              << cutEnd << "the encoder ended by signal 9";
         QTest::newRow("half the length") << "copy:" + ClipOf(2) << true << missing << zero << cutEnd
                                          << "the output is 2.00 s long, 4 s were asked";
         QTest::newRow("no output") << "exit:0" << true << missing << zero << cutEnd
@@ -467,6 +480,30 @@ private Q_SLOTS:
         QCOMPARE(SystemActions().size(), 2);
         QCOMPARE(SystemActions().first(), "openFolder\t" + OutFolder());
         QVERIFY(SystemActions().last().startsWith("notify\tConversion finished with failures\t"));
+    }
+
+    // A source moved away after it was added: the real encoder's own reason
+    // is what the user reads, and the other files still convert.
+    void movedSourceFailsWithTheEncodersReason() {
+        const QString clip = TestClip("jobloop-4s.avi", 4);
+        QVERIFY(!clip.isEmpty());
+        const QString moved = app->filePath("moved.avi");
+        const QString kept = app->filePath("kept.avi");
+        for (const QString& source : {moved, kept}) QVERIFY(QFile::copy(clip, source));
+        InstallEncoder(REAL_ENCODER);
+        AddRow(moved, true, "00:00:04");
+        AddRow(kept, true, "00:00:04");
+        QVERIFY(QFile::rename(moved, app->filePath("elsewhere.avi")));
+        Convert();
+        QCOMPARE(LastBatch().FilesDone(), 2);
+        QCOMPARE(Warnings().size(), 1);
+        QCOMPARE(Warnings().first().text,
+                 "These files could not be converted:\n\nmoved.avi: cannot read the source " + moved +
+                     ": No such file or directory");
+        const ProbedMedia probed = ProbeWithFfprobe(OutFolder() + "kept" + LastBatch().Parameter().OutputExt);
+        QVERIFY(probed.readable && probed.video && probed.audio);
+        QVERIFY2(std::abs(probed.seconds - 4) < 0.5, qPrintable(QString::number(probed.seconds)));
+        QVERIFY(!QFile::exists(OutFolder() + "moved" + LastBatch().Parameter().OutputExt));
     }
 
     void failuresAreListedOnceAndTheBatchGoesOn() {
@@ -533,6 +570,26 @@ private Q_SLOTS:
         QCOMPARE(ReadFileBytes(OutFolder() + "x.mp4"), ReadFileBytes(first));
         QCOMPARE(ReadFileBytes(OutFolder() + "x_1.mp4"), ReadFileBytes(second));
         QVERIFY(SystemActions().isEmpty());
+    }
+
+    // Names that differ only in case are two files with two cuts: each
+    // encoder is started with its own row's start and length.
+    void namesDifferingInCaseKeepTheirOwnCuts() {
+        InstallStandin("exit:0");
+        const QString upper = app->filePath("Clip.mp4");
+        const QString lower = app->filePath("clip.mp4");
+        AddRow(upper, true, "00:00:03", "00:00:01");
+        AddRow(lower, true, "00:00:04");
+        MainControl<QCheckBox>("chkShowOutputDirectory")->setChecked(false);
+        Convert();
+        const QStringList started = MessagesStartingWith("start: ");
+        QCOMPARE(started.size(), 2);
+        QVERIFY2(started.first().contains("-i \"" + upper + "\"") &&
+                     started.first().contains(" -ss 00:00:01 -t 2 "),
+                 qPrintable(started.first()));
+        QVERIFY2(
+            started.last().contains("-i \"" + lower + "\"") && started.last().contains(" -ss 00:00:00 -t 4 "),
+            qPrintable(started.last()));
     }
 
     // Two programs converting sources of one name into one folder at the same
@@ -690,7 +747,8 @@ private Q_SLOTS:
     void refusedPowerOffIsShownAndTheProgramGoesOn() {
         if (qEnvironmentVariableIsSet(RefusedShutdownChild)) {
             qputenv("MOVARIN_SYSTEM_ACTIONS_LOG", app->filePath("missing/actions.log").toUtf8());
-            AddRow(app->filePath("clip.avi"), false, "00:00:04");
+            InstallStandin("copy:" + ClipOf(4));
+            AddRow(app->filePath("clip.avi"), true, "00:00:04");
             MainControl<QCheckBox>("chkShutdown")->setChecked(true);
             Convert();
             QCOMPARE(Warnings().size(), 1);
@@ -712,7 +770,8 @@ private Q_SLOTS:
             // The power-off is only ever recorded, into the file the parent reads.
             qputenv("MOVARIN_SYSTEM_ACTIONS_LOG", qgetenv(ShutdownChild));
             QVERIFY(!qEnvironmentVariableIsEmpty("MOVARIN_SYSTEM_ACTIONS_LOG"));
-            AddRow(app->filePath("clip.avi"), false, "00:00:04");
+            InstallStandin("copy:" + ClipOf(4));
+            AddRow(app->filePath("clip.avi"), true, "00:00:04");
             MainControl<QCheckBox>("chkShutdown")->setChecked(true);
             Convert();
             QFAIL("the program went on after the power-off request");
@@ -725,9 +784,43 @@ private Q_SLOTS:
         QVERIFY(!child.crashed);
         QCOMPARE(child.exitCode, 0);
         QVERIFY(!child.reportedResults());
-        // Nothing was built: the folder of the last command line is empty.
-        QCOMPARE(QString::fromUtf8(ReadFileBytes(actions)).split('\n', Qt::SkipEmptyParts),
-                 QStringList({"openFolder\t", "powerOff"}));
+        // The child's output folder is in a temporary folder of its own.
+        const QStringList done = QString::fromUtf8(ReadFileBytes(actions)).split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(done.size(), 2);
+        QVERIFY2(done.first().startsWith("openFolder\t/") && done.first().endsWith("/Out/"),
+                 qPrintable(done.first()));
+        QCOMPARE(done.last(), QString("powerOff"));
+    }
+
+    // With no row ticked Convert says so and does nothing else, however the
+    // after-batch boxes stand: no encoder, no dialog, no folder, no
+    // power-off. It runs in a child, which a power-off request would end.
+    void nothingTickedOnlyAsksForTicks() {
+        if (qEnvironmentVariableIsSet(NothingTickedChild)) {
+            InstallStandin("args:" + app->filePath("started.txt"));
+            AddRow(app->filePath("one.avi"), false, "00:00:04");
+            AddRow(app->filePath("two.avi"), false, "00:00:04");
+            MainControl<QCheckBox>("chkShowOutputDirectory")->setChecked(true);
+            MainControl<QCheckBox>("chkShutdown")->setChecked(true);
+            QSignalSpy running(frmConverting, &TfrmConverting::BatchRunning);
+            Convert();
+            QCOMPARE(Warnings().size(), 1);
+            QCOMPARE(Warnings().first().text, QString("Please tick the files to convert."));
+            QCOMPARE(Warnings().first().kind, 1);
+            QVERIFY(SystemActions().isEmpty());
+            QVERIFY(Messages().isEmpty());
+            QVERIFY(!QFile::exists(app->filePath("started.txt")));
+            for (const QList<QVariant>& signal : running) QVERIFY(!signal.first().toBool());
+            QCOMPARE(LastBatch().FilesDone(), 0);
+            return;
+        }
+        QProcessEnvironment environment;
+        environment.insert(NothingTickedChild, "1");
+        const ChildTestRun child = RunCurrentTestInChild(environment, 30000);
+        QVERIFY(child.finished);
+        QVERIFY(!child.crashed);
+        QVERIFY2(child.reportedResults(), "the program ended after a batch of no file");
+        QVERIFY2(child.exitCode == 0, child.output.constData());
     }
 };
 

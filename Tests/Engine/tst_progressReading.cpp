@@ -8,6 +8,35 @@ class ProgressReadingTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    // The encoder's last message line, without its program name; a status
+    // line last, or no text at all, is no reason.
+    void encoderReason_data() {
+        QTest::addColumn<QString>("output");
+        QTest::addColumn<QString>("reason");
+        const QString status = "frame= 25 q= 2.0 size= 10kB time= 1.00 bitrate= 80.0kbits/s\r";
+        QTest::newRow("named message") << "encx: cannot read the source /c/a.avi: No such file or directory\n"
+                                       << "cannot read the source /c/a.avi: No such file or directory";
+        QTest::newRow("after status lines")
+            << status + status + "encx: the length given with -t must be more than 0 seconds\n"
+            << "the length given with -t must be more than 0 seconds";
+        QTest::newRow("status line last") << "encx: a warning\n" + status << "";
+        QTest::newRow("final status line, then a line break") << status + "\r\n"
+                                                              << "";
+        QTest::newRow("message without its line end") << status + "encx: out of memory"
+                                                      << "out of memory";
+        QTest::newRow("plain message, blank lines after") << "cannot open\n\n  \n"
+                                                          << "cannot open";
+        QTest::newRow("another program's name stays") << "mxenc: broken\n"
+                                                      << "mxenc: broken";
+        QTest::newRow("nothing said") << ""
+                                      << "";
+    }
+    void encoderReason() {
+        QFETCH(QString, output);
+        QFETCH(QString, reason);
+        QCOMPARE(EncoderReason(output, "encx"), reason);
+    }
+
     // A per-file position of -1 means the per-file bar stays where it is.
     void refresh_data() {
         QTest::addColumn<int>("checked");

@@ -147,7 +147,10 @@ private Q_SLOTS:
         OptionsControl<QComboBox>("cbbCustomProfile")->setCurrentIndex(1);
         QCOMPARE(CustomProc->TrimStartOf("/clips/other.avi"), QString());
         QCOMPARE(TupleTexts(), scrambled);
-        QCOMPARE(CustomProc->TrimStartOf("/CLIPS/A.AVI"), QString("00:00:05"));
+        // Another letter case names another file: no row matches.
+        QCOMPARE(CustomProc->TrimStartOf("/CLIPS/A.AVI"), QString());
+        QCOMPARE(TupleTexts(), scrambled);
+        QCOMPARE(CustomProc->TrimStartOf("/clips/a.avi"), QString("00:00:05"));
         QCOMPARE(TupleTexts(), CarTexts);
     }
 };
