@@ -141,6 +141,18 @@ class JobLoopTest : public QObject {
     }
 
     static void Convert() { FrmMainForm->btnConvertClick(); }
+
+    // Runs the current test again in a child with `variable` set: it passes
+    // there, and its program is still running when the test function returns.
+    static void PassesInAChildThatGoesOn(const char* variable, const char* endedTooSoon) {
+        QProcessEnvironment environment;
+        environment.insert(variable, "1");
+        const ChildTestRun child = RunCurrentTestInChild(environment, 30000);
+        QVERIFY(child.finished);
+        QVERIFY(!child.crashed);
+        QVERIFY2(child.reportedResults(), endedTooSoon);
+        QVERIFY2(child.exitCode == 0, child.output.constData());
+    }
     static const TBatch& LastBatch() { return *FrmMainForm->Batch(); }
 
 private Q_SLOTS:
@@ -756,13 +768,7 @@ private Q_SLOTS:
                      qPrintable(Warnings().first().text));
             return;
         }
-        QProcessEnvironment environment;
-        environment.insert(RefusedShutdownChild, "1");
-        const ChildTestRun child = RunCurrentTestInChild(environment, 30000);
-        QVERIFY(child.finished);
-        QVERIFY(!child.crashed);
-        QVERIFY2(child.reportedResults(), "the program ended after a refused power-off");
-        QVERIFY2(child.exitCode == 0, child.output.constData());
+        PassesInAChildThatGoesOn(RefusedShutdownChild, "the program ended after a refused power-off");
     }
 
     void shutdownEndsTheProgramAtOnce() {
@@ -814,13 +820,7 @@ private Q_SLOTS:
             QCOMPARE(LastBatch().FilesDone(), 0);
             return;
         }
-        QProcessEnvironment environment;
-        environment.insert(NothingTickedChild, "1");
-        const ChildTestRun child = RunCurrentTestInChild(environment, 30000);
-        QVERIFY(child.finished);
-        QVERIFY(!child.crashed);
-        QVERIFY2(child.reportedResults(), "the program ended after a batch of no file");
-        QVERIFY2(child.exitCode == 0, child.output.constData());
+        PassesInAChildThatGoesOn(NothingTickedChild, "the program ended after a batch of no file");
     }
 };
 
