@@ -17,20 +17,20 @@ QString TBatch::BuildCommandLine(const TBatchRow& row) {
     return built.Line;
 }
 
-QString TCustomProc::TrimStartOf(const QString& path) {
+QString TCustomProc::TrimStartOf(TConversionChoices& choices, const QString& path) {
     // Every matching row is visited, not just the last one found: whatever a
     // match must bring about happens once per matching row. The custom
     // profile selected in the Options dialog is applied again, so the option
     // texts read after this carry its positions.
-    const QList<TSourceTrim> rows = Choices->SourceTrims();
-    for (int match = Command::RowsOfPath(rows, path); match > 0; --match) Choices->LoadCustomProfile();
+    const QList<TSourceTrim> rows = choices.SourceTrims();
+    for (int match = Command::RowsOfPath(rows, path); match > 0; --match) choices.LoadCustomProfile();
     return Command::TrimStartOf(rows, path);
 }
 
-QString TCustomProc::TrimDurationOf(const QString& path) const {
-    return Command::TrimDurationOf(Choices->SourceTrims(), path);
+QString TCustomProc::TrimDurationOf(const TConversionChoices& choices, const QString& path) const {
+    return Command::TrimDurationOf(choices.SourceTrims(), path);
 }
 
-QString TCustomProc::PrepareOutputFolder() const {
-    return Command::PrepareOutputFolder(Choices->CommandSettings().OutputFolder, *AppFunc);
+QString TCustomProc::PrepareOutputFolder(const TConversionChoices& choices) const {
+    return Command::PrepareOutputFolder(choices.CommandSettings().OutputFolder, *AppFunc);
 }

@@ -11,7 +11,6 @@
 #include "Common/Controls.h"
 #include "Common/ProcessEnd.h"
 #include "Common/UnitCommonLib.h"
-#include "Common/UnitCustomProc.h"
 #include "Options/FormatTables.h"
 #include "Options/OptionSelection.h"
 #include "Options/UnitOption.h"
@@ -42,7 +41,6 @@ void TFrmMainForm::FormShow() {
 
 void TFrmMainForm::ShowStepsAfterSplash() {
     showStepsDone = true;
-    CustomProc->Choices = this;
     FillOptionLists();
     setAcceptDrops(true);
     ApplyOutputTypeAndQuality();

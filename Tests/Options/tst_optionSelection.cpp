@@ -141,16 +141,16 @@ private Q_SLOTS:
 
         ScrambleTupleCombos();
         const QString scrambled = TupleTexts();
-        QCOMPARE(CustomProc->TrimStartOf("/clips/a.avi"), QString("00:00:05"));
+        QCOMPARE(CustomProc->TrimStartOf(*FrmMainForm, "/clips/a.avi"), QString("00:00:05"));
         QCOMPARE(TupleTexts(), scrambled);
 
         OptionsControl<QComboBox>("cbbCustomProfile")->setCurrentIndex(1);
-        QCOMPARE(CustomProc->TrimStartOf("/clips/other.avi"), QString());
+        QCOMPARE(CustomProc->TrimStartOf(*FrmMainForm, "/clips/other.avi"), QString());
         QCOMPARE(TupleTexts(), scrambled);
         // Another letter case names another file: no row matches.
-        QCOMPARE(CustomProc->TrimStartOf("/CLIPS/A.AVI"), QString());
+        QCOMPARE(CustomProc->TrimStartOf(*FrmMainForm, "/CLIPS/A.AVI"), QString());
         QCOMPARE(TupleTexts(), scrambled);
-        QCOMPARE(CustomProc->TrimStartOf("/clips/a.avi"), QString("00:00:05"));
+        QCOMPARE(CustomProc->TrimStartOf(*FrmMainForm, "/clips/a.avi"), QString("00:00:05"));
         QCOMPARE(TupleTexts(), CarTexts);
     }
 };
