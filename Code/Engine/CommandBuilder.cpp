@@ -96,13 +96,18 @@ QString TrimStartOf(const QList<TSourceTrim>& rows, const QString& path) {
 }
 
 QString TrimDurationOf(const QList<TSourceTrim>& rows, const QString& path) {
-    int64_t start = 0;
-    int64_t end = 0;
+    // The fallback for a time that does not split: the one read before it,
+    // from an earlier row of the file, or 0. For a single row that is the
+    // Cut Time rule, Text::CutSeconds.
+    int64_t earlierStart = 0;
+    int64_t earlierEnd = 0;
     QString duration;
     for (const TSourceTrim& row : rows) {
         if (row.Path != path) continue;
-        start = Text::SplitClockSeconds(row.StartTime).value_or(start);
-        end = Text::SplitClockSeconds(row.EndTime).value_or(end);
+        const int64_t start = Text::SplitClockSeconds(row.StartTime).value_or(earlierStart);
+        const int64_t end = Text::SplitClockSeconds(row.EndTime).value_or(earlierEnd);
+        earlierStart = start;
+        earlierEnd = end;
         duration = QString::number(end - start);
     }
     return duration;
@@ -126,7 +131,7 @@ TBuiltCommand ComposeCommandLine(const TCommandSettings& settings, const TSource
     // The file's own row, not the rows that name it: two rows are two cuts,
     // even of one file or of names that differ only in case.
     built.StartTime = TrimStartOf({source}, path);
-    built.Duration = TrimDurationOf({source}, path);
+    built.Duration = QString::number(Text::CutSeconds(source.StartTime, source.EndTime));
     p.TimeRange = built.StartTime.isEmpty() || built.Duration.isEmpty()
                       ? QString()
                       : " -ss " + built.StartTime + " -t " + built.Duration;
