@@ -10,7 +10,8 @@
 #
 # Inside there are an X display (Xvfb, 1400x800), a session bus that carries the
 # accessibility bus, a temporary folder $work, removed at the end with every
-# process started here ended, and a home folder $work/home with Videos/ in it.
+# process started here ended, and a home folder $work/home with Videos/ in it,
+# which the buses, the display and the program all take for theirs.
 # Where the system grants the script a mount namespace of its own, that home is
 # seen as /home/sam (a folder under a /home that only the namespace sees), so
 # paths read as a user's do; elsewhere HOME is $work/home. The program gets a
@@ -20,33 +21,33 @@
 
 enter_private_session() { # enter_private_session SCRIPT BUILD_DIR
   if [ -z "${MOVARIN_PRIVATE_SESSION:-}" ]; then
+    # The buses and the display keep their files in the temporary home too.
     local namespace=()
     export MOVARIN_PRIVATE_SESSION=shared-home
     if unshare --map-root-user --mount true 2> /dev/null; then
       namespace=(unshare --map-root-user --mount --propagation private --)
       MOVARIN_PRIVATE_SESSION=own-home
     fi
+    work=$(mktemp -d)
+    mkdir -p "$work/home/Videos" "$work/home/.config" "$work/runtime" "$work/app/Config"
+    chmod 700 "$work/runtime"
+    export MOVARIN_PRIVATE_WORK=$work HOME=$work/home XDG_RUNTIME_DIR=$work/runtime
+    use_home_folders
     exec "${namespace[@]}" dbus-run-session -- xvfb-run -a -s "-screen 0 1400x800x24" "$@"
   fi
 
-  work=$(mktemp -d)
+  work=$MOVARIN_PRIVATE_WORK
   app_pid=
   wm_pid=
   trap end_private_session EXIT
   session_build=$2
 
-  mkdir -p "$work/home/Videos" "$work/home/.config" "$work/runtime" "$work/app/Config"
-  chmod 700 "$work/runtime"
-  export HOME=$work/home
-  if [ "$MOVARIN_PRIVATE_SESSION" = own-home ]; then
-    # The namespace's own /home: nothing here reaches the machine's.
-    mount -t tmpfs -o mode=755 tmpfs /home
-    mkdir /home/sam
-    mount --bind "$work/home" /home/sam
+  # The namespace's own /home: nothing put there reaches the machine's.
+  if [ "$MOVARIN_PRIVATE_SESSION" = own-home ] && mount -t tmpfs -o mode=755 tmpfs /home &&
+    mkdir /home/sam && mount --bind "$work/home" /home/sam; then
     HOME=/home/sam
+    use_home_folders
   fi
-  export XDG_CONFIG_HOME=$HOME/.config XDG_DATA_HOME=$HOME/.local/share XDG_CACHE_HOME=$HOME/.cache
-  export XDG_RUNTIME_DIR=$work/runtime
   # shellcheck disable=SC2016 # the file names the home as $HOME
   printf 'XDG_VIDEOS_DIR="$HOME/Videos"\n' > "$HOME/.config/user-dirs.dirs"
 
@@ -59,6 +60,10 @@ enter_private_session() { # enter_private_session SCRIPT BUILD_DIR
   export MOVARIN_APP_FOLDER=$work/app
   export MOVARIN_SYSTEM_ACTIONS_LOG=$work/actions.log
   export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+}
+
+use_home_folders() {
+  export XDG_CONFIG_HOME=$HOME/.config XDG_DATA_HOME=$HOME/.local/share XDG_CACHE_HOME=$HOME/.cache
 }
 
 end_private_session() {
