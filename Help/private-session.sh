@@ -73,11 +73,9 @@ end_private_session() {
   rm -rf "$work"
 }
 
-make_clip() { # make_clip PATH LAVFI-SOURCE SECONDS [FFMPEG-OUTPUT-OPTION...]: a clip with a tone
-  local path=$1 source=$2 seconds=$3
-  shift 3
-  ffmpeg -v error -y -f lavfi -i "$source" -f lavfi -i "sine=frequency=440" -t "$seconds" \
-    -c:v mpeg4 -q:v 4 -pix_fmt yuv420p "$@" "$path"
+make_clip() { # make_clip PATH LAVFI-SOURCE SECONDS: a clip with a tone
+  ffmpeg -v error -y -f lavfi -i "$2" -f lavfi -i "sine=frequency=440" -t "$3" \
+    -c:v mpeg4 -q:v 4 -pix_fmt yuv420p "$1"
 }
 
 start_window_manager() {

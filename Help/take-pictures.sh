@@ -38,8 +38,8 @@ import -window root -crop 1x1+0+0 "$work/ground.png"
   exit 1
 }
 
-# A summer's clips as a phone and a camera leave them: the first long enough
-# to photograph its conversion halfway.
+# Clips named as a camera and a phone name them, one of them upright: the
+# first long enough to photograph its conversion partway.
 videos=$HOME/Videos
 make_clip "$videos/Holiday at the beach.mp4" \
   "gradients=size=640x360:rate=25:c0=0x87ceeb:c1=0x1e6fa8:c2=0xf4d9a0:c3=0xe8c07a:nb_colors=4:x0=320:y0=0:x1=320:y1=360:speed=0.005" 160
