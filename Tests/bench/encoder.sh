@@ -15,8 +15,10 @@
 #            12.2 kbit/s 8000 Hz mono
 #     h264   output type 6 at "Normal Quality" (H.264 in a 1280x720 box at
 #            2500 kbit/s, AAC 160 kbit/s 48000 Hz stereo, volume unchanged),
-#            against HandBrakeCLI -Z "Fast 720p30" -b 2500 (the PSNR of both
-#            against a lossless bicubic scaling of the source to 1280x720)
+#            against HandBrakeCLI -Z "Fast 720p30" -b 2500 --crop 0:0:0:0 (its
+#            automatic crop would otherwise cut the test picture's edges off, and
+#            the PSNR of both is against a lossless bicubic scaling of the whole
+#            source to 1280x720)
 #
 # Also prints, per case, the CPU seconds and peak memory (max RSS) of both, the
 # video bitrate against the asked one and the PSNR of each output's picture
@@ -75,19 +77,39 @@ references() {
 }
 
 # psnr OUTPUT REFERENCE CROP RATE SKIP: average PSNR of the output's picture
-# area (CROP) against the reference, pictures paired by order from SKIP on.
+# area (CROP) against the reference, pictures paired by order from SKIP on: the
+# output's first SKIP pictures are left out, or with a negative SKIP the
+# reference's first -SKIP.
 psnr() {
+  local late=0 early=0
+  if (( $5 >= 0 )); then late=$5; else early=$(( -$5 )); fi
   ffmpeg -nostdin -v info -i "$1" -i "$2" -lavfi \
-    "[0:v]$3,trim=start_frame=$5,setpts=N/($4*TB)[a];[1:v]setpts=N/($4*TB)[b];[a][b]psnr" -f null - 2>&1 |
-    sed -n 's/.*PSNR.*average:\([0-9.inf]*\).*/\1/p'
+    "[0:v]$3,trim=start_frame=$late,setpts=N/($4*TB)[a];[1:v]trim=start_frame=$early,setpts=N/($4*TB)[b];[a][b]psnr${6:+=stats_file=$6}" \
+    -f null - 2>&1 | sed -n 's/.*PSNR.*average:\([0-9.inf]*\).*/\1/p'
+}
+# nearest_psnr OUTPUT REFERENCE CROP RATE: each output picture against the
+# nearest of the reference's pictures at its own slot and the slots either
+# side, and how many pictures sit one slot off. A tool that drops and repeats
+# pictures as it retimes them is judged by its compression here, and by its
+# timing in the plain pairing.
+nearest_psnr() {
+  local skip
+  for skip in 0 -1 1; do psnr "$@" "$skip" "nearest$skip.stats" > /dev/null; done
+  awk 'FNR == 1 { f++ }
+       { split($1, n, ":"); split($2, m, ":"); j = (f == 3) ? n[2] + 1 : n[2]
+         if (f == 1 || (j in best && m[2] < best[j])) { best[j] = m[2]; from[j] = f } }
+       END { for (j in best) { sum += best[j]; count++; if (from[j] != 1) off++ }
+             printf "%.2f dB (%d of %d pictures one slot off)", 10 * log(255 * 255 / (sum / count)) / log(10), off, count }' \
+    nearest0.stats nearest-1.stats nearest1.stats
 }
 # best_psnr OUTPUT CROP RATE REFERENCE...: the best pairing, for outputs that
-# take other source pictures or are late by up to 3 pictures.
+# take other source pictures or are late or early by up to 3 pictures (a tool
+# that drops the first picture and retimes the rest shows each one early).
 best_psnr() {
   local output=$1 crop=$2 rate=$3 values=() ref skip
   shift 3
   for ref in "$@"; do
-    for skip in 0 1 2 3; do values+=("$(psnr "$output" "$ref" "$crop" "$rate" "$skip")"); done
+    for skip in -3 -2 -1 0 1 2 3; do values+=("$(psnr "$output" "$ref" "$crop" "$rate" "$skip")"); done
   done
   printf '%s\n' "${values[@]}" | sort -g | tail -1
 }
@@ -139,20 +161,23 @@ run_pairs() {
   printf '  cpu ratio %.3f\n' "$(calc "$(median "${ec[@]}") / $(median "${fc[@]}")")"
 }
 
-# quality EXT KBPS CROP RATE BASE...: bitrates of encx.EXT and ffmpeg.EXT and
-# the PSNR of their picture area against the references BASE... (the first
-# base paired as is, then the best pairing over all bases).
+# quality PEER EXT KBPS CROP RATE BASE...: sizes and bitrates of encx.EXT and
+# PEER.EXT and the PSNR of their picture area against the references BASE...
+# (the first base paired as is, then the best pairing over all bases).
 quality() {
-  local ext=$1 asked=$2 crop=$3 rate=$4 tool kb base bicubic=() lanczos=()
-  shift 4
+  local peer=$1 ext=$2 asked=$3 crop=$4 rate=$5 tool kb base bicubic=() lanczos=()
+  shift 5
   for base in "$@"; do bicubic+=("$base-bicubic.mkv") lanczos+=("$base-lanczos.mkv"); done
-  for tool in encx ffmpeg; do
+  for tool in encx "$peer"; do
     kb=$(kbps "$tool.$ext" v)
-    printf '  %-6s video %s kbit/s (asked %d, %+.1f%%)  audio %s kbit/s\n' "$tool" "$kb" "$asked" \
+    printf '  %-6s %s video %s kbit/s (asked %d, %+.1f%%)  audio %s kbit/s\n' "${tool:0:6}" \
+      "$(ffprobe -v error -select_streams v -show_entries stream=width,height -of csv=p=0:s=x "$tool.$ext")" "$kb" "$asked" \
       "$(calc "($kb - $asked) * 100 / $asked")" "$(kbps "$tool.$ext" a)"
     printf '         PSNR against bicubic %s dB (best pairing %s dB), against lanczos best %s dB\n' \
       "$(psnr "$tool.$ext" "${bicubic[0]}" "$crop" "$rate" 0)" "$(best_psnr "$tool.$ext" "$crop" "$rate" "${bicubic[@]}")" \
       "$(best_psnr "$tool.$ext" "$crop" "$rate" "${lanczos[@]}")"
+    printf '         PSNR of each picture against the nearest bicubic one %s\n' \
+      "$(nearest_psnr "$tool.$ext" "${bicubic[0]}" "$crop" "$rate")"
   done
 }
 
@@ -185,7 +210,7 @@ if [[ " $cases " == *" mp4 "* ]]; then
     -ac 2 -ar 44100 -ss 00:00:00 -t 60 encx.mp4 -- \
     -i source-1080p-60s.mp4 -vcodec mpeg4 -acodec aac -b:v 128k -vf "scale=160:90,pad=160:120:0:14" -r 15 \
     -aspect 4:3 -b:a 128k -af "$(volume200 44100 stereo)" -ac 2 -ar 44100 -t 60 ffmpeg.mp4
-  quality mp4 128 "crop=160:90:0:14" 15 reference-1080p-mp4 reference-1080p-mp4-odd
+  quality ffmpeg mp4 128 "crop=160:90:0:14" 15 reference-1080p-mp4 reference-1080p-mp4-odd
 fi
 
 if [[ " $cases " == *" amr "* ]]; then
@@ -196,26 +221,18 @@ if [[ " $cases " == *" amr "* ]]; then
     -ss 00:00:00 -t 60 encx.3gp -- \
     -i source-1080p-60s.mp4 -vcodec h263 -b:v 128k -vf "scale=176:100,pad=176:144:0:22" -acodec libopencore_amrnb \
     -b:a 12.2k -af "$(volume200 8000 mono)" -ac 1 -ar 8000 -t 60 -f 3gp ffmpeg.3gp
-  quality 3gp 128 "crop=176:100:0:22" 30 reference-1080p-amr
+  quality ffmpeg 3gp 128 "crop=176:100:0:22" 30 reference-1080p-amr
 fi
 
 if [[ " $cases " == *" h264 "* ]]; then
   if command -v HandBrakeCLI >/dev/null; then
+    references reference-1080p-h264 source-1080p-60s.mp4 null 1280:720
     run_pairs "1080p to h264 Normal" "$pairs_1080p" \
       -y -i source-1080p-60s.mp4 -vcodec h264 -acodec aac -b 2500 -s 1280x720 -ab 160 -vol 100 -ac 2 -ar 48000 \
-      -ss 00:00:00 -t 60 encx-h264.mp4 -- \
-      @HandBrakeCLI -i source-1080p-60s.mp4 -o handbrake-h264.mp4 -Z "Fast 720p30" -b 2500
-    # Both keep the source's 30 pictures a second: paired by order against
-    # the source scaled without loss in the same run.
-    for output in encx-h264.mp4 handbrake-h264.mp4; do
-      kb=$(kbps "$output" v)
-      printf '  %-18s %s video %s kbit/s (asked 2500, %+.1f%%)  audio %s kbit/s  PSNR %s dB\n' "$output" \
-        "$(ffprobe -v error -select_streams v -show_entries stream=width,height -of csv=p=0:s=x "$output")" \
-        "$kb" "$(calc "($kb - 2500) * 100 / 2500")" "$(kbps "$output" a)" \
-        "$(ffmpeg -nostdin -v info -i "$output" -i source-1080p-60s.mp4 -lavfi \
-          "[1:v]scale=1280:720:flags=bicubic,setpts=N/(30*TB)[b];[0:v]setpts=N/(30*TB)[a];[a][b]psnr" -f null - 2>&1 |
-          sed -n 's/.*PSNR.*average:\([0-9.inf]*\).*/\1/p')"
-    done
+      -ss 00:00:00 -t 60 encx.h264.mp4 -- \
+      @HandBrakeCLI -i source-1080p-60s.mp4 -o handbrake.h264.mp4 -Z "Fast 720p30" -b 2500 --crop 0:0:0:0
+    # Both keep the source's 30 pictures a second and its whole picture.
+    quality handbrake h264.mp4 2500 null 30 reference-1080p-h264
   else
     echo "h264: no HandBrakeCLI on PATH (Debian package handbrake-cli); skipped"
   fi
