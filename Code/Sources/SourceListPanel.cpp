@@ -150,6 +150,8 @@ TSourceListPanel::TSourceListPanel(QWidget* parent) : QWidget(parent) {
     for (int column = 0; column < SourceGrid::ColumnCount; ++column)
         dxTreeSourceFileInfo->headerItem()->setIcon(column,
                                                     QIcon(ArtPixmap(headerPictures[column], QSize(16, 16))));
+    // Its ticks say which files convert: a screen reader reads that name for it.
+    dxTreeSourceFileInfo->headerItem()->setData(dxtrlchkCheckStatus, Qt::AccessibleTextRole, "Convert");
     dxTreeSourceFileInfo->setRootIsDecorated(false);
     dxTreeSourceFileInfo->setSelectionMode(QAbstractItemView::ExtendedSelection);
     // A long path is cut in the middle, so the file's own name stays in view.

@@ -2,6 +2,7 @@
 // the wait window, removing and clearing rows with their focus rules, and
 // rows dragged out of the grid.
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QDropEvent>
 #include <QFile>
 #include <QMimeData>
@@ -416,6 +417,13 @@ void SourceListTest::commandsHaveAccessibleNames() {
         QCOMPARE(button->accessibleName(), name);
         QCOMPARE(FrmMainForm->findChild<QAbstractButton*>(button->objectName()), button);
     }
+    // The tick column's header is a picture; a screen reader still hears a name.
+    QAccessibleInterface* list =
+        QAccessible::queryAccessibleInterface(MainControl<QTreeWidget>("dxTreeSourceFileInfo"));
+    QVERIFY(list && list->child(0));
+    QCOMPARE(list->child(0)->role(), QAccessible::ColumnHeader);
+    QCOMPARE(list->child(0)->text(QAccessible::Name), QString("Convert"));
+    QCOMPARE(list->child(1)->text(QAccessible::Name), QString("File Name"));
 }
 
 void SourceListTest::convertButtonStartsTheJobLoop() {
