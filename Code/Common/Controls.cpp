@@ -1,9 +1,13 @@
 #include "Common/Controls.h"
 
+#include <QComboBox>
 #include <QFont>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <algorithm>
 
 QLabel* CaptionLabel(QWidget* parent, const QString& objectName, const QString& caption, QWidget* buddy) {
     auto* label = new QLabel(caption, parent);
@@ -19,11 +23,48 @@ QFont LetteringFont(int pixelSize, bool bold) {
     return font;
 }
 
+namespace {
+
+// `font`, a pixel (or, for a font sized in points, half a point) smaller at a
+// time, down to 8, until the widest of `texts` fits in `width`.
+QFont FontFitting(QFont font, const QStringList& texts, int width) {
+    const auto widest = [&font, &texts] {
+        int advance = 0;
+        for (const QString& text : texts)
+            advance = std::max(advance, QFontMetrics(font).horizontalAdvance(text));
+        return advance;
+    };
+    while (widest() > width) {
+        if (font.pixelSize() > 8)
+            font.setPixelSize(font.pixelSize() - 1);
+        else if (font.pixelSize() < 0 && font.pointSizeF() > 8)
+            font.setPointSizeF(font.pointSizeF() - 0.5);
+        else
+            break;
+    }
+    return font;
+}
+
+}  // namespace
+
 void FitLettering(QLabel* caption, int width) {
-    QFont font = caption->font();
-    while (QFontMetrics(font).horizontalAdvance(caption->text()) > width && font.pixelSize() > 8)
-        font.setPixelSize(font.pixelSize() - 1);
-    caption->setFont(font);
+    caption->setFont(FontFitting(caption->font(), {caption->text()}, width));
+}
+
+void FitLettering(QComboBox* list) {
+    QStyleOptionComboBox field;
+    field.initFrom(list);
+    field.editable = list->isEditable();
+    field.frame = list->hasFrame();
+    // The style draws the chosen item a little inside its field.
+    constexpr int Inset = 4;
+    const int room = list->style()
+                         ->subControlRect(QStyle::CC_ComboBox, &field, QStyle::SC_ComboBoxEditField, list)
+                         .width() -
+                     Inset;
+    QStringList items;
+    for (int index = 0; index < list->count(); ++index) items << list->itemText(index);
+    list->setFont(FontFitting(list->font(), items, room));
 }
 
 void SetLettering(QWidget* control, int pixelSize, const QColor& colour, bool bold) {

@@ -5,6 +5,7 @@
 #include <QString>
 
 class QColor;
+class QComboBox;
 class QFont;
 class QLabel;
 class QRect;
@@ -39,6 +40,9 @@ void SetLettering(QWidget* control, int pixelSize, const QColor& colour, bool bo
 // than `width` in its lettering, the lettering is taken a pixel smaller at a
 // time (down to 8 pixels) until it fits.
 void FitLettering(QLabel* caption, int width);
+// The same for a drop-down list: its lettering is taken smaller until its
+// widest item fits in the field that shows the chosen one.
+void FitLettering(QComboBox* list);
 
 // Moves a window that is about to appear to the middle of its screen.
 void CentreOnScreen(QWidget* window);

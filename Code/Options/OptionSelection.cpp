@@ -7,6 +7,7 @@
 
 #include <QComboBox>
 
+#include "Common/Controls.h"
 #include "Common/TextRules.h"
 #include "Options/ConfigFiles.h"
 #include "Options/FormatTables.h"
@@ -26,6 +27,7 @@ void FillComboFromList(QComboBox* combo, const QStringList& optionList) {
     const OptionListParts parts = SplitOptionList(optionList);
     combo->addItems(parts.Items);
     combo->setCurrentIndex(parts.DefaultPosition);
+    FitLettering(combo);
 }
 
 void FillQualityCombo(QComboBox* combo) {

@@ -2,6 +2,8 @@
 // presets of the output type or from a custom profile, also when a command
 // line is built.
 #include <QComboBox>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTreeWidget>
 #include <QtTest>
 #include <memory>
@@ -44,6 +46,26 @@ private Q_SLOTS:
         QCOMPARE(ItemsOf(OptionsControl<QComboBox>("cbbCustomProfile")),
                  (QStringList{"Phone", "Car", "Tablet"}));
         QCOMPARE(OptionsControl<QComboBox>("cbbCustomProfile")->currentIndex(), -1);
+    }
+
+    // The dialog's lists are narrow: an item that does not fit is drawn in
+    // smaller lettering, never cut off ("2 channels, Sterec").
+    void everyItemShowsWhole() {
+        for (const char* name :
+             {"cbbVideoSize", "cbbVideoBitrate", "cbbFramerate", "cbbAspectratio", "cbbAudioBitrate",
+              "cbbAudioSample", "cbbAudioVolumeGain", "cbbAudioChannels"}) {
+            const auto* list = OptionsControl<QComboBox>(name);
+            QStyleOptionComboBox field;
+            field.initFrom(list);
+            field.frame = list->hasFrame();
+            const int room =
+                list->style()
+                    ->subControlRect(QStyle::CC_ComboBox, &field, QStyle::SC_ComboBoxEditField, list)
+                    .width();
+            for (const QString& item : ItemsOf(list))
+                QVERIFY2(QFontMetrics(list->font()).horizontalAdvance(item) < room,
+                         qPrintable(name + (": " + item)));
+        }
     }
 
     void presets_data() {
