@@ -14,23 +14,20 @@
 #include <cmath>
 #include <memory>
 
+#include "BatchFixture.h"
 #include "ChildTestRun.h"
 #include "Common/TextRules.h"
 #include "Common/UnitCommonLib.h"
 #include "Common/UtilityObjects.h"
-#include "ConvertingProgram.h"
 #include "Engine/JobLoop.h"
 #include "Engine/UnitConverting.h"
 #include "FileBytes.h"
 #include "LogMessages.h"
 #include "MediaFixtures.h"
 #include "Options/UnitOption.h"
-#include "OwnProcessesTable.h"
 #include "ProbedMedia.h"
-#include "ScriptedDialogs.h"
 #include "Shell/UnitConvert.h"
 #include "SleepingStandins.h"
-#include "TempAppFolder.h"
 #include "WindowControls.h"
 
 namespace {
@@ -105,17 +102,14 @@ private:
 class JobLoopTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<TempAppFolder> app;
-    std::unique_ptr<ConvertingProgram> program;
-    std::unique_ptr<OwnProcessesTable> guard;
-    std::unique_ptr<ScriptedDialogs> answers;
+    std::unique_ptr<BatchFixture> fixture;
 
     // The program folder is the test's own, or the one a twin child shares.
-    static QString OutFolder() { return TAppFunc().AppFolder() + "Out/"; }
+    static QString OutFolder() { return BatchFixture::OutFolder(); }
 
     void InstallEncoder(const QString& program) {
-        QFile::remove(app->filePath("encx"));
-        QVERIFY(QFile::copy(program, app->filePath("encx")));
+        QFile::remove(fixture->app.filePath("encx"));
+        QVERIFY(QFile::copy(program, fixture->app.filePath("encx")));
     }
 
     void InstallStandin(const QString& script) {
@@ -123,7 +117,7 @@ class JobLoopTest : public QObject {
         qputenv("STANDIN_SCRIPT", script.toUtf8());
     }
 
-    QStringList Messages() const { return LogMessages(app->path()); }
+    QStringList Messages() const { return LogMessages(fixture->app.path()); }
 
     QStringList MessagesStartingWith(const QString& start) const {
         QStringList matching;
@@ -133,11 +127,12 @@ class JobLoopTest : public QObject {
     }
 
     QStringList SystemActions() const {
-        return QString::fromUtf8(ReadFileBytes(app->filePath("actions.log"))).split('\n', Qt::SkipEmptyParts);
+        return QString::fromUtf8(ReadFileBytes(fixture->app.filePath("actions.log")))
+            .split('\n', Qt::SkipEmptyParts);
     }
 
     QList<ScriptedDialogs::Call> Warnings() const {
-        return answers->callsOf(ScriptedDialogs::Kind::MessageBox);
+        return fixture->answers.callsOf(ScriptedDialogs::Kind::MessageBox);
     }
 
     static void Convert() { FrmMainForm->btnConvertClick(); }
@@ -157,23 +152,15 @@ class JobLoopTest : public QObject {
 
 private Q_SLOTS:
     void init() {
-        app = std::make_unique<TempAppFolder>();
-        QVERIFY(app->isValid());
-        if (qEnvironmentVariableIsSet(TwinFolder)) TAppFunc::SetAppFolder(qEnvironmentVariable(TwinFolder));
-        qputenv("MOVARIN_SYSTEM_ACTIONS_LOG", app->filePath("actions.log").toUtf8());
-        program = std::make_unique<ConvertingProgram>(OutFolder(), true);
-        guard = std::make_unique<OwnProcessesTable>();
-        answers = std::make_unique<ScriptedDialogs>();
+        fixture = std::make_unique<BatchFixture>(true, qEnvironmentVariable(TwinFolder));
+        QVERIFY(fixture->app.isValid());
     }
 
     void cleanup() {
         QVERIFY(!frmConverting->isVisible());
         QVERIFY(FrmMainForm->isEnabled());
-        QCOMPARE(guard->refusedKills, 0);
-        answers.reset();
-        guard.reset();
-        program.reset();
-        app.reset();
+        QCOMPARE(fixture->guard.refusedKills, 0);
+        fixture.reset();
     }
 
     void emptyListOnlyWarns() {
@@ -193,9 +180,9 @@ private Q_SLOTS:
         // Long enough for the encoder to report several times.
         const QString clip = TestClip("jobloop-90s.avi", 90, "320x240");
         QVERIFY(!clip.isEmpty());
-        const QString a = app->filePath("jobloop-a.avi");
-        const QString b = app->filePath("jobloop-b.avi");
-        const QString c = app->filePath("jobloop-c.avi");
+        const QString a = fixture->app.filePath("jobloop-a.avi");
+        const QString b = fixture->app.filePath("jobloop-b.avi");
+        const QString c = fixture->app.filePath("jobloop-c.avi");
         for (const QString& source : {a, b, c}) QVERIFY(QFile::copy(clip, source));
         InstallEncoder(REAL_ENCODER);
         AddRow(a, true, "00:01:30");
@@ -278,17 +265,17 @@ private Q_SLOTS:
 
     void stopButtonEndsTheEncoderAndSkipsTheAfterBatchActions() {
         InstallStandin("progress:30:500");
-        AddRow(app->filePath("one.avi"), true, "00:00:15");
-        AddRow(app->filePath("two.avi"), true, "00:00:15");
-        answers->askYesNoAnswers = {true};
+        AddRow(fixture->app.filePath("one.avi"), true, "00:00:15");
+        AddRow(fixture->app.filePath("two.avi"), true, "00:00:15");
+        fixture->answers.askYesNoAnswers = {true};
         StopDuringTheWait([] { frmConverting->btnStop1Click(); });
         QElapsedTimer batch;
         batch.start();
         Convert();
         QVERIFY2(batch.elapsed() < 9000, "the encoder was not stopped");
         // Asked to end, it did: nothing was left to kill.
-        QCOMPARE(guard->terminated.size(), 1);
-        QVERIFY(guard->killed.isEmpty());
+        QCOMPARE(fixture->guard.terminated.size(), 1);
+        QVERIFY(fixture->guard.killed.isEmpty());
         QCOMPARE(MessagesStartingWith("parameter: ").size(), 1);
         QCOMPARE(LastBatch().FilesDone(), 1);  // the stopped file still counts
         QVERIFY(!LastBatch().StopRequested());
@@ -308,15 +295,15 @@ private Q_SLOTS:
     void stopBeforeTheEncoderStartsStartsNone() {
         // Handled when the pause before the first start ends: no encoder may
         // start for a batch the user has stopped.
-        InstallStandin("args:" + app->filePath("started.txt"));
-        AddRow(app->filePath("one.avi"), true, "00:00:15");
-        answers->askYesNoAnswers = {true};
+        InstallStandin("args:" + fixture->app.filePath("started.txt"));
+        AddRow(fixture->app.filePath("one.avi"), true, "00:00:15");
+        fixture->answers.askYesNoAnswers = {true};
         QTimer::singleShot(500, frmConverting, [] { frmConverting->btnStop1Click(); });
         QElapsedTimer batch;
         batch.start();
         Convert();
         QVERIFY(batch.elapsed() < 4000);
-        QVERIFY(!QFile::exists(app->filePath("started.txt")));
+        QVERIFY(!QFile::exists(fixture->app.filePath("started.txt")));
         QCOMPARE(MessagesStartingWith("parameter: ").size(), 1);
         QVERIFY(SystemActions().isEmpty());
         QVERIFY(Warnings().isEmpty());
@@ -325,17 +312,18 @@ private Q_SLOTS:
     // Each file waits 2 s before its encoder starts and 3 s after, also when
     // the encoder has nothing to do.
     void everyFileWaitsBothPauses() {
-        InstallStandin("args:" + app->filePath("started.txt"));
-        AddRow(app->filePath("one.avi"), true, "00:00:15");
+        InstallStandin("args:" + fixture->app.filePath("started.txt"));
+        AddRow(fixture->app.filePath("one.avi"), true, "00:00:15");
         bool startedInFirstPause = true;
-        QTimer::singleShot(1500, frmConverting,
-                           [&] { startedInFirstPause = QFile::exists(app->filePath("started.txt")); });
+        QTimer::singleShot(1500, frmConverting, [&] {
+            startedInFirstPause = QFile::exists(fixture->app.filePath("started.txt"));
+        });
         QElapsedTimer batch;
         batch.start();
         Convert();
         QVERIFY2(batch.elapsed() >= 5000, qPrintable(QString::number(batch.elapsed())));
         QVERIFY(!startedInFirstPause);
-        QVERIFY(QFile::exists(app->filePath("started.txt")));
+        QVERIFY(QFile::exists(fixture->app.filePath("started.txt")));
     }
 
     // The desktop is told how a batch went when nobody was looking at the
@@ -359,8 +347,8 @@ private Q_SLOTS:
         QFETCH(QString, notice);
         QVERIFY(!script.endsWith("copy:"));  // the clip was made and measured
         InstallStandin(script);
-        AddRow(app->filePath("clip.mp4"), true, "00:00:04");
-        QVERIFY(QFile::copy(ClipOf(4), app->filePath("clip.mp4")));
+        AddRow(fixture->app.filePath("clip.mp4"), true, "00:00:04");
+        QVERIFY(QFile::copy(ClipOf(4), fixture->app.filePath("clip.mp4")));
         // The user turns to another program while the encoder runs.
         if (away) QTimer::singleShot(2500, frmConverting, [] { QApplication::setActiveWindow(nullptr); });
         Convert();
@@ -375,8 +363,8 @@ private Q_SLOTS:
     // file or the batch before would move the bars on stale numbers.
     void blocksAndFilesAreCountedAfresh() {
         InstallStandin("progress:3:200");
-        AddRow(app->filePath("first.avi"), true, "00:00:04");
-        AddRow(app->filePath("second.avi"), true, "00:00:04");
+        AddRow(fixture->app.filePath("first.avi"), true, "00:00:04");
+        AddRow(fixture->app.filePath("second.avi"), true, "00:00:04");
         // Per file of each batch: the block numbers and the files done.
         QList<QList<int>> blocks;
         QList<int> filesDone;
@@ -408,12 +396,12 @@ private Q_SLOTS:
 
     void closeBoxStopStillRunsTheAfterBatchActions() {
         InstallStandin("progress:30:500");
-        AddRow(app->filePath("one.avi"), true, "00:00:15");
-        AddRow(app->filePath("two.avi"), true, "00:00:15");
-        answers->askYesNoAnswers = {true};
+        AddRow(fixture->app.filePath("one.avi"), true, "00:00:15");
+        AddRow(fixture->app.filePath("two.avi"), true, "00:00:15");
+        fixture->answers.askYesNoAnswers = {true};
         StopDuringTheWait([] { frmConverting->close(); });
         Convert();
-        QCOMPARE(guard->terminated.size(), 1);
+        QCOMPARE(fixture->guard.terminated.size(), 1);
         QCOMPARE(MessagesStartingWith("parameter: ").size(), 1);
         QCOMPARE(SystemActions(), QStringList{"openFolder\t" + OutFolder()});
         QVERIFY(Warnings().isEmpty());
@@ -474,10 +462,10 @@ private Q_SLOTS:
         QVERIFY(!script.contains("copy:;"));  // every clip was made and measured
         if (encoderPresent) InstallStandin(script);
         if (!source.isEmpty()) {
-            QVERIFY(QFile::copy(source, app->filePath("clip.mp4")));
-            source = app->filePath("clip.mp4");
+            QVERIFY(QFile::copy(source, fixture->app.filePath("clip.mp4")));
+            source = fixture->app.filePath("clip.mp4");
         } else {
-            source = app->filePath("clip.avi");
+            source = fixture->app.filePath("clip.avi");
         }
         AddRow(source, true, end, start);
         Convert();
@@ -501,13 +489,13 @@ private Q_SLOTS:
     void movedSourceFailsWithTheEncodersReason() {
         const QString clip = TestClip("jobloop-4s.avi", 4);
         QVERIFY(!clip.isEmpty());
-        const QString moved = app->filePath("moved.avi");
-        const QString kept = app->filePath("kept.avi");
+        const QString moved = fixture->app.filePath("moved.avi");
+        const QString kept = fixture->app.filePath("kept.avi");
         for (const QString& source : {moved, kept}) QVERIFY(QFile::copy(clip, source));
         InstallEncoder(REAL_ENCODER);
         AddRow(moved, true, "00:00:04");
         AddRow(kept, true, "00:00:04");
-        QVERIFY(QFile::rename(moved, app->filePath("elsewhere.avi")));
+        QVERIFY(QFile::rename(moved, fixture->app.filePath("elsewhere.avi")));
         Convert();
         QCOMPARE(LastBatch().FilesDone(), 2);
         QCOMPARE(Warnings().size(), 1);
@@ -522,8 +510,8 @@ private Q_SLOTS:
 
     void failuresAreListedOnceAndTheBatchGoesOn() {
         InstallStandin("exit:1");
-        AddRow(app->filePath("first.avi"), true, "00:00:04");
-        AddRow(app->filePath("second.avi"), true, "00:00:04");
+        AddRow(fixture->app.filePath("first.avi"), true, "00:00:04");
+        AddRow(fixture->app.filePath("second.avi"), true, "00:00:04");
         Convert();
         QCOMPARE(LastBatch().FilesDone(), 2);
         QCOMPARE(MessagesStartingWith("parameter: ").size(), 2);
@@ -552,7 +540,7 @@ private Q_SLOTS:
         QFETCH(QString, start);
         QFETCH(QString, end);
         QVERIFY(!output.isEmpty());
-        const QString source = app->filePath("short.mp4");
+        const QString source = fixture->app.filePath("short.mp4");
         QVERIFY(QFile::copy(ClipOf(4), source));
         InstallStandin("copy:" + output);
         AddRow(source, true, end, start);
@@ -568,9 +556,9 @@ private Q_SLOTS:
     // first output stays as it was written; with "show folder" unticked the
     // batch opens nothing.
     void sameBaseNameGetsANumberAndAnUntickedFolderStaysShut() {
-        const QString first = app->filePath("a/x.mp4");
-        const QString second = app->filePath("b/x.mp4");
-        QVERIFY(QDir().mkpath(app->filePath("a")) && QDir().mkpath(app->filePath("b")));
+        const QString first = fixture->app.filePath("a/x.mp4");
+        const QString second = fixture->app.filePath("b/x.mp4");
+        QVERIFY(QDir().mkpath(fixture->app.filePath("a")) && QDir().mkpath(fixture->app.filePath("b")));
         QVERIFY(QFile::copy(ClipOf(4), first));
         QVERIFY(QFile::copy(ClipOf(2), second));
         InstallStandin("copyinput");
@@ -590,8 +578,8 @@ private Q_SLOTS:
     // encoder is started with its own row's start and length.
     void namesDifferingInCaseKeepTheirOwnCuts() {
         InstallStandin("exit:0");
-        const QString upper = app->filePath("Clip.mp4");
-        const QString lower = app->filePath("clip.mp4");
+        const QString upper = fixture->app.filePath("Clip.mp4");
+        const QString lower = fixture->app.filePath("clip.mp4");
         AddRow(upper, true, "00:00:03", "00:00:01");
         AddRow(lower, true, "00:00:04");
         MainControl<QCheckBox>("chkShowOutputDirectory")->setChecked(false);
@@ -616,22 +604,23 @@ private Q_SLOTS:
             QVERIFY2(Warnings().isEmpty(), qPrintable(Warnings().isEmpty() ? "" : Warnings().first().text));
             return;
         }
-        const QString dark = app->filePath("dark/clip.rm");
-        const QString bright = app->filePath("bright/clip.rm");
-        QVERIFY(QDir().mkpath(app->filePath("dark")) && QDir().mkpath(app->filePath("bright")));
+        const QString dark = fixture->app.filePath("dark/clip.rm");
+        const QString bright = fixture->app.filePath("bright/clip.rm");
+        QVERIFY(QDir().mkpath(fixture->app.filePath("dark")) &&
+                QDir().mkpath(fixture->app.filePath("bright")));
         QVERIFY(QFile::copy(PlainRealMediaClip("black"), dark));
         QVERIFY(QFile::copy(PlainRealMediaClip("white"), bright));
         InstallEncoder(REAL_ENCODER);
-        QVERIFY(QFile::copy(QFileInfo(REAL_ENCODER).path() + "/mxenc", app->filePath("mxenc")));
+        QVERIFY(QFile::copy(QFileInfo(REAL_ENCODER).path() + "/mxenc", fixture->app.filePath("mxenc")));
         // The runtime folder where each twin writes the script of its file.
-        const QString runtime = app->filePath("runtime");
+        const QString runtime = fixture->app.filePath("runtime");
         QVERIFY(QDir().mkpath(runtime));
         QVERIFY(QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
         QProcess twins[2];
         for (int twin = 0; twin < 2; ++twin) {
             QProcessEnvironment environment;
             environment.insert("XDG_RUNTIME_DIR", runtime);
-            environment.insert(TwinFolder, app->path());
+            environment.insert(TwinFolder, fixture->app.path());
             environment.insert(TwinSource, twin == 0 ? dark : bright);
             StartCurrentTestInChild(twins[twin], environment);
         }
@@ -658,11 +647,11 @@ private Q_SLOTS:
     // neither holds the batch up nor is stopped with it.
     void otherEncodersAreNeitherAwaitedNorStopped() {
         SleepingStandins others;
-        QVERIFY(QDir().mkpath(app->filePath("other")));
-        QVERIFY(others.startAs(app->filePath("other/encx")) != 0);
+        QVERIFY(QDir().mkpath(fixture->app.filePath("other")));
+        QVERIFY(others.startAs(fixture->app.filePath("other/encx")) != 0);
         QProcess* other = others.started.first();
         InstallStandin("copy:" + ClipOf(4));
-        AddRow(app->filePath("one.avi"), true, "00:00:04");
+        AddRow(fixture->app.filePath("one.avi"), true, "00:00:04");
         QElapsedTimer batch;
         batch.start();
         Convert();
@@ -672,12 +661,12 @@ private Q_SLOTS:
         QCOMPARE(other->state(), QProcess::Running);
 
         InstallStandin("progress:30:500");
-        answers->askYesNoAnswers = {true};
+        fixture->answers.askYesNoAnswers = {true};
         StopDuringTheWait([] { frmConverting->btnStop1Click(); });
         Convert();
         QCOMPARE(other->state(), QProcess::Running);
-        QVERIFY(!guard->terminated.contains(other->processId()));
-        QVERIFY(!guard->killed.contains(other->processId()));
+        QVERIFY(!fixture->guard.terminated.contains(other->processId()));
+        QVERIFY(!fixture->guard.killed.contains(other->processId()));
         others.endAll();
     }
 
@@ -693,15 +682,15 @@ private Q_SLOTS:
     void stopAsksFirstAndLeavesOnlyCompleteFiles() {
         QFETCH(QString, onRequest);
         QFETCH(bool, killed);
-        const QString mark = app->filePath("asked.txt");
+        const QString mark = fixture->app.filePath("asked.txt");
         InstallStandin((onRequest == "onterm:" ? onRequest + mark : onRequest) + ";copy:" + ClipOf(4) +
                        ";partial:half a file;progress:30:500");
-        AddRow(app->filePath("one.avi"), true, "00:00:15");
-        answers->askYesNoAnswers = {true};
+        AddRow(fixture->app.filePath("one.avi"), true, "00:00:15");
+        fixture->answers.askYesNoAnswers = {true};
         StopDuringTheWait([] { frmConverting->btnStop1Click(); });
         Convert();
-        QCOMPARE(guard->terminated.size(), 1);
-        QCOMPARE(guard->killed.size(), killed ? 1 : 0);
+        QCOMPARE(fixture->guard.terminated.size(), 1);
+        QCOMPARE(fixture->guard.killed.size(), killed ? 1 : 0);
         QCOMPARE(QFile::exists(mark), !killed);
         QCOMPARE(QDir(OutFolder()).entryList(QDir::Files | QDir::Hidden), QStringList());
     }
@@ -712,7 +701,7 @@ private Q_SLOTS:
     // three seconds; a loaded machine delays one by far less than a second.
     void dialogAnswersDuringThePauses() {
         InstallStandin("copy:" + ClipOf(4));
-        AddRow(app->filePath("one.avi"), true, "00:00:04");
+        AddRow(fixture->app.filePath("one.avi"), true, "00:00:04");
         int perFileMost = 0;
         connect(ProgressControl<QProgressBar>("ProgressBar1"), &QProgressBar::valueChanged,
                 [&](int v) { perFileMost = std::max(perFileMost, v); });
@@ -735,8 +724,8 @@ private Q_SLOTS:
     // file with the error's text; the batch goes on and ends as usual.
     void errorInAFileFailsItAndTheBatchGoesOn() {
         InstallStandin("copy:" + ClipOf(4));
-        const QString first = app->filePath("first.avi");
-        const QString second = app->filePath("second.avi");
+        const QString first = fixture->app.filePath("first.avi");
+        const QString second = fixture->app.filePath("second.avi");
         AddRow(first, true, "00:00:04");
         MainControl<QTreeWidget>("dxTreeSourceFileInfo")
             ->addTopLevelItem(new QTreeWidgetItem(
@@ -760,9 +749,9 @@ private Q_SLOTS:
     // which is how the refusal is made here.
     void refusedPowerOffIsShownAndTheProgramGoesOn() {
         if (qEnvironmentVariableIsSet(RefusedShutdownChild)) {
-            qputenv("MOVARIN_SYSTEM_ACTIONS_LOG", app->filePath("missing/actions.log").toUtf8());
+            qputenv("MOVARIN_SYSTEM_ACTIONS_LOG", fixture->app.filePath("missing/actions.log").toUtf8());
             InstallStandin("copy:" + ClipOf(4));
-            AddRow(app->filePath("clip.avi"), true, "00:00:04");
+            AddRow(fixture->app.filePath("clip.avi"), true, "00:00:04");
             MainControl<QCheckBox>("chkShutdown")->setChecked(true);
             Convert();
             QCOMPARE(Warnings().size(), 1);
@@ -779,12 +768,12 @@ private Q_SLOTS:
             qputenv("MOVARIN_SYSTEM_ACTIONS_LOG", qgetenv(ShutdownChild));
             QVERIFY(!qEnvironmentVariableIsEmpty("MOVARIN_SYSTEM_ACTIONS_LOG"));
             InstallStandin("copy:" + ClipOf(4));
-            AddRow(app->filePath("clip.avi"), true, "00:00:04");
+            AddRow(fixture->app.filePath("clip.avi"), true, "00:00:04");
             MainControl<QCheckBox>("chkShutdown")->setChecked(true);
             Convert();
             QFAIL("the program went on after the power-off request");
         }
-        const QString actions = app->filePath("child-actions.log");
+        const QString actions = fixture->app.filePath("child-actions.log");
         QProcessEnvironment environment;
         environment.insert(ShutdownChild, actions);
         const ChildTestRun child = RunCurrentTestInChild(environment, 30000);
@@ -805,9 +794,9 @@ private Q_SLOTS:
     // power-off. It runs in a child, which a power-off request would end.
     void nothingTickedOnlyAsksForTicks() {
         if (qEnvironmentVariableIsSet(NothingTickedChild)) {
-            InstallStandin("args:" + app->filePath("started.txt"));
-            AddRow(app->filePath("one.avi"), false, "00:00:04");
-            AddRow(app->filePath("two.avi"), false, "00:00:04");
+            InstallStandin("args:" + fixture->app.filePath("started.txt"));
+            AddRow(fixture->app.filePath("one.avi"), false, "00:00:04");
+            AddRow(fixture->app.filePath("two.avi"), false, "00:00:04");
             MainControl<QCheckBox>("chkShowOutputDirectory")->setChecked(true);
             MainControl<QCheckBox>("chkShutdown")->setChecked(true);
             QSignalSpy running(frmConverting, &TfrmConverting::BatchRunning);
@@ -817,7 +806,7 @@ private Q_SLOTS:
             QCOMPARE(Warnings().first().kind, 1);
             QVERIFY(SystemActions().isEmpty());
             QVERIFY(Messages().isEmpty());
-            QVERIFY(!QFile::exists(app->filePath("started.txt")));
+            QVERIFY(!QFile::exists(fixture->app.filePath("started.txt")));
             for (const QList<QVariant>& signal : running) QVERIFY(!signal.first().toBool());
             QCOMPARE(LastBatch().FilesDone(), 0);
             return;

@@ -10,14 +10,12 @@
 #include <QtTest>
 #include <memory>
 
-#include "ConvertingProgram.h"
+#include "BatchFixture.h"
 #include "Engine/UnitConverting.h"
 #include "LogMessages.h"
 #include "MediaFixtures.h"
-#include "ScriptedDialogs.h"
 #include "Shell/UnitConvert.h"
 #include "Sources/TimelineBar.h"
-#include "TempAppFolder.h"
 #include "WindowControls.h"
 
 namespace {
@@ -38,24 +36,15 @@ QStringList NamesUnder(QAccessibleInterface* node) {
 class ScreenReaderTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<TempAppFolder> app;
-    std::unique_ptr<ConvertingProgram> program;
-    std::unique_ptr<ScriptedDialogs> answers;
+    std::unique_ptr<BatchFixture> fixture;
 
 private Q_SLOTS:
     void init() {
-        app = std::make_unique<TempAppFolder>();
-        QVERIFY(app->isValid());
-        qputenv("MOVARIN_SYSTEM_ACTIONS_LOG", app->filePath("actions.log").toUtf8());
-        program = std::make_unique<ConvertingProgram>(app->filePath("Out/"), false);
-        answers = std::make_unique<ScriptedDialogs>();
+        fixture = std::make_unique<BatchFixture>(false);
+        QVERIFY(fixture->app.isValid());
     }
 
-    void cleanup() {
-        answers.reset();
-        program.reset();
-        app.reset();
-    }
+    void cleanup() { fixture.reset(); }
 
     // The clock is named by the time it shows, so the name changes as a
     // file plays; what it is stays in its description.
@@ -130,10 +119,10 @@ private Q_SLOTS:
     void successfulBatchIsAnnounced() {
         QFETCH(bool, converts);
         QFETCH(QString, footer);
-        const QString source = app->filePath("holiday-beach.mp4");
+        const QString source = fixture->app.filePath("holiday-beach.mp4");
         QVERIFY(QFile::copy(TestClip("screenreader-4s.mp4", 4), source));
-        QFile::remove(app->filePath("encx"));
-        QVERIFY(QFile::copy(STANDIN_ENCODER, app->filePath("encx")));
+        QFile::remove(fixture->app.filePath("encx"));
+        QVERIFY(QFile::copy(STANDIN_ENCODER, fixture->app.filePath("encx")));
         qputenv("STANDIN_SCRIPT", (converts ? "copy:" + source : QString("exit:1")).toUtf8());
         MainControl<QTreeWidget>("dxTreeSourceFileInfo")
             ->addTopLevelItem(new QTreeWidgetItem(

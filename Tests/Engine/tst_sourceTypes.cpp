@@ -9,45 +9,33 @@
 #include <cmath>
 #include <memory>
 
+#include "BatchFixture.h"
 #include "Common/UnitCommonLib.h"
-#include "ConvertingProgram.h"
 #include "Engine/JobLoop.h"
 #include "Engine/UnitConverting.h"
 #include "LogMessages.h"
 #include "MediaFixtures.h"
-#include "OwnProcessesTable.h"
 #include "ProbedMedia.h"
-#include "ScriptedDialogs.h"
 #include "Shell/UnitConvert.h"
-#include "TempAppFolder.h"
 #include "WindowControls.h"
 
 class SourceTypesTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<TempAppFolder> app;
-    std::unique_ptr<ConvertingProgram> program;
-    std::unique_ptr<OwnProcessesTable> guard;
-    std::unique_ptr<ScriptedDialogs> answers;
+    std::unique_ptr<BatchFixture> fixture;
 
-    QString OutFolder() const { return app->filePath("Out/"); }
+    static QString OutFolder() { return BatchFixture::OutFolder(); }
 
 private Q_SLOTS:
     void init() {
-        app = std::make_unique<TempAppFolder>();
-        QVERIFY(app->isValid());
-        program = std::make_unique<ConvertingProgram>(OutFolder(), false);
-        guard = std::make_unique<OwnProcessesTable>();
-        answers = std::make_unique<ScriptedDialogs>();
-        QVERIFY(QFile::copy(REAL_ENCODER, app->filePath("encx")));
+        fixture = std::make_unique<BatchFixture>(false);
+        QVERIFY(fixture->app.isValid());
+        QVERIFY(QFile::copy(REAL_ENCODER, fixture->app.filePath("encx")));
     }
 
     void cleanup() {
-        QCOMPARE(guard->refusedKills, 0);
-        answers.reset();
-        guard.reset();
-        program.reset();
-        app.reset();
+        QCOMPARE(fixture->guard.refusedKills, 0);
+        fixture.reset();
     }
 
     // What each container usually carries when it comes from a camera, a
@@ -61,7 +49,7 @@ private Q_SLOTS:
         QFETCH(QString, extension);
         const QString clip = TestClip("today-3s." + extension, 3, "320x240");
         QVERIFY(!clip.isEmpty());
-        const QString source = app->filePath("Holiday Clip." + extension.toUpper());
+        const QString source = fixture->app.filePath("Holiday Clip." + extension.toUpper());
         QVERIFY(QFile::copy(clip, source));
 
         QMimeData drop;
@@ -81,8 +69,8 @@ private Q_SLOTS:
         const ProbedMedia probed = ProbeWithFfprobe(output);
         QVERIFY2(probed.readable && probed.video && probed.audio, qPrintable(output));
         QVERIFY2(std::abs(probed.seconds - 3) < 0.5, qPrintable(QString::number(probed.seconds)));
-        QVERIFY2(answers->calls.isEmpty(), qPrintable(answers->calls.value(0).text));
-        for (const QString& message : LogMessages(app->path()))
+        QVERIFY2(fixture->answers.calls.isEmpty(), qPrintable(fixture->answers.calls.value(0).text));
+        for (const QString& message : LogMessages(fixture->app.path()))
             QVERIFY2(!message.startsWith("Conversion failed"), qPrintable(message));
     }
 };

@@ -12,14 +12,11 @@
 #include <QTreeWidget>
 #include <algorithm>
 
-#include "ConvertingProgram.h"
+#include "BatchFixture.h"
 #include "FileBytes.h"
 #include "MediaFixtures.h"
-#include "OwnProcessesTable.h"
-#include "ScriptedDialogs.h"
 #include "Shell/MovarinApplication.h"
 #include "Shell/UnitConvert.h"
-#include "TempAppFolder.h"
 #include "WindowControls.h"
 
 namespace {
@@ -34,12 +31,8 @@ struct Batch {
 // Runs one batch of `files` rows through the real job loop; false when the
 // encoders' times could not be read back.
 bool Measure(const Batch& batch, int files, QTextStream& out) {
-    TempAppFolder app;
-    // Nothing of the batch may act on this machine.
-    qputenv("MOVARIN_SYSTEM_ACTIONS_LOG", app.filePath("actions.log").toUtf8());
-    OwnProcessesTable guard;
-    ScriptedDialogs answers;
-    ConvertingProgram program(app.filePath("Out"), false);
+    const BatchFixture batchFixture(false);
+    const TempAppFolder& app = batchFixture.app;
 
     // The stand-in times the encoder it runs, under the encoder's name.
     if (!QFile::copy(STANDIN_ENCODER, app.filePath("encx"))) return false;
