@@ -4,8 +4,20 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QUrl>
+
+#include "Platform/FileDialogSize.h"
 
 namespace {
+
+FileDialogSizeStore fileDialogSizes;
+
+// The chosen files or folder on this machine; none when the user cancelled.
+QList<QUrl> RunLocalFileDialog(QFileDialog& dialog) {
+    dialog.setSupportedSchemes({QStringLiteral("file")});
+    if (RunSizedFileDialog(dialog, fileDialogSizes) != QDialog::Accepted) return {};
+    return dialog.selectedUrls();
+}
 
 class DesktopDialogs final : public Dialogs {
 public:
@@ -29,12 +41,19 @@ public:
                           const QStringList& filters) override {
         // Qt reads the patterns from each filter's last "(...)"; the user
         // reads the description alone.
-        return QFileDialog::getOpenFileNames(QApplication::activeWindow(), caption, startFolder,
-                                             filters.join(";;"), nullptr, QFileDialog::HideNameFilterDetails);
+        QFileDialog dialog(QApplication::activeWindow(), caption, startFolder, filters.join(";;"));
+        dialog.setFileMode(QFileDialog::ExistingFiles);
+        dialog.setOption(QFileDialog::HideNameFilterDetails);
+        QStringList chosen;
+        for (const QUrl& file : RunLocalFileDialog(dialog)) chosen << file.toLocalFile();
+        return chosen;
     }
 
     QString chooseFolder(const QString& caption, const QString& startFolder) override {
-        return QFileDialog::getExistingDirectory(QApplication::activeWindow(), caption, startFolder);
+        QFileDialog dialog(QApplication::activeWindow(), caption, startFolder);
+        dialog.setFileMode(QFileDialog::Directory);
+        dialog.setOption(QFileDialog::ShowDirsOnly);
+        return RunLocalFileDialog(dialog).value(0).toLocalFile();
     }
 
     bool askYesNo(const QString& caption, const QString& question) override {
@@ -55,4 +74,8 @@ Dialogs& dialogs() {
 
 void setDialogs(Dialogs* replacement) {
     installed = replacement;
+}
+
+void setFileDialogSizeStore(FileDialogSizeStore store) {
+    fileDialogSizes = std::move(store);
 }

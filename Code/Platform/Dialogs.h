@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "Platform/FileDialogSize.h"
+
 class Dialogs {
 public:
     virtual ~Dialogs() = default;
@@ -32,3 +34,6 @@ public:
 Dialogs& dialogs();
 // Installs a replacement (not owned); nullptr restores the real dialogs.
 void setDialogs(Dialogs* replacement);
+// Where the desktop's file dialogs keep the size the user gave them; an
+// empty store keeps nothing, and each opens at its opening size.
+void setFileDialogSizeStore(FileDialogSizeStore store);

@@ -25,6 +25,7 @@
 #include "Options/UnitOption.h"
 #include "Platform/AccessibleRole.h"
 #include "Platform/ArtPictures.h"
+#include "Platform/Dialogs.h"
 #include "Platform/ErrorBox.h"
 #include "Platform/KeyPreview.h"
 #include "Platform/PictureButton.h"
@@ -129,6 +130,7 @@ TFrmMainForm::TFrmMainForm(QWidget* parent) : QWidget(parent, Qt::Window | Qt::F
     // The open dialog's folder is kept with the user settings.
     sourceList->SetInitDirStore([] { return CustomProc->LoadInitDir(); },
                                 [](const QString& folder) { CustomProc->SaveInitDir(folder); });
+    setFileDialogSizeStore(KeptFileDialogSizes());
     ChainTabOrder();
 
     // Without a frame, the window is made larger by its corner grip.
@@ -275,7 +277,10 @@ void TFrmMainForm::ConnectDialogs(TfrmOption* optionsDialog, TfrmConverting* pro
     ConnectCommand(progressDialog, &TfrmConverting::StopAsked, this, &TFrmMainForm::BatchStopAsked);
 }
 
-TFrmMainForm::~TFrmMainForm() = default;
+TFrmMainForm::~TFrmMainForm() {
+    // The store reads the program folder, which may go with the window.
+    setFileDialogSizeStore({});
+}
 
 void TFrmMainForm::SetTitle(const QString& caption) {
     setWindowTitle(caption);

@@ -16,6 +16,7 @@
 
 #include "Common/ConversionChoices.h"
 #include "Common/SourceGrid.h"
+#include "Platform/FileDialogSize.h"
 
 class QAbstractButton;
 class QCheckBox;
@@ -57,6 +58,9 @@ public:
     // (Code/Shell/UserSettings.cpp).
     void LoadUserSettings();
     void SaveUserSettings() const;
+    // The size the user gave the file dialogs, kept with the user settings
+    // while the window is there to read and write them.
+    static FileDialogSizeStore KeptFileDialogSizes();
 
     // TConversionChoices: what the user chose here.
     QList<TSourceTrim> SourceTrims() const override;

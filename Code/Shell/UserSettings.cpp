@@ -3,7 +3,8 @@
 // are the only copy of three of them, which the window loads and saves; the
 // fourth, the folder the open-files dialog starts in, is read and written
 // around each use (TCustomProc). The Options dialog's "Fit each file in" is
-// the only copy of a fifth, which the window loads and saves through it.
+// the only copy of a fifth, which the window loads and saves through it. The
+// file dialogs read and write their size around each use.
 #include <QCheckBox>
 #include <QDir>
 #include <QLineEdit>
@@ -27,6 +28,8 @@ const QString InitDirKey = QStringLiteral("InitDir");
 const QString FitSizeKey = QStringLiteral("FitSize");
 const QString WidthKey = QStringLiteral("WindowWidth");
 const QString HeightKey = QStringLiteral("WindowHeight");
+const QString FileDialogWidthKey = QStringLiteral("FileDialogWidth");
+const QString FileDialogHeightKey = QStringLiteral("FileDialogHeight");
 const QString OnText = QStringLiteral("1");
 const QString OffText = QStringLiteral("0");
 
@@ -89,4 +92,17 @@ void TCustomProc::SaveInitDir(const QString& folder) {
     // The folder of the first file chosen last; nothing before any choice.
     if (folder.isEmpty()) return;
     WriteSetting(InitDirKey, folder);
+}
+
+FileDialogSizeStore TFrmMainForm::KeptFileDialogSizes() {
+    return {[] {
+                // None kept (or no number) is no size.
+                const QSize kept(ReadSetting(FileDialogWidthKey, OffText).toInt(),
+                                 ReadSetting(FileDialogHeightKey, OffText).toInt());
+                return kept.width() > 0 && kept.height() > 0 ? kept : QSize();
+            },
+            [](const QSize& size) {
+                WriteSetting(FileDialogWidthKey, QString::number(size.width()));
+                WriteSetting(FileDialogHeightKey, QString::number(size.height()));
+            }};
 }

@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileDialog>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -33,6 +34,7 @@
 #include "Options/UnitOption.h"
 #include "OptionsWindows.h"
 #include "Platform/ArtPictures.h"
+#include "Platform/Dialogs.h"
 #include "ProgramTestMain.h"
 #include "ScriptedDialogs.h"
 #include "Shell/ProductIdentity.h"
@@ -372,6 +374,42 @@ private Q_SLOTS:
         FrmMainForm->resize(700, 500);
         FrmMainForm->LoadUserSettings();
         QCOMPARE(FrmMainForm->size(), QSize(1000, 760));
+    }
+
+    // The size the user gave a file dialog is kept with the settings and the
+    // next one opens at it; once the window is gone, the dialogs keep nothing.
+    void fileDialogSizeIsKeptWithTheSettings() {
+        TempAppFolder app;
+        const QString settings = app.filePath("Config/UserSettings.ini");
+        StartProgramWithoutSplash();
+        auto freed = qScopeGuard([] { FreeProgram(); });
+        QSize opened;
+        const auto resizeNext = [&opened](const QSize& to) {
+            QTimer::singleShot(0, [&opened, to] {
+                auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+                if (!dialog) return;
+                opened = dialog->size();
+                dialog->resize(to);
+                dialog->reject();
+            });
+        };
+        resizeNext({700, 430});
+        dialogs().openFiles("Open", app.path(), {"Videos (*.avi)"});
+        QCOMPARE(Setting(settings, "FileDialogWidth"), QString("700"));
+        QCOMPARE(Setting(settings, "FileDialogHeight"), QString("430"));
+
+        resizeNext({650, 410});
+        dialogs().chooseFolder("Output", app.path());
+        QCOMPARE(opened, QSize(700, 430));
+        QCOMPARE(Setting(settings, "FileDialogWidth"), QString("650"));
+
+        freed.dismiss();
+        FreeProgram();
+        opened = QSize();
+        resizeNext({600, 400});
+        dialogs().openFiles("Open", app.path(), {"Videos (*.avi)"});
+        QVERIFY(opened.isValid());
+        QCOMPARE(Setting(settings, "FileDialogWidth"), QString("650"));
     }
 
     // Where the window system has no move of its own to offer (as here), the
