@@ -17,7 +17,7 @@ public:
     enum class Kind { MessageBox, InputBox, OpenFiles, ChooseFolder, AskYesNo };
 
     struct Call {
-        Kind dialog;
+        Kind dialog = Kind::MessageBox;
         QString caption;
         QString text;               // message boxes; the yes/no question
         int kind = -1;              // message boxes: 0 error .. 3 information
