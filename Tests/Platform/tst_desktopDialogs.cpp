@@ -1,4 +1,5 @@
 // The desktop's own dialogs behind the dialog seam, as the user sees them.
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
@@ -61,6 +62,17 @@ QStringList CutDetailTexts(const QTreeView& list) {
     return cut;
 }
 
+// The names of the accessibles of `role` under `node`, depth first.
+QStringList NamesOf(QAccessibleInterface* node, QAccessible::Role role) {
+    QStringList names;
+    for (int i = 0; i < node->childCount(); ++i) {
+        QAccessibleInterface* child = node->child(i);
+        if (child->role() == role && !child->state().invisible) names << child->text(QAccessible::Name);
+        names << NamesOf(child, role);
+    }
+    return names;
+}
+
 }  // namespace
 
 class DesktopDialogsTest : public QObject {
@@ -89,6 +101,53 @@ private Q_SLOTS:
                                 {"Supported Files (*.3gp *.avi)", "Flash Files (*.flv,swf) (*.flv *.swf)"});
         QVERIFY(chosen.isEmpty());
         QCOMPARE(shown, (QStringList{"Supported Files", "Flash Files (*.flv,swf)"}));
+    }
+
+    // A screen reader meets each box as an alert named by its caption, with
+    // its text in a label, every button named, and the focus on the button
+    // Enter presses.
+    void messageBoxesReadAsAlerts_data() {
+        QTest::addColumn<int>("kind");  // -1: the yes/no question
+        QTest::addColumn<QStringList>("buttons");
+        QTest::addColumn<QString>("focused");
+        QTest::newRow("error") << 0 << QStringList{"OK"} << "OK";
+        QTest::newRow("warning") << 1 << QStringList{"OK"} << "OK";
+        QTest::newRow("question") << 2 << QStringList{"OK"} << "OK";
+        QTest::newRow("information") << 3 << QStringList{"OK"} << "OK";
+        QTest::newRow("yes or no") << -1 << QStringList{"Yes", "No"} << "Yes";
+    }
+    void messageBoxesReadAsAlerts() {
+        QFETCH(int, kind);
+        QFETCH(QStringList, buttons);
+        QFETCH(QString, focused);
+        const QString text = "These files could not be converted:\n\nclip.avi: cannot read the source";
+        QAccessible::Role role = QAccessible::NoRole;
+        QString name;
+        QStringList labels;
+        QStringList named;
+        QString focus;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!box) return;
+            if (QTest::qWaitForWindowActive(box) && QApplication::focusWidget())
+                focus = QAccessible::queryAccessibleInterface(QApplication::focusWidget())
+                            ->text(QAccessible::Name);
+            QAccessibleInterface* alert = QAccessible::queryAccessibleInterface(box);
+            role = alert->role();
+            name = alert->text(QAccessible::Name);
+            labels = NamesOf(alert, QAccessible::StaticText);
+            named = NamesOf(alert, QAccessible::Button);
+            box->done(0);
+        });
+        if (kind < 0)
+            dialogs().askYesNo("Movarin", text);
+        else
+            dialogs().messageBox("Movarin", text, kind);
+        QCOMPARE(role, QAccessible::AlertMessage);
+        QCOMPARE(name, QString("Movarin"));
+        QVERIFY2(labels.contains(text), qPrintable(labels.join(" | ")));
+        QCOMPARE(named, buttons);
+        QCOMPARE(focus, focused);
     }
 
     // What the user picks comes back as full paths: the files, or the folder.

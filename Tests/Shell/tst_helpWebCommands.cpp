@@ -2,6 +2,8 @@
 // recorder and a temporary program folder: what each hands to the desktop,
 // how the update program's settings file is changed, and that the update
 // program is started, or missed without harm.
+#include <QAccessible>
+#include <QApplication>
 #include <QDir>
 #include <QLabel>
 #include <QTextBrowser>
@@ -233,6 +235,26 @@ private Q_SLOTS:
         QCOMPARE(RecordedActions(), (QStringList{"open\thttps://ffmpeg.org/download.html",
                                                  "open\tmailto:support@movarin.example.org"}));
         QVERIFY(about.lblContact->text().contains("https://movarin.example.org/"));
+    }
+
+    // Like a message box, the About box opens on its button: a screen reader
+    // meets a dialog named by its title with the Close button focused, and
+    // Enter closes it.
+    void aboutBoxOpensOnClose() {
+        TFrmAbout about;
+        about.show();
+        QVERIFY(QTest::qWaitForWindowActive(&about));
+        QAccessibleInterface* box = QAccessible::queryAccessibleInterface(&about);
+        QCOMPARE(box->role(), QAccessible::Dialog);
+        QCOMPARE(box->text(QAccessible::Name), QString("About Movarin"));
+        QAccessibleInterface* focused = QAccessible::queryAccessibleInterface(QApplication::focusWidget());
+        QVERIFY(focused);
+        QCOMPARE(focused->role(), QAccessible::Button);
+        QCOMPARE(focused->text(QAccessible::Name), QString("Close"));
+        QVERIFY(focused->state().focused);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(!about.isVisible());
+        QCOMPARE(about.result(), int(QDialog::Rejected));
     }
 
     void showAboutBoxIsModalOverItsParent() {
