@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QMimeData>
 #include <QPushButton>
+#include <QStyleOptionViewItem>
 #include <QTreeWidget>
 #include <QUrl>
 
@@ -52,8 +53,16 @@ protected:
 private:
     bool GridEvent(QEvent* event) {
         if (event->type() == QEvent::KeyPress) {
-            const int key = static_cast<QKeyEvent*>(event)->key();
+            const auto* press = static_cast<QKeyEvent*>(event);
+            const int key = press->key();
             panel->dxTreeSourceFileInfoKeyDown(key);
+            if (key == Qt::Key_Space) {
+                if (press->modifiers() == Qt::NoModifier) return TickCurrentRow(event);
+                // Ctrl+Space selects, also where the tick cell has the keyboard.
+                if (QTreeWidgetItem* row = grid->currentItem();
+                    row && grid->currentColumn() == SourceGrid::dxtrlchkCheckStatus)
+                    grid->setCurrentItem(row, SourceGrid::dxtrlSourceFileName, QItemSelectionModel::NoUpdate);
+            }
             return (key == Qt::Key_F2 || key == Qt::Key_Return || key == Qt::Key_Enter) && EditStartTime();
         }
         if (event->type() == QEvent::KeyRelease) panel->dxTreeSourceFileInfoKeyUp();
@@ -110,6 +119,18 @@ private:
         if (!grid->indexWidget(grid->currentIndex()))
             grid->editItem(row, SourceGrid::dxtrlSourceFileStartTime);
         return true;
+    }
+
+    // Space ticks or unticks the row with the keyboard, whichever of its cells
+    // has it, the way a click on its box does; false when there is none.
+    bool TickCurrentRow(QEvent* press) {
+        QTreeWidgetItem* row = grid->currentItem();
+        if (!row || QApplication::focusWidget() != grid) return false;
+        const QModelIndex tick =
+            grid->model()->index(grid->indexOfTopLevelItem(row), SourceGrid::dxtrlchkCheckStatus);
+        QStyleOptionViewItem cell;
+        cell.initFrom(grid);
+        return grid->itemDelegate()->editorEvent(press, grid->model(), cell, tick);
     }
 
     void DragRowsOut() {

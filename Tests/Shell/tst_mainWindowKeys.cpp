@@ -292,11 +292,28 @@ private Q_SLOTS:
     // settings and the title band, and comes round again.
     void tabVisitsTheControlsFromAddFiles() {
         QCOMPARE(QApplication::focusWidget(), MainControl<QWidget>("btnOpenFile"));
-        const QStringList expected{"dxTreeSourceFileInfo", "btnRemoveFile", "btnClearFile", "btnConvert",
-                                   "btnPlay", "btnPause", "btnStop", "Splitter1", "Splitter2",
-                                   "cbbOutputFiletype", "cbbProfile", "btnOptions", "edtOutputFolder",
-                                   "RzBmpButton1", "chkShutdown", "chkShowOutputDirectory", "btnHomePage",
-                                   "btnEMail", "btnAbout", "btnWindowMinimize", "btnWindowClose", "btnOpenFile"};
+        const QStringList expected{"dxTreeSourceFileInfo",
+                                   "btnRemoveFile",
+                                   "btnClearFile",
+                                   "btnConvert",
+                                   "btnPlay",
+                                   "btnPause",
+                                   "btnStop",
+                                   "Splitter1",
+                                   "Splitter2",
+                                   "cbbOutputFiletype",
+                                   "cbbProfile",
+                                   "btnOptions",
+                                   "edtOutputFolder",
+                                   "RzBmpButton1",
+                                   "chkShutdown",
+                                   "chkShowOutputDirectory",
+                                   "btnHomePage",
+                                   "btnEMail",
+                                   "btnAbout",
+                                   "btnWindowMinimize",
+                                   "btnWindowClose",
+                                   "btnOpenFile"};
         QStringList visited;
         for (qsizetype i = 0; i < expected.size(); ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -326,6 +343,32 @@ private Q_SLOTS:
         QVERIFY(corner() != accent);
     }
 
+    // Space on a row ticks or unticks it, whichever cell has the keyboard;
+    // Ctrl+Space still only selects.
+    void spaceTicksTheRow_data() {
+        QTest::addColumn<int>("column");
+        QTest::newRow("from the file name") << int(TFrmMainForm::dxtrlSourceFileName);
+        QTest::newRow("from the tick") << int(TFrmMainForm::dxtrlchkCheckStatus);
+    }
+    void spaceTicksTheRow() {
+        QFETCH(int, column);
+        PrepareFor(Command::None);
+        QTreeWidget* grid = MainControl<QTreeWidget>("dxTreeSourceFileInfo");
+        grid->setFocus();
+        grid->setCurrentItem(grid->topLevelItem(1), column);
+        QTreeWidgetItem* row = grid->topLevelItem(1);
+        QCOMPARE(row->checkState(TFrmMainForm::dxtrlchkCheckStatus), Qt::Checked);
+        QTest::keyClick(grid, Qt::Key_Space);
+        QCOMPARE(row->checkState(TFrmMainForm::dxtrlchkCheckStatus), Qt::Unchecked);
+        QCOMPARE(row->text(TFrmMainForm::dxtrlchkCheckStatus), QString("False"));
+        QCOMPARE(grid->topLevelItem(0)->checkState(TFrmMainForm::dxtrlchkCheckStatus), Qt::Checked);
+        QTest::keyClick(grid, Qt::Key_Space, Qt::ControlModifier);
+        QCOMPARE(row->checkState(TFrmMainForm::dxtrlchkCheckStatus), Qt::Unchecked);
+        QTest::keyClick(grid, Qt::Key_Space);
+        QCOMPARE(row->text(TFrmMainForm::dxtrlchkCheckStatus), QString("True"));
+        QCOMPARE(QApplication::focusWidget(), grid);
+    }
+
     // F2 or Enter on a row edits its Start Time; Tab keeps the typed time
     // and goes on to the End Time; Escape leaves a cell as it was.
     void startAndEndTimeEditedFromTheKeyboard_data() {
@@ -348,7 +391,8 @@ private Q_SLOTS:
         editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
         QVERIFY(editor);
         QCOMPARE(editor->accessibleName(), QString("End Time"));
-        QTRY_COMPARE(grid->topLevelItem(1)->text(TFrmMainForm::dxtrlSourceFileStartTime), QString("00:00:02"));
+        QTRY_COMPARE(grid->topLevelItem(1)->text(TFrmMainForm::dxtrlSourceFileStartTime),
+                     QString("00:00:02"));
         QTest::keyClicks(editor, "000004");
         QTest::keyClick(editor, Qt::Key_Escape);
         QCOMPARE(grid->topLevelItem(1)->text(TFrmMainForm::dxtrlSourceFileEndTime), QString("00:00:05"));
