@@ -198,6 +198,7 @@ void TPreviewPanel::PlaceHandles(int64_t start, int64_t end, int64_t duration) {
     const Timeline::SideWidths placed = Timeline::PlacedSideWidths(start, end, duration, Panel1->Sides());
     if (placed.left != Panel1->Panel2Width()) Panel1->SetPanel2Width(placed.left);
     if (placed.right != Panel1->Panel3Width()) Panel1->SetPanel3Width(placed.right);
+    Panel1->HoldRowSeconds(start, end);
     timelineReady = true;
 }
 

@@ -81,7 +81,8 @@ TimelineHandle::TimelineHandle(Side side, const QString& objectName, TimelineBar
 }
 
 int64_t TimelineHandle::Seconds() const {
-    const int64_t seconds = side == Side::Start ? bar->StartSeconds() : bar->EndSeconds();
+    const std::optional<int64_t> held = side == Side::Start ? bar->HeldStartSeconds() : bar->HeldEndSeconds();
+    const int64_t seconds = held ? *held : side == Side::Start ? bar->StartSeconds() : bar->EndSeconds();
     return std::clamp<int64_t>(seconds, 0, Duration());
 }
 
@@ -200,12 +201,20 @@ TimelineBar::TimelineBar(QWidget* parent) : QFrame(parent) {
 
 void TimelineBar::SetPanel2Width(int width) {
     sides.left = width;
+    heldStart.reset();
     Relayout();
 }
 
 void TimelineBar::SetPanel3Width(int width) {
     sides.right = width;
+    heldEnd.reset();
     Relayout();
+}
+
+void TimelineBar::HoldRowSeconds(int64_t start, int64_t end) {
+    heldStart = start;
+    heldEnd = end;
+    AnnounceHandleValues();
 }
 
 void TimelineBar::SetDuration(int64_t seconds) {

@@ -117,6 +117,12 @@ public:
     // places. The end handle at the far right stands a little past the end.
     int64_t StartSeconds() const;
     int64_t EndSeconds() const;
+    // The row's own start and end, which the handles stand for until a side
+    // width changes: a place covers more than a second, and measured back it
+    // may read a second short of the time the row holds.
+    void HoldRowSeconds(int64_t start, int64_t end);
+    std::optional<int64_t> HeldStartSeconds() const { return heldStart; }
+    std::optional<int64_t> HeldEndSeconds() const { return heldEnd; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -128,4 +134,6 @@ private:
 
     Timeline::SideWidths sides;
     int64_t duration = 0;
+    std::optional<int64_t> heldStart;
+    std::optional<int64_t> heldEnd;
 };

@@ -58,20 +58,36 @@ private Q_SLOTS:
     }
 
     // Each handle is a slider from 0 to the row's duration whose value is
-    // the second it writes into the row, also after a key moved it.
+    // the row's own time while it stays where it was placed (its place,
+    // measured back, may read a second short), and the second it writes
+    // into the row once a key moved it.
     void handlesAreSlidersOfTheirSeconds_data() {
         QTest::addColumn<QString>("handle");
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("key");
+        QTest::addColumn<qint64>("start");
+        QTest::addColumn<qint64>("end");
+        QTest::addColumn<qint64>("duration");
         QTest::newRow("start") << "Splitter1"
-                               << "Trim start" << int(Qt::Key_Right);
+                               << "Trim start" << int(Qt::Key_Right) << qint64(30) << qint64(90)
+                               << qint64(120);
         QTest::newRow("end") << "Splitter2"
-                             << "Trim end" << int(Qt::Key_Left);
+                             << "Trim end" << int(Qt::Key_Left) << qint64(30) << qint64(90) << qint64(120);
+        // 5 s of 30 measures back to 4 s from the start handle's place.
+        QTest::newRow("start, typed 5 of 30")
+            << "Splitter1"
+            << "Trim start" << int(Qt::Key_Right) << qint64(5) << qint64(15) << qint64(30);
+        QTest::newRow("end, typed 15 of 30")
+            << "Splitter2"
+            << "Trim end" << int(Qt::Key_Left) << qint64(5) << qint64(15) << qint64(30);
     }
     void handlesAreSlidersOfTheirSeconds() {
         QFETCH(QString, handle);
         QFETCH(QString, name);
         QFETCH(int, key);
+        QFETCH(qint64, start);
+        QFETCH(qint64, end);
+        QFETCH(qint64, duration);
         auto* slider = PreviewPanel()->findChild<TimelineHandle*>(handle);
         QAccessibleInterface* spoken = Spoken(slider);
         QCOMPARE(spoken->role(), QAccessible::Slider);
@@ -79,12 +95,12 @@ private Q_SLOTS:
         QAccessibleValueInterface* value = spoken->valueInterface();
         QVERIFY(value);
 
-        PreviewPanel()->PlaceHandles(30, 90, 120);
+        PreviewPanel()->PlaceHandles(start, end, duration);
         QCOMPARE(value->minimumValue().toLongLong(), 0);
-        QCOMPARE(value->maximumValue().toLongLong(), 120);
-        const qint64 placed = value->currentValue().toLongLong();
-        QVERIFY2(handle == "Splitter1" ? qAbs(placed - 30) <= 2 : qAbs(placed - 90) <= 2,
-                 qPrintable(QString::number(placed)));
+        QCOMPARE(value->maximumValue().toLongLong(), duration);
+        const qint64 placed = handle == "Splitter1" ? start : end;
+        QCOMPARE(value->currentValue().toLongLong(), placed);
+        QCOMPARE(spoken->text(QAccessible::Value), QTime(0, 0).addSecs(placed).toString("hh:mm:ss"));
 
         QSignalSpy moved(PreviewPanel(), handle == "Splitter1" ? &TPreviewPanel::StartHandleMoved
                                                                : &TPreviewPanel::EndHandleMoved);
