@@ -272,8 +272,7 @@ void TFrmMainForm::ConnectDialogs(TfrmOption* optionsDialog, TfrmConverting* pro
 
     converting = progressDialog;
     progressDialog->SetOwnerWindow(this);
-    connect(progressDialog, &TfrmConverting::BatchRunning, this,
-            [this](bool running) { setEnabled(!running); });
+    connect(progressDialog, &TfrmConverting::BatchRunning, this, &TFrmMainForm::WaitForBatch);
     ConnectCommand(progressDialog, &TfrmConverting::StopAsked, this, &TFrmMainForm::BatchStopAsked);
 }
 
@@ -384,6 +383,21 @@ void TFrmMainForm::BatchEnded() {
 }
 
 void TFrmMainForm::BatchStopAsked(bool byStopButton) {
-    setEnabled(true);
+    WaitForBatch(false);
     if (batch) batch->Stop(byStopButton);
+}
+
+void TFrmMainForm::WaitForBatch(bool waits) {
+    if (waits) {
+        if (!keyboardBeforeBatch) keyboardBeforeBatch = focusWidget();
+        setEnabled(false);
+        return;
+    }
+    setEnabled(true);
+    // Otherwise the window, made usable, would give the keyboard to the first
+    // control of its chain, Minimize, where the Space that pressed Convert
+    // would next minimise the window.
+    if (keyboardBeforeBatch && keyboardBeforeBatch->isEnabled() && keyboardBeforeBatch->isVisible())
+        keyboardBeforeBatch->setFocus(Qt::OtherFocusReason);
+    keyboardBeforeBatch.clear();
 }

@@ -112,6 +112,9 @@ public:
     void RefillQualityCombo();
     // A stop confirmed in the progress dialog.
     void BatchStopAsked(bool byStopButton);
+    // The window waits, unusable, while a batch runs, and is usable again
+    // after it with the keyboard where it was.
+    void WaitForBatch(bool waits);
     // The batch ended: one that converted every file says so in the footer,
     // and a screen reader is told.
     void BatchEnded();
@@ -161,6 +164,9 @@ private:
     QPointer<TfrmOption> options;
     QPointer<TfrmConverting> converting;
     std::unique_ptr<TBatch> batch;
+    // The control that had the keyboard when the window began waiting for a
+    // batch: disabling the window takes it away.
+    QPointer<QWidget> keyboardBeforeBatch;
     // The program's windows minimised with this one, restored with it.
     QList<QPointer<QWidget>> minimisedAlong;
     bool showStepsDone = false;

@@ -15,6 +15,7 @@
 
 #include "Common/UnitCommonLib.h"
 #include "Common/UnitCustomProc.h"
+#include "Engine/UnitConverting.h"
 #include "FileBytes.h"
 #include "MediaFixtures.h"
 #include "ProgramTestMain.h"
@@ -320,6 +321,33 @@ private Q_SLOTS:
             visited << QApplication::focusWidget()->objectName();
         }
         QCOMPARE(visited, expected);
+    }
+
+    // A batch makes the window unusable, which takes the keyboard away; once
+    // the window is usable again, when the batch ends or a stop is confirmed,
+    // the keyboard is back where it was, not on the first control of the
+    // chain (Minimize), where a second Space would minimise the window.
+    void keyboardComesBackAfterABatch_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<bool>("stopped");
+        QTest::newRow("Convert, batch ends") << "btnConvert" << false;
+        QTest::newRow("the list, batch ends") << "dxTreeSourceFileInfo" << false;
+        QTest::newRow("Convert, stop confirmed") << "btnConvert" << true;
+    }
+    void keyboardComesBackAfterABatch() {
+        QFETCH(QString, control);
+        QFETCH(bool, stopped);
+        auto* widget = MainControl<QWidget>(qPrintable(control));
+        widget->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), widget);
+        Q_EMIT frmConverting->BatchRunning(true);
+        QVERIFY(!widget->hasFocus());
+        if (stopped)
+            Q_EMIT frmConverting->StopAsked(true);
+        else
+            Q_EMIT frmConverting->BatchRunning(false);
+        QVERIFY(widget->isEnabled());
+        QTRY_COMPARE(QApplication::focusWidget(), widget);
     }
 
     // The control with the keyboard shows the accent frame; without the
