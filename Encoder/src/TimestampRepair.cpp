@@ -162,7 +162,10 @@ TimestampRepair::Verdict TimestampRepair::place(Stream& stream, AVPacket* packet
     }
     stream.seen = true;
     stream.dueUs = t + durationUs;
-    reachedUs_ = std::max(reachedUs_, stream.dueUs);
+    // The content reaches as far as its latest picture is shown: behind
+    // B-frames a slideshow's last picture is decoded long before it shows,
+    // and without a sound stream nothing else tells where the source ends.
+    reachedUs_ = std::max({reachedUs_, stream.dueUs, shownUs + durationUs});
     return changed ? Verdict::Repaired : Verdict::Kept;
 }
 

@@ -55,7 +55,7 @@ public:
     void finish();
 
     // How far the source's content reaches, after repair: the end of the
-    // latest packet, in microseconds from the origin.
+    // latest packet shown, in microseconds from the origin.
     int64_t reachedUs() const { return reachedUs_; }
 
     // A jump larger than this from both streams' due times is damage.

@@ -127,11 +127,18 @@ private Q_SLOTS:
         QTest::addColumn<int>("gap");  // seconds between pictures; three pictures
         QTest::addColumn<bool>("sound");
         QTest::addColumn<bool>("bFrames");
-        QTest::newRow("mkv, 12 s apart") << "slides-12.mkv" << 12 << false << false;
-        QTest::newRow("mp4, 20 s apart") << "slides-20.mp4" << 20 << false << false;
-        QTest::newRow("mp4, 20 s apart, sound") << "slides-20-sound.mp4" << 20 << true << false;
-        QTest::newRow("mp4, 20 s apart, sound, B-frames") << "slides-20-sound-b.mp4" << 20 << true << true;
-        QTest::newRow("mkv, 12 s apart, sound, B-frames") << "slides-12-sound-b.mkv" << 12 << true << true;
+        QTest::addColumn<QString>("codec");
+        QTest::newRow("mkv, 12 s apart") << "slides-12.mkv" << 12 << false << false << "mpeg4";
+        QTest::newRow("mp4, 20 s apart") << "slides-20.mp4" << 20 << false << false << "mpeg4";
+        QTest::newRow("mp4, 20 s apart, sound") << "slides-20-sound.mp4" << 20 << true << false << "mpeg4";
+        QTest::newRow("mp4, 20 s apart, sound, B-frames")
+            << "slides-20-sound-b.mp4" << 20 << true << true << "mpeg4";
+        QTest::newRow("mkv, 12 s apart, sound, B-frames")
+            << "slides-12-sound-b.mkv" << 12 << true << true << "mpeg4";
+        // Its last picture is decoded before the one shown ahead of it, and
+        // no sound stream reaches the end of the stated length.
+        QTest::newRow("mp4 H.264, 20 s apart, B-frames")
+            << "slides-20-h264-b.mp4" << 20 << false << true << "libx264";
     }
 
     void picturesSecondsApart() {
@@ -139,6 +146,7 @@ private Q_SLOTS:
         QFETCH(int, gap);
         QFETCH(bool, sound);
         QFETCH(bool, bFrames);
+        QFETCH(QString, codec);
         // As made by: ffmpeg -f lavfi -i testsrc=...:rate=1:duration=3
         //   -vf setpts=PTS*12 -fps_mode vfr -c:v mpeg4 gap.mkv
         QStringList args{"-f", "lavfi", "-i", NumberedPictures(3, 1)};
@@ -148,8 +156,8 @@ private Q_SLOTS:
                  << "-i" << QString("sine=frequency=330:sample_rate=44100:duration=%1").arg(2 * gap + 1);
         args << "-vf" << QString("setpts=PTS*%1").arg(gap) << "-fps_mode"
              << "vfr"
-             << "-c:v"
-             << "mpeg4";
+             << "-c:v" << codec << "-pix_fmt"
+             << "yuv420p";
         if (bFrames)
             args << "-bf"
                  << "2";
