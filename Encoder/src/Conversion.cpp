@@ -283,6 +283,15 @@ private:
         }
         if (shortBy > 0) {
             if (error != AVERROR_EOF && !source_.readToTheEnd()) throw SourceDamage(AvErrorText(error));
+            // Without a stated length, the end that was read is all there is:
+            // nothing says that more was meant to follow.
+            if (stated <= 0) {
+                const std::string end =
+                    " lies beyond the end of the source (" + SecondsText(reachedUs) + " s long)";
+                throw EncodeError(options_.startUs >= reachedUs
+                                      ? "the start time" + end
+                                      : "the end of the cut at " + SecondsText(*cutEnd) + " s" + end);
+            }
             throw EncodeError("the source ends after " + SecondsText(reachedUs) + " s" + wanted + ": " +
                               source_.name() + " is truncated or damaged");
         }

@@ -90,8 +90,12 @@ TimestampRepair::Verdict TimestampRepair::repair(AVPacket* packet) {
     const bool hasDts = packet->dts != AV_NOPTS_VALUE;
     const bool hasPts = packet->pts != AV_NOPTS_VALUE;
     if (!hasDts && !hasPts) {
-        // Nothing to tell by: a held packet goes first, as it came.
+        // Nothing to tell by: a held packet goes first, as it came. A packet
+        // without a time follows the one before it, so a raw stream, whose
+        // packets have none, reaches as far as their durations add up to.
         if (stream->held) settleHeld(*stream, true);
+        stream->dueUs += durationUs;
+        reachedUs_ = std::max(reachedUs_, stream->dueUs);
         return changed ? Verdict::Repaired : Verdict::Kept;
     }
     // The decoding time orders the packets; a presentation time far from it

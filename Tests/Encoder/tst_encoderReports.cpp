@@ -362,6 +362,17 @@ private Q_SLOTS:
             << "encx"
             << "@clip.avi" << QStringList{"-ss", "00:01:00", "-t", "5"} << "o11.mp4"
             << "beyond the end";
+        // A source that states no length ends where reading ends: a cut
+        // past it is no sign of damage. A raw stream's length is its
+        // pictures counted.
+        QTest::newRow("cut end beyond a source stating no length")
+            << "encx"
+            << "@live.mkv" << QStringList{"-t", "30"} << "o18.mp4"
+            << "the end of the cut at 30.00 s lies beyond the end of the source (2.00 s long)\n";
+        QTest::newRow("start beyond a raw H.264 stream")
+            << "encx"
+            << "@raw.h264" << QStringList{"-ss", "00:00:05", "-t", "1"} << "o19.mp4"
+            << "the start time lies beyond the end of the source (2.00 s long)\n";
         QTest::newRow("script is not one") << "mxenc"
                                            << "@clip.avi" << QStringList() << "o12.mp4"
                                            << "not a DirectShowSource";
@@ -397,6 +408,15 @@ private Q_SLOTS:
             const QByteArray bytes = ReadFileBytes(TestClip(QString("reports.") + type, 2.0));
             WriteFileBytes(work.filePath(QString("cut.") + type), bytes.left(bytes.size() / 2));
         }
+        const QString live =
+            MediaFixture("reports-live.mkv",
+                         {"-f", "lavfi", "-i", "testsrc=s=160x120:r=25:d=2", "-c:v", "mpeg4", "-live", "1"});
+        const QString raw =
+            MediaFixture("reports.h264", {"-f", "lavfi", "-i", "testsrc=s=160x120:r=25:d=2", "-c:v",
+                                          "libx264", "-pix_fmt", "yuv420p", "-f", "h264"});
+        QVERIFY(!live.isEmpty() && !raw.isEmpty());
+        QFile::copy(live, work.filePath("live.mkv"));
+        QFile::copy(raw, work.filePath("raw.h264"));
         WriteFileBytes(work.filePath("existing.mp4"), "keep me");
         QFile::remove(work.filePath("missing.avs"));
         WriteAvsScript(work.path(), work.filePath("gone.rm"));
