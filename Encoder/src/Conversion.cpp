@@ -271,12 +271,15 @@ private:
         };
         int64_t shortBy = 0;
         std::string wanted;
+        std::string unreached = "the start time";
         const std::optional<int64_t> cutEnd =
             options_.durationUs ? std::optional(options_.startUs + *options_.durationUs) : std::nullopt;
         if (cutEnd && (stated <= 0 || *cutEnd < stated)) {
             const int64_t slack = CutEndSlackUs + (stated > 0 ? 0 : *cutEnd / UnstatedCutShare);
             shortBy = *cutEnd - slack - reachedUs;
             wanted = ", before the end of the cut at " + SecondsText(*cutEnd) + " s";
+            if (options_.startUs < reachedUs)
+                unreached = "the end of the cut at " + SecondsText(*cutEnd) + " s";
         } else if (stated > 0) {
             shortBy = stated - loose(stated) - reachedUs;
             wanted = " of its " + SecondsText(stated) + " s";
@@ -285,13 +288,9 @@ private:
             if (error != AVERROR_EOF && !source_.readToTheEnd()) throw SourceDamage(AvErrorText(error));
             // Without a stated length, the end that was read is all there is:
             // nothing says that more was meant to follow.
-            if (stated <= 0) {
-                const std::string end =
-                    " lies beyond the end of the source (" + SecondsText(reachedUs) + " s long)";
-                throw EncodeError(options_.startUs >= reachedUs
-                                      ? "the start time" + end
-                                      : "the end of the cut at " + SecondsText(*cutEnd) + " s" + end);
-            }
+            if (stated <= 0)
+                throw EncodeError(unreached + " lies beyond the end of the source (" +
+                                  SecondsText(reachedUs) + " s long)");
             throw EncodeError("the source ends after " + SecondsText(reachedUs) + " s" + wanted + ": " +
                               source_.name() + " is truncated or damaged");
         }
