@@ -64,11 +64,17 @@ constexpr int64_t CutEndSlackUs = 500'000;
 // so such a cut gets this share of its end as slack too.
 constexpr int64_t UnstatedCutShare = 50;
 
-AVRational SourceRate(const AVStream* video, double maxOutputRate) {
+// The stream's own frame rate, as far as it can be told.
+AVRational StreamRate(const AVStream* video) {
     const auto usable = [](AVRational r) { return r.num > 0 && r.den > 0 && av_q2d(r) <= MaxSourceRate; };
     AVRational rate = video->avg_frame_rate;
     if (!usable(rate)) rate = video->r_frame_rate;
     if (!usable(rate) || av_q2d(rate) < MinSourceRate) return FallbackRate;
+    return rate;
+}
+
+AVRational SourceRate(const AVStream* video, double maxOutputRate) {
+    AVRational rate = StreamRate(video);
     while (av_q2d(rate) > maxOutputRate) rate = av_mul_q(rate, {1, 2});
     return TidyFrameRate(av_q2d(rate));
 }
@@ -105,6 +111,7 @@ public:
                 v.height = frame.height;
             }
             v.readRate = input.readRate;
+            v.streamRate = StreamRate(video);
             v.rate = options_.frameRate.value_or(
                 input.readRate ? *input.readRate
                                : SourceRate(video, v.h264 ? MaxH264OutputRate : MaxOutputRate));

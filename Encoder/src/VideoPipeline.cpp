@@ -53,6 +53,8 @@ VideoPipeline::VideoPipeline(AVStream* source, const VideoSettings& settings, Ou
     stream_ = output.addStream(encoder_.get());
 
     offset_ = av_rescale_q(settings.offsetUs, Microseconds, source->time_base);
+    if (source->start_time != AV_NOPTS_VALUE) untimedNext_ = source->start_time;
+    untimedStep_ = std::max<int64_t>(1, av_rescale_q(1, av_inv_q(settings.streamRate), source->time_base));
     outputStage_ = std::make_unique<FrameRateStage>(
         settings.readRate ? av_inv_q(*settings.readRate) : source->time_base, settings.rate,
         settings.maxFrames,
@@ -159,7 +161,12 @@ bool VideoPipeline::neverShown(const AVPacket* packet) const {
 
 void VideoPipeline::onDecoded(AVFrame* frame) {
     if (outputStage_->full()) return;
-    if (frame->best_effort_timestamp != AV_NOPTS_VALUE) frame->best_effort_timestamp -= offset_;
+    // A picture without a time (a raw stream has none at all) follows the one
+    // before it, so a cut counts pictures at the stream's rate from its start.
+    int64_t& time = frame->best_effort_timestamp;
+    if (time == AV_NOPTS_VALUE) time = untimedNext_;
+    untimedNext_ = time + (frame->pkt_duration > 0 ? frame->pkt_duration : untimedStep_);
+    time -= offset_;
     if (readStage_)
         readStage_->push(frame);
     else

@@ -22,6 +22,7 @@ struct VideoSettings {
     std::optional<AVRational> aspect;    // display aspect of the output; none: square pixels
     AVRational rate{15, 1};              // output frames per second
     std::optional<AVRational> readRate;  // the source is first read at this constant rate
+    AVRational streamRate{25, 1};        // the source's own; pictures without a time are counted at it
     int kbps = 512;
     bool h263 = false;       // otherwise MPEG-4 Part 2
     bool h264 = false;       // H.264 (libx264); width and height are then the picture's own
@@ -73,6 +74,8 @@ private:
     int scalerWidth_ = 0, scalerHeight_ = 0, scalerFormat_ = -1;
     AVRational scalerAspect_{0, 1};
     int64_t offset_ = 0;         // offsetUs in the source stream's time base
+    int64_t untimedNext_ = 0;    // where a picture without a time goes, in that time base
+    int64_t untimedStep_ = 1;    // one picture at the stream's rate, in that time base
     int nalLengthSize_ = 0;      // H.264 in "avcC" form: unshown pictures may be skipped
     int64_t frameDuration_ = 0;  // of a constant-rate source, in its time base
     int64_t framesMade_ = 0;

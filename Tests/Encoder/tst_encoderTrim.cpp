@@ -55,6 +55,10 @@ private Q_SLOTS:
                              << "00:00:03" << 2 << 15;
         QTest::newRow("wmv") << "numbered.wmv" << QStringList{"-c:v", "wmv2", "-c:a", "wmav2", "-f", "asf"}
                              << "00:00:06" << 2 << 15;
+        // No timestamps at all: its pictures are counted at its rate.
+        QTest::newRow("raw H.264") << "numbered.h264" << QStringList{"-c:v", "libx264", "-g", "250", "-bf",
+                                                                     "3",    "-an",     "-f", "h264"}
+                                   << "00:00:03" << 2 << 25;
         QTest::newRow("rm through mxenc")
             << "numbered.rm" << QStringList{"-c:v", "rv20", "-c:a", "ac3"} << "00:00:02" << 3 << 15;
     }
@@ -111,11 +115,13 @@ private Q_SLOTS:
                      qPrintable(QString("output frame %1 shows %2").arg(k).arg(numbers[k])));
 
         const MediaFacts facts = ProbeMedia(output);
+        const bool sound = !codec.contains("-an");
         QCOMPARE(facts.video.size(), 1);
-        QCOMPARE(facts.audio.size(), 1);
+        QCOMPARE(facts.audio.size(), sound ? 1 : 0);
         QVERIFY(qAbs(facts.video.first().seconds - length) <= 1.0 / rate + 0.001);
-        QVERIFY2(qAbs(facts.audio.first().seconds - length) < 0.03,
-                 qPrintable(QString::number(facts.audio.first().seconds)));
+        if (sound)
+            QVERIFY2(qAbs(facts.audio.first().seconds - length) < 0.03,
+                     qPrintable(QString::number(facts.audio.first().seconds)));
     }
 
     // Slideshows and screen recordings: pictures seconds apart (variable
