@@ -62,6 +62,9 @@ void FrameRateStage::finish() {
     // Without a known duration the last frame lasts one slot.
     int64_t end = slotOf(heldTime_ + std::max<int64_t>(heldDuration_, 0));
     if (heldDuration_ <= 0) end = std::max(end, slotOf(heldTime_) + 1);
+    // The last picture stays on screen once its stream ends, as players hold
+    // it: a cut that starts after it (a song with its cover) still shows it.
+    end = std::max<int64_t>(end, 1);
     emitHeldUntil(end);
     held_.reset();
 }

@@ -25,7 +25,8 @@ public:
     bool push(const AVFrame* frame);
 
     // The source has ended: the last frame fills the slots its duration
-    // covers (one slot when its duration is unknown).
+    // covers (one slot when its duration is unknown), and the first slot
+    // when it ended before it.
     void finish();
 
     // Whether a frame at `time` lasting `duration` (until the next frame) would

@@ -199,6 +199,29 @@ private Q_SLOTS:
             QVERIFY2(qAbs(facts.audio.first().seconds - length) < 0.05,
                      qPrintable(QString::number(facts.audio.first().seconds)));
     }
+
+    // Music, podcasts and voice memos with a cover: one picture, then sound
+    // for long. Players hold the picture, so a cut after it still shows it.
+    void stillPictureWithLongSound() {
+        const QString source =
+            MediaFixture("cover-long-sound.mp4", {"-f", "lavfi", "-i", NumberedPictures(1, 1), "-f", "lavfi",
+                                                  "-i", "sine=frequency=330:sample_rate=44100:duration=12",
+                                                  "-c:v", "libx264", "-pix_fmt", "yuv420p", "-c:a", "aac"});
+        QVERIFY2(!source.isEmpty(), "fixture");
+        QCOMPARE(Numbers(FrameNumbers(source)), (QList<int>{0}));
+        const QString output = work.filePath("cover-cut.mp4");
+        const EncoderResult run = RunEncoderProgram(
+            "encx", {"-y", "-i",      source,  "-vcodec", "mpeg4",   "-acodec", "aac", "-b",  "256",
+                     "-s", "160x120", "-r",    "15",      "-aspect", "4:3",     "-ab", "64",  "-ac",
+                     "1",  "-ar",     "44100", "-ss",     "8",       "-t",      "3",   output});
+        QVERIFY2(run.exitCode == 0 && !run.crashed, run.err.constData());
+        QCOMPARE(Numbers(FrameNumbers(output)).value(0, -2), 0);
+        const MediaFacts facts = ProbeMedia(output);
+        QCOMPARE(facts.video.size(), 1);
+        QCOMPARE(facts.audio.size(), 1);
+        QVERIFY2(qAbs(facts.audio.first().seconds - 3) < 0.05,
+                 qPrintable(QString::number(facts.audio.first().seconds)));
+    }
 };
 
 QTEST_GUILESS_MAIN(EncoderTrimTest)

@@ -548,8 +548,9 @@ private Q_SLOTS:
         QCOMPARE(Kept(25, 25, 2, 2), (QList<int>{0, 0, 0, 1}));
         // The slot limit of a trim length.
         QCOMPARE(Kept(25, 25, 10, 0, 4), (QList<int>{0, 1, 2, 3}));
-        // A start beyond every frame yields nothing.
-        QCOMPARE(Kept(25, 25, 5, -10), QList<int>{});
+        // A start beyond every frame: the last one stays on screen, as
+        // players hold it.
+        QCOMPARE(Kept(25, 25, 5, -10), QList<int>{4});
     }
 
     void timestampRepair_data() {
