@@ -5,6 +5,7 @@
 #include "EncodeError.h"
 #include "OutputFile.h"
 #include "PacketQueue.h"
+#include "PictureShape.h"
 #include "Progress.h"
 #include "SizeFit.h"
 #include "SourceFile.h"
@@ -105,7 +106,7 @@ public:
                 const AVCodecParameters* in = video->codecpar;
                 const FrameSize frame =
                     FitInBox(options_.width, options_.height, in->width > 0 ? in->width : options_.width,
-                             in->height > 0 ? in->height : options_.height, in->sample_aspect_ratio,
+                             in->height > 0 ? in->height : options_.height, ShownPixelAspect(video),
                              SwapsSides(DisplayTurn(video)));
                 v.width = frame.width;
                 v.height = frame.height;

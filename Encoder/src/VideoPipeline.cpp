@@ -5,6 +5,7 @@
 #include "H264Packets.h"
 #include "OutputFile.h"
 #include "PacketQueue.h"
+#include "PictureShape.h"
 #include "Progress.h"
 
 #include <cmath>
@@ -48,7 +49,7 @@ VideoPipeline::VideoPipeline(AVStream* source, const VideoSettings& settings, Ou
     turn_ = DisplayTurn(source);
     layout_ = FitPicture(settings.width, settings.height, settings.aspect,
                          in->width > 0 ? in->width : settings.width,
-                         in->height > 0 ? in->height : settings.height, in->sample_aspect_ratio);
+                         in->height > 0 ? in->height : settings.height, ShownPixelAspect(source));
     openEncoder();
     stream_ = output.addStream(encoder_.get());
 
@@ -202,7 +203,7 @@ void VideoPipeline::scale(const AVFrame* frame, AVFrame* picture) {
         // A picture shown turned is fitted as it is shown: its sides, and
         // the shape of its pixels, swapped.
         const bool swapped = SwapsSides(turn_);
-        const AVRational pixel = aspect.num > 0 ? aspect : source_->codecpar->sample_aspect_ratio;
+        const AVRational pixel = ShownPixelAspect(source_, frame);
         layout_ = FitPicture(settings_.width, settings_.height, settings_.aspect,
                              swapped ? frame->height : frame->width, swapped ? frame->width : frame->height,
                              swapped ? AVRational{pixel.den, pixel.num} : pixel);

@@ -76,33 +76,61 @@ private Q_SLOTS:
     void pictureFitsTheBox_data() {
         QTest::addColumn<QString>("sourceSize");
         QTest::addColumn<QString>("rotation");  // display matrix; empty for none
+        QTest::addColumn<QString>("aspect");    // the container's display aspect; empty for none
+        QTest::addColumn<QString>("container");
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("frame");
         QTest::newRow("landscape 1080p in 720p") << "1920x1080"
                                                  << ""
+                                                 << ""
+                                                 << "mp4"
                                                  << "1280x720"
                                                  << "1280x720";
         QTest::newRow("filmed upright") << "1920x1080"
                                         << "-90"
+                                        << ""
+                                        << "mp4"
                                         << "1280x720"
                                         << "720x1280";
         QTest::newRow("4:3") << "1440x1080"
                              << ""
+                             << ""
+                             << "mp4"
                              << "1280x720"
                              << "960x720";
         QTest::newRow("small source never enlarged") << "640x360"
                                                      << ""
+                                                     << ""
+                                                     << "mp4"
                                                      << "1920x1080"
                                                      << "640x360";
         QTest::newRow("odd sides") << "321x241"
                                    << ""
+                                   << ""
+                                   << "mp4"
                                    << "854x480"
                                    << "320x240";
+        // Anamorphic, 720x576 shown as 16:9, said only by the container (the
+        // MP4 pixel aspect box, the Matroska display size), as players show it.
+        QTest::newRow("16:9 in the MP4 box only") << "720x576"
+                                                  << ""
+                                                  << "16:9"
+                                                  << "mp4"
+                                                  << "1280x720"
+                                                  << "1024x576";
+        QTest::newRow("16:9 in the Matroska display size only") << "720x576"
+                                                                << ""
+                                                                << "16:9"
+                                                                << "mkv"
+                                                                << "1280x720"
+                                                                << "1024x576";
     }
 
     void pictureFitsTheBox() {
         QFETCH(QString, sourceSize);
         QFETCH(QString, rotation);
+        QFETCH(QString, aspect);
+        QFETCH(QString, container);
         QFETCH(QString, box);
         QFETCH(QString, frame);
         QString source = TestClip("h264-box-" + sourceSize + ".mp4", 1, sourceSize, 10);
@@ -110,6 +138,12 @@ private Q_SLOTS:
         if (!rotation.isEmpty()) {
             source = MediaFixture("h264-box-" + sourceSize + "-turned" + rotation + ".mp4",
                                   {"-i", source, "-c", "copy", "-metadata:s:v:0", "rotate=" + rotation});
+            QVERIFY(!source.isEmpty());
+        }
+        if (!aspect.isEmpty()) {
+            source = MediaFixture(
+                "h264-box-" + sourceSize + "-shown" + QString(aspect).replace(':', 'x') + "." + container,
+                {"-i", source, "-c", "copy", "-aspect", aspect});
             QVERIFY(!source.isEmpty());
         }
         const QString output =
