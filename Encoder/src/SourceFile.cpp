@@ -2,6 +2,8 @@
 
 #include "EncodeError.h"
 
+#include <SourceTypes.h>
+
 #include <algorithm>
 #include <array>
 #include <cstdlib>
@@ -13,11 +15,15 @@ int AbortRequested(void* flag) {
     return static_cast<const std::atomic<bool>*>(flag)->load() ? 1 : 0;
 }
 
-// The containers a source may come in. Anything else (pictures, text, play
-// lists that point elsewhere) is refused rather than guessed at.
-constexpr const char* SourceFormats =
-    "mov,mpeg,mpegts,mpegvideo,m4v,h264,hevc,h263,avi,asf,flv,live_flv,swf,rm,matroska,ogg,wav,mp3,aac,"
-    "ac3,amr,dv,nut,mjpeg,yuv4mpegpipe";
+// The containers a source may come in: those of the program's source types
+// and the bare streams. Anything else (pictures, text, play lists that point
+// elsewhere, formats outside the list) is refused rather than guessed at.
+std::string SourceFormats() {
+    std::string formats = movarin::BareStreamContainers;
+    for (const movarin::SourceType& type : movarin::SourceTypes)
+        formats += std::string(",") + type.containers;
+    return formats;
+}
 
 // The size libavformat's own file reading uses.
 constexpr int ReadBufferSize = 32768;
@@ -86,13 +92,15 @@ void SourceFile::open() {
     format_->interrupt_callback = {&AbortRequested, const_cast<std::atomic<bool>*>(&abort_)};
     // Only the source's own containers, and no other file or address that a
     // container might point to.
+    const std::string formats = SourceFormats();
     av::Dictionary settings =
-        av::Settings({{"format_whitelist", SourceFormats}, {"protocol_whitelist", "file"}});
+        av::Settings({{"format_whitelist", formats.c_str()}, {"protocol_whitelist", "file"}});
     // The name only hints at the container through its extension; the bytes
     // come from our I/O context, never from a protocol the name might spell.
     const int opened = avformat_open_input(av::InOut(format_), name().c_str(), nullptr, av::InOut(settings));
     if (opened == AVERROR_INVALIDDATA)
         throw EncodeError("the source " + name() + " is not a media file this encoder can read");
+    if (opened == AVERROR(EINVAL)) refuseOtherFormat();
     Check(opened, "cannot read the source " + name());
     AVFormatContext* f = format_.get();
     const int found = avformat_find_stream_info(f, nullptr);
@@ -112,6 +120,17 @@ void SourceFile::open() {
     originUs_ =
         f->start_time == AV_NOPTS_VALUE || std::llabs(f->start_time) >= PlausibleUs ? 0 : f->start_time;
     readFromUs_ = 0;
+}
+
+void SourceFile::refuseOtherFormat() {
+    // A media file of a kind outside the list (sound alone, a still or moving
+    // picture format, a studio container) is named, not called invalid.
+    reader_ = {data_.get(), 0};
+    io_ = av::NewIoContext(ReadBufferSize, &reader_, &ReadSource, nullptr, &SeekSource);
+    const AVInputFormat* found = nullptr;
+    if (av_probe_input_buffer2(io_.get(), &found, name().c_str(), nullptr, 0, 0) < 0 || !found) return;
+    throw EncodeError("the source " + name() + " is in a format Movarin does not convert: " +
+                      (found->long_name ? found->long_name : found->name));
 }
 
 int64_t SourceFile::statedDurationUs() const {

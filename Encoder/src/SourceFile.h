@@ -67,6 +67,8 @@ public:
 
 private:
     void open();
+    // Throws EncodeError naming the source's format, when it has one.
+    void refuseOtherFormat();
     bool trySeek(int64_t targetUs, int64_t startUs);
 
     std::unique_ptr<SourceData> data_;

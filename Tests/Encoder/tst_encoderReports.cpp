@@ -373,6 +373,18 @@ private Q_SLOTS:
             << "encx"
             << "@raw.h264" << QStringList{"-ss", "00:00:05", "-t", "1"} << "o19.mp4"
             << "the start time lies beyond the end of the source (2.00 s long)\n";
+        // Formats outside the list are named, whatever the file is called.
+        QTest::newRow("sound only, FLAC") << "encx"
+                                          << "@song.flac" << QStringList() << "o20.mp4"
+                                          << "the source " + work.filePath("song.flac") +
+                                                 " is in a format Movarin does not convert: raw FLAC\n";
+        QTest::newRow("GIF named as an MP4")
+            << "encx"
+            << "@anim.mp4" << QStringList() << "o21.mp4"
+            << "a format Movarin does not convert: CompuServe Graphics Interchange Format (GIF)\n";
+        QTest::newRow("MXF") << "encx"
+                             << "@clip.mxf" << QStringList() << "o22.mp4"
+                             << "a format Movarin does not convert: MXF (Material eXchange Format)\n";
         QTest::newRow("script is not one") << "mxenc"
                                            << "@clip.avi" << QStringList() << "o12.mp4"
                                            << "not a DirectShowSource";
@@ -415,6 +427,14 @@ private Q_SLOTS:
             MediaFixture("reports.h264", {"-f", "lavfi", "-i", "testsrc=s=160x120:r=25:d=2", "-c:v",
                                           "libx264", "-pix_fmt", "yuv420p", "-f", "h264"});
         QVERIFY(!live.isEmpty() && !raw.isEmpty());
+        const QString flac = MediaFixture("reports.flac", {"-f", "lavfi", "-i", "sine=d=1"});
+        const QString gif = MediaFixture("reports.gif", {"-f", "lavfi", "-i", "testsrc=s=64x48:r=5:d=1"});
+        const QString mxf = MediaFixture(
+            "reports.mxf", {"-f", "lavfi", "-i", "testsrc=s=160x120:r=25:d=1", "-c:v", "mpeg2video"});
+        QVERIFY(!flac.isEmpty() && !gif.isEmpty() && !mxf.isEmpty());
+        QFile::copy(flac, work.filePath("song.flac"));
+        QFile::copy(gif, work.filePath("anim.mp4"));
+        QFile::copy(mxf, work.filePath("clip.mxf"));
         QFile::copy(live, work.filePath("live.mkv"));
         QFile::copy(raw, work.filePath("raw.h264"));
         WriteFileBytes(work.filePath("existing.mp4"), "keep me");

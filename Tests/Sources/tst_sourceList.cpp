@@ -264,7 +264,7 @@ void SourceListTest::openDialogAddsThroughTheWaitWindow() {
     QCOMPARE(open.size(), 1);
     QCOMPARE(open[0].startFolder, media_.path() + "/");
     const QStringList filters{
-        "Supported Files (*.3gp *.mp4 *.m4v *.mpeg *.mpg *.avi *.asf *.mov *.wmv *.flv *.swf *.rm *.rmvb "
+        "Supported Files (*.3gp *.avi *.asf *.flv *.swf *.mov *.wmv *.mp4 *.m4v *.mpeg *.mpg *.rm *.rmvb "
         "*.mkv *.webm *.ts *.mts *.m2ts *.ogv)",
         "3GP Files (*.3gp) (*.3gp)",
         "AVI Files (*.avi) (*.avi)",
