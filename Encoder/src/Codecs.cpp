@@ -8,6 +8,12 @@ namespace {
 // Failed steps in a row after which a decoder is given up on.
 constexpr int MaxDecodeFailures = 1000;
 
+// Each frame thread of a decoder holds a picture of its own in flight. Beyond
+// this size (an 8K picture takes 50 MB) pictures are decoded one at a time,
+// on slice threads where the stream has slices, so that memory stays a small
+// multiple of one picture.
+constexpr int64_t MaxFrameThreadPixels = 4096LL * 2304;
+
 }  // namespace
 
 std::string CodecName(const AVCodecContext* codec) {
@@ -31,7 +37,9 @@ CodecContext OpenDecoder(const AVStream* stream, bool skipLoopFilter) {
         throw SourceDamage(refused + ": " + AvErrorText(set));
     decoder->pkt_timebase = stream->time_base;
     decoder->thread_count = 0;
-    decoder->thread_type = FF_THREAD_FRAME | FF_THREAD_SLICE;
+    const AVCodecParameters* in = stream->codecpar;
+    const bool large = static_cast<int64_t>(in->width) * in->height > MaxFrameThreadPixels;
+    decoder->thread_type = large ? FF_THREAD_SLICE : FF_THREAD_FRAME | FF_THREAD_SLICE;
     // The picture is scaled down so far that deblocking cannot be seen.
     if (skipLoopFilter) decoder->skip_loop_filter = AVDISCARD_ALL;
     if (const int opened = avcodec_open2(decoder.get(), codec, nullptr); opened < 0) {

@@ -22,6 +22,13 @@ constexpr char H264Preset[] = "veryfast";
 // Pictures larger than this are refused rather than allowed to exhaust memory.
 constexpr int64_t MaxSourcePixels = 8192LL * 4320;
 
+// libx264 holds a picture for each of its threads and of its look-ahead,
+// several times the picture's own size each. Above this size (4K outputs)
+// it is given at most these, so memory stays bounded by a count of pictures.
+constexpr int64_t LargeOutputPixels = 1920LL * 1080;
+constexpr int LargeOutputEncoderThreads = 2;
+constexpr char LargeOutputLookahead[] = "2";
+
 void FillBlack(AVFrame* picture) {
     for (int plane = 0; plane < 3; ++plane) {
         const int rows = plane == 0 ? picture->height : (picture->height + 1) / 2;
@@ -115,6 +122,10 @@ void VideoPipeline::openEncoder() {
         e->gop_size = std::max(1, static_cast<int>(std::lround(5 * av_q2d(settings_.rate))));
         e->thread_count = 0;
         tuning = av::Settings({{"preset", H264Preset}});
+        if (static_cast<int64_t>(e->width) * e->height > LargeOutputPixels) {
+            e->thread_count = LargeOutputEncoderThreads;
+            av_dict_set(av::InOut(tuning), "rc-lookahead", LargeOutputLookahead, 0);
+        }
     } else {
         // Keep the rate control within a second's worth of bits of the asked
         // rate; the library's default tolerance lets small pictures overshoot by
