@@ -297,7 +297,7 @@ private:
             // Without a stated length, the end that was read is all there is:
             // nothing says that more was meant to follow.
             if (stated <= 0)
-                throw EncodeError(unreached + " lies beyond the end of the source (" +
+                throw EncodeError(unreached + " lies beyond the end of " + source_.name() + " (" +
                                   SecondsText(reachedUs) + " s long)");
             throw EncodeError("the source ends after " + SecondsText(reachedUs) + " s" + wanted + ": " +
                               source_.name() + " is truncated or damaged");

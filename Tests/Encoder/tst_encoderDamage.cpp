@@ -104,11 +104,15 @@ private Q_SLOTS:
                                       : either)
                     << truncated << ClipSeconds * share;
             // A cut that reaches past where the damaged source ends; a source
-            // whose container states its size is refused before it is read.
+            // whose container states its size is refused before it is read,
+            // and one that states no length cannot be told from a short one.
             const bool sized = container == "avi" || container == "mp4";
             QTest::addRow("%s: cut at 40%%, -t 3", type)
                 << container << CutShort(clip, 0.4) << QStringList{"-t", "3"} << refused
-                << QString(sized ? "truncated" : "the source ends after") << 3.0;
+                << QString(sized          ? "truncated"
+                           : statesLength ? "the source ends after"
+                                          : "the end of the cut at 3.00 s lies beyond the end of")
+                << 3.0;
             // A cut that reaches past the end of a whole source (the end
             // handle at the far right asks a hundredth more than the file)
             // gives all the source has. Where the container states its

@@ -368,11 +368,12 @@ private Q_SLOTS:
         QTest::newRow("cut end beyond a source stating no length")
             << "encx"
             << "@live.mkv" << QStringList{"-t", "30"} << "o18.mp4"
-            << "the end of the cut at 30.00 s lies beyond the end of the source (2.00 s long)\n";
+            << "the end of the cut at 30.00 s lies beyond the end of " + work.filePath("live.mkv") +
+                   " (2.00 s long)\n";
         QTest::newRow("start beyond a raw H.264 stream")
             << "encx"
             << "@raw.h264" << QStringList{"-ss", "00:00:05", "-t", "1"} << "o19.mp4"
-            << "the start time lies beyond the end of the source (2.00 s long)\n";
+            << "the start time lies beyond the end of " + work.filePath("raw.h264") + " (2.00 s long)\n";
         // Formats outside the list are named, whatever the file is called.
         QTest::newRow("sound only, FLAC") << "encx"
                                           << "@song.flac" << QStringList() << "o20.mp4"
