@@ -2,6 +2,7 @@
 
 #include "Codecs.h"
 #include "EncodeError.h"
+#include "FilterChain.h"
 #include "OutputFile.h"
 #include "PacketQueue.h"
 #include "Progress.h"
@@ -144,34 +145,19 @@ bool AudioPipeline::cutToContent(AVFrame* frame) const {
 }
 
 void AudioPipeline::buildGraph(const AVFrame* frame) {
-    graph_.reset(avfilter_graph_alloc());
-    if (!graph_) throw std::bad_alloc();
-    graph_->nb_threads = 1;
     char layout[128] = {};
     av_channel_layout_describe(&frame->ch_layout, layout, sizeof layout);
     char args[512];
     std::snprintf(args, sizeof args, "time_base=1/%d:sample_rate=%d:sample_fmt=%s:channel_layout=%s",
                   frame->sample_rate, frame->sample_rate,
                   av_get_sample_fmt_name(static_cast<AVSampleFormat>(frame->format)), layout);
-    Check(avfilter_graph_create_filter(&graphIn_, avfilter_get_by_name("abuffer"), "in", args, nullptr,
-                                       graph_.get()),
-          "cannot filter the sound");
-    Check(avfilter_graph_create_filter(&graphOut_, avfilter_get_by_name("abuffersink"), "out", nullptr,
-                                       nullptr, graph_.get()),
-          "cannot filter the sound");
-    const std::string chain = AudioFilterChain(settings_, frame->sample_rate, samplesMade_,
-                                               av_get_sample_fmt_name(encoder_->sample_fmt));
-    av::FilterInOut outputs(avfilter_inout_alloc());
-    av::FilterInOut inputs(avfilter_inout_alloc());
-    if (!outputs || !inputs) throw std::bad_alloc();
-    outputs->name = av_strdup("in");
-    outputs->filter_ctx = graphIn_;
-    inputs->name = av_strdup("out");
-    inputs->filter_ctx = graphOut_;
-    const int parsed =
-        avfilter_graph_parse_ptr(graph_.get(), chain.c_str(), av::InOut(inputs), av::InOut(outputs), nullptr);
-    Check(parsed, "cannot set up the sound filters");
-    Check(avfilter_graph_config(graph_.get(), nullptr), "cannot set up the sound filters");
+    FilterChain chain = BuildFilterChain("abuffer", args, "abuffersink",
+                                         AudioFilterChain(settings_, frame->sample_rate, samplesMade_,
+                                                          av_get_sample_fmt_name(encoder_->sample_fmt)),
+                                         1, "cannot set up the sound filters");
+    graph_ = std::move(chain.graph);
+    graphIn_ = chain.in;
+    graphOut_ = chain.out;
     if (encoder_->frame_size > 0)
         av_buffersink_set_frame_size(graphOut_, static_cast<unsigned>(encoder_->frame_size));
     graphRate_ = frame->sample_rate;
