@@ -37,11 +37,26 @@ void FillBlack(AVFrame* picture) {
     }
 }
 
+// Copies `source` (8-bit 4:2:0) into the three planes at `target`.
+void CopyPicture(const AVFrame* source, uint8_t* const target[3], const int targetLinesize[3]) {
+    for (int plane = 0; plane < 3; ++plane) {
+        const int shift = plane == 0 ? 0 : 1;
+        av_image_copy_plane(target[plane], targetLinesize[plane], source->data[plane],
+                            source->linesize[plane], (source->width + shift) >> shift,
+                            (source->height + shift) >> shift);
+    }
+}
+
 }  // namespace
 
 VideoPipeline::VideoPipeline(AVStream* source, const VideoSettings& settings, OutputFile& output,
                              ProgressCounters& progress)
     : source_(source), settings_(settings), output_(output), progress_(progress) {
+    // A source that cannot be converted is refused before anything is made.
+    colours_ = ReadSourceColours(source);
+    outputMatrix_ = OutputMatrix(settings.h264, settings.height);
+    if (colours_.needsColourConversion())
+        colourStage_ = std::make_unique<ColourStage>(colours_, outputMatrix_);
     const AVCodecParameters* in = source->codecpar;
     if (static_cast<int64_t>(in->width) * in->height > MaxSourcePixels)
         throw EncodeError("the source picture (" + std::to_string(in->width) + "x" +
@@ -108,6 +123,7 @@ void VideoPipeline::openEncoder() {
     e->framerate = settings_.rate;
     e->sample_aspect_ratio = layout_.pixelAspect;
     e->bit_rate = static_cast<int64_t>(settings_.kbps) * 1000;
+    TagOutputColours(e, outputMatrix_);
     if (output_.needsGlobalHeader()) e->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
     av::Dictionary tuning;
     if (settings_.h264) {
@@ -222,13 +238,17 @@ void VideoPipeline::scale(const AVFrame* frame, AVFrame* picture) {
         // layout's once turned.
         const int scaledWidth = swapped ? layout_.height : layout_.width;
         const int scaledHeight = swapped ? layout_.width : layout_.height;
-        turned_.reset();
-        if (turn_ != 0) {
-            turned_ = NewFrame();
-            turned_->format = AV_PIX_FMT_YUV420P;
-            turned_->width = scaledWidth;
-            turned_->height = scaledHeight;
-            Check(av_frame_get_buffer(turned_.get(), 0), "out of memory");
+        // The scaler writes into the output picture itself unless the
+        // picture is then converted or turned; converted pictures are scaled
+        // in the source's own 10 bits.
+        const AVPixelFormat scaledFormat = colourStage_ ? ColourStage::StageInput : AV_PIX_FMT_YUV420P;
+        scaled_.reset();
+        if (turn_ != 0 || colourStage_) {
+            scaled_ = NewFrame();
+            scaled_->format = scaledFormat;
+            scaled_->width = scaledWidth;
+            scaled_->height = scaledHeight;
+            Check(av_frame_get_buffer(scaled_.get(), 0), "out of memory");
         }
         shrinkFactor_ = ShrinkFactor(frame->format, frame->width, frame->height, scaledWidth, scaledHeight);
         shrunk_.reset();
@@ -241,17 +261,11 @@ void VideoPipeline::scale(const AVFrame* frame, AVFrame* picture) {
         }
         scaler_.reset(sws_getContext(frame->width / shrinkFactor_, frame->height / shrinkFactor_,
                                      static_cast<AVPixelFormat>(frame->format), scaledWidth, scaledHeight,
-                                     AV_PIX_FMT_YUV420P, SWS_BICUBIC, nullptr, nullptr, nullptr));
+                                     scaledFormat, SWS_BICUBIC, nullptr, nullptr, nullptr));
         if (!scaler_) throw EncodeError("cannot scale the source's pictures");
-        // Full-range sources (JPEG-style) are brought to the output's video range.
-        if (frame->color_range == AVCOL_RANGE_JPEG) {
-            int *inverse = nullptr, *table = nullptr;
-            int sourceRange = 0, targetRange = 0, brightness = 0, contrast = 0, saturation = 0;
-            if (sws_getColorspaceDetails(scaler_.get(), &inverse, &sourceRange, &table, &targetRange,
-                                         &brightness, &contrast, &saturation) >= 0)
-                sws_setColorspaceDetails(scaler_.get(), inverse, 1, table, 0, brightness, contrast,
-                                         saturation);
-        }
+        if (!colourStage_)
+            ConvertScalerColours(scaler_.get(), colours_, frame->color_range == AVCOL_RANGE_JPEG,
+                                 outputMatrix_);
         scalerWidth_ = frame->width;
         scalerHeight_ = frame->height;
         scalerFormat_ = frame->format;
@@ -270,13 +284,21 @@ void VideoPipeline::scale(const AVFrame* frame, AVFrame* picture) {
         shrink_(frame, shrinkFactor_, shrunk_.get());
         input = shrunk_.get();
     }
-    if (!turned_) {
+    if (!scaled_) {
         sws_scale(scaler_.get(), input->data, input->linesize, 0, input->height, target, picture->linesize);
         return;
     }
-    sws_scale(scaler_.get(), input->data, input->linesize, 0, input->height, turned_->data,
-              turned_->linesize);
-    TurnPicture(turned_.get(), turn_, target, picture->linesize);
+    sws_scale(scaler_.get(), input->data, input->linesize, 0, input->height, scaled_->data,
+              scaled_->linesize);
+    const AVFrame* made = scaled_.get();
+    if (colourStage_) {
+        (*colourStage_)(scaled_.get(), coloured_.get());
+        made = coloured_.get();
+    }
+    if (turn_ != 0)
+        TurnPicture(made, turn_, target, picture->linesize);
+    else
+        CopyPicture(made, target, picture->linesize);
 }
 
 void VideoPipeline::encode(const AVFrame* picture) {

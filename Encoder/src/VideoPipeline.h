@@ -1,7 +1,8 @@
 #pragma once
-// Decode → constant frame rate → fit and pad → encode, on one thread, for the
-// picture of the source.
+// Decode → constant frame rate → shrink and scale → colours → turn, fit and
+// pad → encode, on one thread, for the picture of the source.
 #include "Av.h"
+#include "ColourStage.h"
 #include "FrameRateStage.h"
 #include "PictureFit.h"
 #include "PictureShrink.h"
@@ -69,7 +70,11 @@ private:
     Frame shrunk_;          // its result, when it is used
     int shrinkFactor_ = 1;
     int turn_ = 0;  // clockwise degrees the source's pictures are shown turned by
-    Frame turned_;  // the scaled picture before it is turned, when it is
+    Frame scaled_;  // the scaled picture, when it is converted or turned before it is placed
+    SourceColours colours_;
+    AVColorSpace outputMatrix_ = AVCOL_SPC_BT709;
+    std::unique_ptr<ColourStage> colourStage_;  // HDR and BT.2020 sources
+    Frame coloured_ = NewFrame();               // its result
     PictureLayout layout_;
     int scalerWidth_ = 0, scalerHeight_ = 0, scalerFormat_ = -1;
     AVRational scalerAspect_{0, 1};
