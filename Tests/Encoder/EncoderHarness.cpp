@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QProcessEnvironment>
 
 #include <cmath>
@@ -164,4 +165,17 @@ QString WriteAvsScript(const QString& folder, const QString& source, const QStri
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return QString();
     file.write(QString("DirectShowSource(\"%1\", fps=%2, convertfps=true)\r\n").arg(source, fps).toUtf8());
     return path;
+}
+
+QHash<QString, QString> ProbeStream(const QString& path, const QString& select, const QString& entries) {
+    QProcess ffprobe;
+    ffprobe.start("ffprobe", {"-v", "error", "-select_streams", select, "-show_entries", "stream=" + entries,
+                              "-of", "default=noprint_wrappers=1", path});
+    if (!ffprobe.waitForFinished(30000)) return {};
+    QHash<QString, QString> values;
+    for (const QString& line : QString::fromUtf8(ffprobe.readAllStandardOutput()).split('\n')) {
+        const qsizetype equals = line.indexOf('=');
+        if (equals > 0) values.insert(line.left(equals), line.mid(equals + 1).trimmed());
+    }
+    return values;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Running the real encoders on generated clips and looking at what they
 // wrote, through libavformat and libavcodec directly.
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -40,6 +41,10 @@ struct MediaFacts {
 };
 
 MediaFacts ProbeMedia(const QString& path);
+
+// `ffprobe`'s answer for `entries` of the first stream `select` ("v:0",
+// "a:0") of `path` as key=value pairs.
+QHash<QString, QString> ProbeStream(const QString& path, const QString& select, const QString& entries);
 
 // Decodes the best stream of `type` in `path` and hands every frame to
 // `onFrame` (with the stream it came from) until it returns false. Returns

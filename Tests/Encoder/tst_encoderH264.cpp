@@ -13,21 +13,6 @@
 
 namespace {
 
-// `ffprobe`'s answer for `entries` of the first stream `select` ("v:0",
-// "a:0") as key=value pairs.
-QHash<QString, QString> Probe(const QString& path, const QString& select, const QString& entries) {
-    QProcess ffprobe;
-    ffprobe.start("ffprobe", {"-v", "error", "-select_streams", select, "-show_entries", "stream=" + entries,
-                              "-of", "default=noprint_wrappers=1", path});
-    if (!ffprobe.waitForFinished(30000)) return {};
-    QHash<QString, QString> values;
-    for (const QString& line : QString::fromUtf8(ffprobe.readAllStandardOutput()).split('\n')) {
-        const qsizetype equals = line.indexOf('=');
-        if (equals > 0) values.insert(line.left(equals), line.mid(equals + 1).trimmed());
-    }
-    return values;
-}
-
 // The names of the top-level boxes of an MP4 file, in file order.
 QStringList TopLevelBoxes(const QString& path) {
     QFile file(path);
@@ -150,12 +135,12 @@ private Q_SLOTS:
             work.filePath("box-" + QString(QTest::currentDataTag()).replace(' ', '-') + ".mp4");
         const EncoderResult result = run(source, output, H264Options(box, 800));
         QVERIFY2(result.exitCode == 0, result.err.constData());
-        const auto video = Probe(output, "v:0", "codec_name,profile,width,height,sample_aspect_ratio");
+        const auto video = ProbeStream(output, "v:0", "codec_name,profile,width,height,sample_aspect_ratio");
         QCOMPARE(video.value("codec_name"), QString("h264"));
         QCOMPARE(video.value("profile"), QString("High"));
         QCOMPARE(video.value("width") + "x" + video.value("height"), frame);
         QVERIFY(video.value("sample_aspect_ratio") == "1:1" || video.value("sample_aspect_ratio") == "N/A");
-        const auto audio = Probe(output, "a:0", "codec_name,profile,sample_rate,channels");
+        const auto audio = ProbeStream(output, "a:0", "codec_name,profile,sample_rate,channels");
         QCOMPARE(audio.value("codec_name"), QString("aac"));
         QCOMPARE(audio.value("profile"), QString("LC"));
         QCOMPARE(audio.value("sample_rate"), QString("48000"));
@@ -181,7 +166,7 @@ private Q_SLOTS:
         const QString output = work.filePath("rate-" + size + ".mp4");
         const EncoderResult result = run(source, output, H264Options(size, kbps));
         QVERIFY2(result.exitCode == 0, result.err.constData());
-        const double measured = Probe(output, "v:0", "bit_rate").value("bit_rate").toDouble() / 1000;
+        const double measured = ProbeStream(output, "v:0", "bit_rate").value("bit_rate").toDouble() / 1000;
         QVERIFY2(qAbs(measured - kbps) <= kbps * 0.05, qPrintable(QString::number(measured)));
     }
 
