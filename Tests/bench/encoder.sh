@@ -19,6 +19,10 @@
 #            automatic crop would otherwise cut the test picture's edges off, and
 #            the PSNR of both is against a lossless bicubic scaling of the whole
 #            source to 1280x720)
+#   hdr      a 30 s 1920x1080 30 fps 10-bit HLG HEVC (BT.2020) + AAC source to
+#            output type 6 at "Normal Quality" (tone mapped to SDR BT.709),
+#            against encx converting the same picture stored as 10-bit SDR HEVC
+#            (BT.709), which decodes alike: the cost of the colour conversion
 #
 # Also prints, per case, the CPU seconds and peak memory (max RSS) of both, the
 # video bitrate against the asked one and the PSNR of each output's picture
@@ -27,7 +31,7 @@
 # after.
 #
 #   Tests/bench/encoder.sh [BUILD_DIR] [WORK_DIR]
-#   PAIRS=9 PAIRS_1080P=5 CASES="640x480 mp4 amr h264" (the defaults) choose how
+#   PAIRS=9 PAIRS_1080P=5 CASES="640x480 mp4 amr h264 hdr" (the defaults) choose how
 #   many pairs and which cases run.
 set -euo pipefail
 
@@ -37,7 +41,7 @@ work=${2:-${TMPDIR:-/tmp}/movarin-encoder-bench}
 encx=$(cd "$build" && pwd)/Movarin/encx
 pairs=${PAIRS:-9}
 pairs_1080p=${PAIRS_1080P:-5}
-cases=${CASES:-640x480 mp4 amr h264}
+cases=${CASES:-640x480 mp4 amr h264 hdr}
 [ -x "$encx" ] || { echo "no encx at $encx (build it first)" >&2; exit 2; }
 command -v ffmpeg >/dev/null || { echo "no ffmpeg on PATH" >&2; exit 2; }
 [ -x /usr/bin/time ] || { echo "no /usr/bin/time (Debian package time)" >&2; exit 2; }
@@ -236,6 +240,37 @@ if [[ " $cases " == *" h264 "* ]]; then
   else
     echo "h264: no HandBrakeCLI on PATH (Debian package handbrake-cli); skipped"
   fi
+fi
+
+if [[ " $cases " == *" hdr "* ]]; then
+  # The same picture twice, at HDR reference white (203 nits, HLG at 75 %)
+  # and as SDR, both 10-bit HEVC.
+  for kind in hlg sdr; do
+    if [ ! -s "source-1080p-$kind.mp4" ]; then
+      echo "making the 30 s 1920x1080 10-bit $kind source (a few minutes, once)..."
+      if [ "$kind" = hlg ]; then
+        convert="zscale=pin=709:tin=709:min=709:p=2020:t=arib-std-b67:m=2020_ncl:npl=203,format=yuv420p10le"
+        tags=(-color_primaries bt2020 -color_trc arib-std-b67 -colorspace bt2020nc)
+      else
+        convert="format=yuv420p10le"
+        tags=(-color_primaries bt709 -color_trc bt709 -colorspace bt709)
+      fi
+      ff -f lavfi -i "testsrc2=size=1920x1080:rate=30:duration=30" -f lavfi -i "aevalsrc=$tones:s=48000:d=30" \
+         -vf "$convert" -c:v libx265 -preset ultrafast -crf 20 -x265-params log-level=error "${tags[@]}" \
+         -c:a aac -b:a 128k -shortest "source-1080p-$kind.mp4"
+    fi
+  done
+  # The SDR side is encx too, under a name of its own for the table.
+  ln -sf "$encx" encx-sdr
+  h264_line=(-vcodec h264 -acodec aac -b 2500 -s 1280x720 -ab 160 -vol 100 -ac 2 -ar 48000)
+  run_pairs "1080p 10-bit HLG to h264 720p, against the same as 10-bit SDR" "$pairs_1080p" \
+    -y -i source-1080p-hlg.mp4 "${h264_line[@]}" encx.hdr.mp4 -- \
+    @./encx-sdr -y -i source-1080p-sdr.mp4 "${h264_line[@]}" encx.sdr.mp4
+  for side in hdr sdr; do
+    printf '  %-6s YAVG/SATAVG %s\n' "$side" "$(ffmpeg -nostdin -v error -i "encx.$side.mp4" \
+      -vf "signalstats,metadata=print:file=-" -f null - |
+      awk -F= '/YAVG/ { y += $2; n++ } /SATAVG/ { s += $2 } END { printf "%.1f / %.1f", y / n, s / n }')"
+  done
 fi
 
 echo "load average after: $(load)"
