@@ -2,6 +2,8 @@
 
 #include "Platform/MediaFile.h"
 
+#include "HdrKind.h"
+
 #include <algorithm>
 #include <limits>
 
@@ -49,12 +51,18 @@ bool DecoderOpens(const AVCodecParameters* parameters) {
 
 }  // namespace
 
-int32_t MediaProbe::DurationSeconds(const QString& path) {
-    if (!packet_) return 0;
+MediaSummary MediaProbe::Summary(const QString& path) {
+    MediaSummary summary;
+    if (!packet_) return summary;
     FormatInput input = OpenMediaFile(path);
-    if (!input) return 0;
-    if (input->duration != AV_NOPTS_VALUE && input->duration > 0) return WholeSeconds(input->duration);
-    return WholeSeconds(LastPacketEnd(input.get(), packet_.get()));
+    if (!input) return summary;
+    const int video = av_find_best_stream(input.get(), AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
+    if (video >= 0)
+        if (const char* kind = av::HdrKind(input->streams[video])) summary.hdr = QString::fromLatin1(kind);
+    summary.seconds = input->duration != AV_NOPTS_VALUE && input->duration > 0
+                          ? WholeSeconds(input->duration)
+                          : WholeSeconds(LastPacketEnd(input.get(), packet_.get()));
+    return summary;
 }
 
 bool HasDecoderForEveryStream(const QString& path) {

@@ -7,12 +7,20 @@
 
 #include "AvOwners.h"
 
-class MediaProbe {
-public:
+// What the source list shows of a file.
+struct MediaSummary {
     // Whole seconds, truncated toward zero; 0 when the file cannot be opened
     // or holds no readable timing. Containers that carry no duration of their
     // own are read to the end and timed by their last packet.
-    int32_t DurationSeconds(const QString& path);
+    int32_t seconds = 0;
+    // "HLG", "PQ" or "Dolby Vision" when the picture is HDR; empty otherwise.
+    QString hdr;
+};
+
+class MediaProbe {
+public:
+    MediaSummary Summary(const QString& path);
+    int32_t DurationSeconds(const QString& path) { return Summary(path).seconds; }
 
 private:
     // Kept for the whole object so a long add allocates it once.

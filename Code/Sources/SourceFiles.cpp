@@ -9,8 +9,12 @@
 #include <QFile>
 #include <QSet>
 
-int32_t ProbeDuration(const QString& path, MediaProbe& probe) {
-    return probe.DurationSeconds(path);
+MediaSummary ProbeSource(const QString& path, MediaProbe& probe) {
+    return probe.Summary(path);
+}
+
+QString SizeCellText(const QString& size, const QString& hdr) {
+    return hdr.isEmpty() ? size : size + QStringLiteral(", HDR (%1)").arg(hdr);
 }
 
 int64_t TCommonLib::ReadFileSize(const QString& path) const {

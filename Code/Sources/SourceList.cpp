@@ -42,7 +42,8 @@ QStringList TSourceListPanel::AddSourceFiles(const QStringList& paths) {
             continue;
         }
         if (listed.contains(path)) continue;
-        const QString clock = Text::FormatClock(ProbeDuration(path, probe));
+        const MediaSummary summary = ProbeSource(path, probe);
+        const QString clock = Text::FormatClock(summary.seconds);
         if (clock == ZeroClock) {
             TCommonLib::ShowMessageBox("Files reading error! Please check your files or install a new codec.",
                                        1);
@@ -50,7 +51,7 @@ QStringList TSourceListPanel::AddSourceFiles(const QStringList& paths) {
         }
         // Read before the row exists, so a file that vanished since it was
         // probed leaves no half-written row behind when the error ends the add.
-        const QString size = Text::FormatFileSize(CommonLib->ReadFileSize(path));
+        const QString size = SizeCellText(Text::FormatFileSize(CommonLib->ReadFileSize(path)), summary.hdr);
         auto* row = new QTreeWidgetItem(
             QStringList{SourceGrid::CheckedText, path, size, clock, ZeroClock, clock, clock});
         row->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsUserCheckable |

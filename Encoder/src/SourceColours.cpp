@@ -1,9 +1,9 @@
 #include "SourceColours.h"
 
 #include "EncodeError.h"
+#include "HdrKind.h"
 
 extern "C" {
-#include <libavutil/dovi_meta.h>
 #include <libavutil/mastering_display_metadata.h>
 }
 
@@ -15,13 +15,6 @@ constexpr double NominalPeakNits = 1000;
 
 // The base-layer signal compatibility of a Dolby Vision profile 8 stream.
 enum BaseLayer { NoBaseLayer = 0, PqBaseLayer = 1, SdrBaseLayer = 2, HlgBaseLayer = 4 };
-
-const AVDOVIDecoderConfigurationRecord* DolbyVisionRecord(const AVStream* stream) {
-    size_t size = 0;
-    const uint8_t* data = av_stream_get_side_data(stream, AV_PKT_DATA_DOVI_CONF, &size);
-    if (!data || size < sizeof(AVDOVIDecoderConfigurationRecord)) return nullptr;
-    return reinterpret_cast<const AVDOVIDecoderConfigurationRecord*>(data);
-}
 
 // The peak stated by the stream's light level or mastering display, if any.
 double StatedPeakNits(const AVStream* stream) {
@@ -49,7 +42,7 @@ SourceColours ReadSourceColours(const AVStream* stream) {
     c.transfer = in->color_trc;
     c.matrix = in->color_space;
     c.fullRange = in->color_range == AVCOL_RANGE_JPEG;
-    if (const AVDOVIDecoderConfigurationRecord* dv = DolbyVisionRecord(stream)) {
+    if (const AVDOVIDecoderConfigurationRecord* dv = av::DolbyVisionRecord(stream)) {
         c.dolbyVisionProfile = dv->dv_profile;
         // Profile 5 (and the older 4 and 7 without their base layer) is a
         // picture only Dolby Vision's own reshaping makes sense of: shown as

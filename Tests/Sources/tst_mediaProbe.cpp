@@ -1,4 +1,5 @@
-// Durations and decoder checks read with libavformat from generated clips.
+// Durations, HDR kinds and decoder checks read with libavformat from
+// generated clips.
 #include "MediaFixtures.h"
 #include "Platform/MediaProbe.h"
 #include "SourceClips.h"
@@ -16,6 +17,8 @@ private Q_SLOTS:
     void oneProbeServesManyFiles();
     void nameThatLooksLikeAProtocol();
     void decoderForEveryStream();
+    void hdrKind_data();
+    void hdrKind();
 
 private:
     QTemporaryDir temp_;
@@ -88,6 +91,32 @@ void MediaProbeTest::decoderForEveryStream() {
     QCOMPARE(probe.DurationSeconds(partial), 2);  // listed, though not playable
     QVERIFY(!HasDecoderForEveryStream(partial));
     QVERIFY(!HasDecoderForEveryStream("/nonexistent/clip.mp4"));
+}
+
+void MediaProbeTest::hdrKind_data() {
+    QTest::addColumn<QString>("transfer");
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("HLG") << "arib-std-b67"
+                         << "HLG";
+    QTest::newRow("PQ") << "smpte2084"
+                        << "PQ";
+    QTest::newRow("10-bit SDR") << "bt709"
+                                << "";
+}
+
+void MediaProbeTest::hdrKind() {
+    QFETCH(QString, transfer);
+    QFETCH(QString, kind);
+    const QString primaries = transfer == "bt709" ? "bt709" : "bt2020";
+    const QString clip = MediaFixture(
+        "probe-" + transfer + ".mp4",
+        {"-f", "lavfi", "-i", "testsrc2=s=160x120:r=25:d=1", "-pix_fmt", "yuv420p10le", "-c:v", "libx265",
+         "-x265-params", "log-level=error", "-color_primaries", primaries, "-color_trc", transfer});
+    QVERIFY(!clip.isEmpty());
+    MediaProbe probe;
+    const MediaSummary summary = probe.Summary(clip);
+    QCOMPARE(summary.hdr, kind);
+    QCOMPARE(summary.seconds, 1);
 }
 
 QTEST_GUILESS_MAIN(MediaProbeTest)
