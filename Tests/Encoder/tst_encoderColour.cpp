@@ -31,10 +31,12 @@ QString SdrOriginal() {
                          "ffv1", "-color_primaries", "bt709", "-color_trc", "bt709", "-colorspace", "bt709"});
 }
 
-// The SDR original as a phone's 10-bit HEVC would hold it with `transfer`
-// (arib-std-b67, smpte2084 or bt709) in BT.2020 (BT.709 for bt709), its
-// white at the 203 nits of HDR reference white.
-QString PhoneClip(const QString& name, const QString& transfer) {
+const QStringList Hevc10 = {"-c:v", "libx265", "-crf", "12", "-x265-params", "log-level=error"};
+
+// The SDR original as a phone's 10-bit HEVC (or the 10-bit `codec`) would
+// hold it with `transfer` (arib-std-b67, smpte2084 or bt709) in BT.2020
+// (BT.709 for bt709), its white at the 203 nits of HDR reference white.
+QString PhoneClip(const QString& name, const QString& transfer, const QStringList& codec = Hevc10) {
     const QString source = SdrOriginal();
     if (source.isEmpty()) return {};
     const bool sdr = transfer == "bt709";
@@ -45,9 +47,9 @@ QString PhoneClip(const QString& name, const QString& transfer) {
                                       "zscale=pin=709:tin=709:min=709:p=2020:t=%1:m=2020_ncl:npl=203,"
                                       "format=yuv420p10le")
                                       .arg(transfer);
-    return MediaFixture(name, QStringList{"-i", source, "-vf", convert, "-c:v", "libx265", "-crf", "12",
-                                          "-x265-params", "log-level=error", "-color_primaries", primaries,
-                                          "-color_trc", transfer, "-colorspace", matrix});
+    return MediaFixture(
+        name, QStringList{"-i", source, "-vf", convert} + codec +
+                  QStringList{"-color_primaries", primaries, "-color_trc", transfer, "-colorspace", matrix});
 }
 
 // `source` remuxed into `output` with stream side data of `type` holding
@@ -192,22 +194,32 @@ private Q_SLOTS:
     void hdrBecomesSdr_data() {
         QTest::addColumn<QString>("transfer");
         QTest::addColumn<int>("dolbyVision");
-        QTest::newRow("HLG") << "arib-std-b67" << 0;
-        QTest::newRow("PQ") << "smpte2084" << 0;
-        QTest::newRow("Dolby Vision 8.4 (HLG base layer)") << "arib-std-b67" << 8;
-        QTest::newRow("10-bit SDR") << "bt709" << 0;
+        QTest::addColumn<QString>("container");
+        QTest::addColumn<QStringList>("codec");
+        QTest::newRow("HLG") << "arib-std-b67" << 0 << "mp4" << Hevc10;
+        QTest::newRow("PQ") << "smpte2084" << 0 << "mp4" << Hevc10;
+        QTest::newRow("Dolby Vision 8.4 (HLG base layer)") << "arib-std-b67" << 8 << "mp4" << Hevc10;
+        QTest::newRow("HEVC Main 10 SDR") << "bt709" << 0 << "mp4" << Hevc10;
+        QTest::newRow("H.264 High 10 SDR")
+            << "bt709" << 0 << "mp4" << QStringList{"-c:v", "libx264", "-crf", "12", "-profile:v", "high10"};
+        QTest::newRow("VP9 profile 2 SDR")
+            << "bt709" << 0 << "webm" << QStringList{"-c:v", "libvpx-vp9", "-crf",     "12",        "-b:v",
+                                                     "0",    "-deadline",  "realtime", "-cpu-used", "8"};
     }
     void hdrBecomesSdr() {
         QFETCH(QString, transfer);
         QFETCH(int, dolbyVision);
-        QString source = PhoneClip("colour-" + transfer + ".mp4", transfer);
+        QFETCH(QString, container);
+        QFETCH(QStringList, codec);
+        QString source = PhoneClip("colour-" + transfer + "-" + codec[1] + "." + container, transfer, codec);
         QVERIFY(!source.isEmpty());
+        QVERIFY2(ProbeStream(source, "v:0", "pix_fmt").value("pix_fmt") == "yuv420p10le", "a 10-bit source");
         if (dolbyVision) {
             const QString tagged = work.filePath("dv8.mkv");
             QVERIFY(WithDolbyVision(source, tagged, dolbyVision, 4));
             source = tagged;
         }
-        const QString output = work.filePath(transfer + ".mp4");
+        const QString output = work.filePath(QString(QTest::currentDataTag()).replace(' ', '-') + ".mp4");
         const EncoderResult result = convert(source, H264Type, output);
         QVERIFY2(result.exitCode == 0, result.err.constData());
         QCOMPARE(ColourTags(output), QString("yuv420p tv bt709 bt709 bt709"));
@@ -222,7 +234,7 @@ private Q_SLOTS:
     // A profile 5 stream shown as stored is green and purple: refused with
     // one line before an output is made.
     void dolbyVisionProfile5IsRefused() {
-        const QString hdr = PhoneClip("colour-arib-std-b67.mp4", "arib-std-b67");
+        const QString hdr = PhoneClip("colour-arib-std-b67-libx265.mp4", "arib-std-b67");
         QVERIFY(!hdr.isEmpty());
         const QString source = work.filePath("dv5.mkv");
         QVERIFY(WithDolbyVision(hdr, source, 5, 0));
@@ -261,8 +273,8 @@ private Q_SLOTS:
     // A phone's upright HLG clip, stored on its side with a display matrix,
     // comes out upright with the original's colours.
     void turnedHlgComesOutUpright() {
-        const QString hlg = PhoneClip("colour-arib-std-b67.mp4", "arib-std-b67");
-        const QString sdr = PhoneClip("colour-bt709.mp4", "bt709");
+        const QString hlg = PhoneClip("colour-arib-std-b67-libx265.mp4", "arib-std-b67");
+        const QString sdr = PhoneClip("colour-bt709-libx265.mp4", "bt709");
         QVERIFY(!hlg.isEmpty() && !sdr.isEmpty());
         const QString source = work.filePath("hlg-turned.mp4");
         const QString sdrTurned = work.filePath("sdr-turned.mp4");
