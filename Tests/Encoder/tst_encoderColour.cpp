@@ -105,10 +105,11 @@ bool WithDolbyVision(const QString& source, const QString& output, int profile, 
            ProbeStream(output, "v:0", "codec_name:stream_side_data_list").contains("dv_profile");
 }
 
-// `source` in `output`, stored turned: shown turned a quarter clockwise.
+// `source` in `output`, stored on its side as a phone stores an upright clip
+// (ffprobe: rotation=-90).
 bool OnItsSide(const QString& source, const QString& output) {
     int32_t matrix[9] = {};
-    av_display_rotation_set(matrix, -90);
+    av_display_rotation_set(matrix, 90);
     return WithSideData(source, output, AV_PKT_DATA_DISPLAYMATRIX,
                         QByteArray(reinterpret_cast<const char*>(matrix), sizeof matrix));
 }
