@@ -160,7 +160,7 @@ QString NumberedClip(const QString& fileName, int seconds, int fps, const QStrin
 }
 
 QString WriteAvsScript(const QString& folder, const QString& source, const QString& fps) {
-    const QString path = folder + "/VideoFile.avs";
+    QString path = folder + "/VideoFile.avs";
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return QString();
     file.write(QString("DirectShowSource(\"%1\", fps=%2, convertfps=true)\r\n").arg(source, fps).toUtf8());
