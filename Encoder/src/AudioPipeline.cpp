@@ -26,7 +26,7 @@ constexpr int64_t ContentSlackUs = 500'000;
 std::string AudioFilterChain(const AudioSettings& s, int inputRate, int64_t firstSample,
                              const char* encoderFormat) {
     const char* layout = s.channels == 1 ? "mono" : "stereo";
-    char chain[512];
+    char chain[1024];
     int n = std::snprintf(chain, sizeof chain, "atrim=start_pts=0");
     if (s.durationUs >= 0)
         n += std::snprintf(chain + n, sizeof chain - n, ":end_pts=%lld",
@@ -45,6 +45,22 @@ std::string AudioFilterChain(const AudioSettings& s, int inputRate, int64_t firs
                            ",aformat=sample_fmts=fltp:channel_layouts=%s,volume=%d/100", layout,
                            s.volumePercent);
     }
+    // Loudness is measured, and its gain applied, on the sound as it is
+    // encoded: at the output's rate, after any mixing down.
+    if (s.measureLoudness)
+        n += std::snprintf(chain + n, sizeof chain - n,
+                           ",aformat=sample_fmts=dbl:sample_rates=%d:channel_layouts=%s"
+                           ",ebur128=peak=true:metadata=1",
+                           s.sampleRate, layout);
+    if (s.gain.db != 0)
+        n += std::snprintf(chain + n, sizeof chain - n,
+                           ",aformat=sample_fmts=dbl:channel_layouts=%s,volume=%.4fdB:precision=double",
+                           layout, s.gain.db);
+    // True peaks lie between the samples: the limiter sees them at four
+    // times the rate, and the last step brings the sound back to its rate.
+    if (s.gain.limitPeaks)
+        n += std::snprintf(chain + n, sizeof chain - n, ",aresample=%d,alimiter=limit=%.6f:level=0:latency=1",
+                           s.sampleRate * 4, PeakCeiling());
     std::snprintf(chain + n, sizeof chain - n, ",aformat=sample_fmts=%s:sample_rates=%d:channel_layouts=%s",
                   encoderFormat, s.sampleRate, layout);
     return chain;
@@ -79,7 +95,7 @@ AudioPipeline::AudioPipeline(AVStream* source, const AudioSettings& settings, Ou
     e->time_base = {1, settings.sampleRate};
     if (output.needsGlobalHeader()) e->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
     Check(avcodec_open2(e, codec, nullptr), "cannot open the audio encoder " + std::string(codec->name));
-    stream_ = output.addStream(e);
+    if (!settings.countOnly && !settings.measureLoudness) stream_ = output.addStream(e);
     offset_ = av_rescale_q(settings.offsetUs, Microseconds, source->time_base);
 }
 
@@ -96,8 +112,8 @@ void AudioPipeline::run(PacketQueue& queue) {
         drainGraph(true);
     }
     av_channel_layout_uninit(&graphLayout_);
-    Encode(encoder_.get(), nullptr, encoded_.get(),
-           [this](AVPacket* p) { output_.write(p, stream_, encoder_->time_base); });
+    if (!settings_.measureLoudness)
+        Encode(encoder_.get(), nullptr, encoded_.get(), [this](AVPacket* p) { deliver(p); });
 }
 
 void AudioPipeline::onDecoded(AVFrame* frame) {
@@ -178,7 +194,13 @@ void AudioPipeline::drainGraph(bool flushing) {
         Check(got, "cannot filter the sound");
         // The chain fills gaps and drops overlaps, so the sound is timed by its sample count.
         filtered_->pts = samplesMade_;
-        encode(filtered_.get());
+        if (settings_.measureLoudness) {
+            ReadLoudness(filtered_.get(), loudness_);
+            samplesMade_ += filtered_->nb_samples;
+            progress_.audioSamples = samplesMade_;
+        } else {
+            encode(filtered_.get());
+        }
         av_frame_unref(filtered_.get());
     }
 }
@@ -186,8 +208,12 @@ void AudioPipeline::drainGraph(bool flushing) {
 void AudioPipeline::encode(const AVFrame* frame) {
     samplesMade_ += frame->nb_samples;
     progress_.audioSamples = samplesMade_;
-    Encode(encoder_.get(), frame, encoded_.get(),
-           [this](AVPacket* p) { output_.write(p, stream_, encoder_->time_base); });
+    Encode(encoder_.get(), frame, encoded_.get(), [this](AVPacket* p) { deliver(p); });
+}
+
+void AudioPipeline::deliver(AVPacket* packet) {
+    bytesMade_ += packet->size;
+    if (stream_) output_.write(packet, stream_, encoder_->time_base);
 }
 
 }  // namespace enc

@@ -2,6 +2,7 @@
 // Decode → trim, resample, volume and limiter (libavfilter) → encode, on one
 // thread, for the sound of the source.
 #include "Av.h"
+#include "Loudness.h"
 #include "Options.h"
 
 #include <cstdint>
@@ -23,6 +24,11 @@ struct AudioSettings {
     int64_t durationUs = -1;  // < 0: until the source ends
     int64_t startUs = 0;      // the trim start, counted from the source's origin
     int64_t statedUs = -1;    // the source's stated length; < 0: none
+    // With `measureLoudness` the sound is measured as it would be encoded
+    // (at the output's rate and channels), and not encoded.
+    bool measureLoudness = false;
+    LoudnessGain gain;       // brings it to the asked loudness
+    bool countOnly = false;  // encoded to count its bytes, not written
 };
 
 // The filter chain between the decoded sound (timed from the first wanted
@@ -41,6 +47,9 @@ public:
     void run(PacketQueue& queue);
 
     int64_t samplesMade() const { return samplesMade_; }
+    // The encoded sound's bytes, written or counted.
+    int64_t bytesMade() const { return bytesMade_; }
+    const LoudnessFigures& loudness() const { return loudness_; }
 
 private:
     void onDecoded(AVFrame* frame);
@@ -49,6 +58,7 @@ private:
     // Encodes what the chain has ready; `flushing` when its input has ended.
     void drainGraph(bool flushing);
     void encode(const AVFrame* frame);
+    void deliver(AVPacket* packet);
 
     AVStream* source_;
     AudioSettings settings_;
@@ -69,6 +79,8 @@ private:
     int64_t offset_ = 0;  // offsetUs in the source stream's time base
     int64_t nextInput_ = AV_NOPTS_VALUE;
     int64_t samplesMade_ = 0;
+    int64_t bytesMade_ = 0;
+    LoudnessFigures loudness_;
 };
 
 }  // namespace enc

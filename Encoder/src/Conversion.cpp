@@ -6,6 +6,7 @@
 #include "OutputFile.h"
 #include "PacketQueue.h"
 #include "PictureShape.h"
+#include "PassStatistics.h"
 #include "Progress.h"
 #include "SizeFit.h"
 #include "SourceFile.h"
@@ -80,14 +81,54 @@ AVRational SourceRate(const AVStream* video, double maxOutputRate) {
     return TidyFrameRate(av_q2d(rate));
 }
 
-// Everything shared by the threads of one conversion.
+// A conversion's share of the work of all its reads of the source, for
+// the progress its status lines tell: the caller's bar covers them as one.
+// Measuring the sound reads the source without decoding its picture; a
+// first pass decodes it and encodes fast.
+constexpr double MeasureWeight = 0.08;
+constexpr double FirstPassWeight = 0.5;
+
+// The source's bytes, read again by each read of a conversion.
+class BorrowedData final : public SourceData {
+public:
+    explicit BorrowedData(SourceData& data) : data_(data) {}
+    const std::string& name() const override { return data_.name(); }
+    int64_t size() const override { return data_.size(); }
+    int readAt(int64_t offset, uint8_t* into, int count) override {
+        return data_.readAt(offset, into, count);
+    }
+
+private:
+    SourceData& data_;
+};
+
+// What one read of the source does.
+struct ReadPlan {
+    bool measureSound = false;  // only the sound, measured for its loudness
+    LoudnessGain gain;          // for the sound
+    int videoPass = 0;          // 1: the first of two passes, nothing written; 2: the second
+    PassStatistics* statistics = nullptr;
+    std::optional<int64_t> soundBytes;  // counted by the first pass
+    std::optional<FloorFit> picture;    // chosen by the first pass
+    double progressFrom = 0, progressShare = 1;
+};
+
+std::vector<KeptFile> KeptFiles(const ConversionSource& input) {
+    std::vector<KeptFile> kept{{input.data->name(), "the source itself"}};
+    if (!input.scriptPath.empty()) kept.push_back({input.scriptPath, "the script that names the source"});
+    return kept;
+}
+
+// Everything shared by the threads of one read of the source.
 class Run {
 public:
-    Run(EncodeOptions options, ConversionSource input, std::function<void(const std::string&)> status)
+    Run(EncodeOptions options, const ConversionSource& input, std::function<void(const std::string&)> status,
+        OutputFile& output, ReadPlan plan)
         : options_(std::move(options)),
           status_(std::move(status)),
-          output_(options_.output, options_.container, options_.overwrite, KeptFiles(input)),
-          source_(std::move(input.data), abort_) {
+          plan_(std::move(plan)),
+          output_(output),
+          source_(std::make_unique<BorrowedData>(*input.data), abort_) {
         progress_.sourceUs = options_.startUs;
         const int64_t stated = source_.statedDurationUs();
         if (stated >= 0 && options_.startUs >= stated)
@@ -96,7 +137,9 @@ public:
         // Positioning may reopen the source, so the streams are taken after it.
         source_.seekBefore(options_.startUs);
         const int64_t offsetUs = source_.originUs() + options_.startUs;
-        if (AVStream* video = source_.video()) {
+        cutUs_ = cutLengthUs(stated);
+        AVStream* video = plan_.measureSound ? nullptr : source_.video();
+        if (video) {
             VideoSettings v;
             v.width = options_.width;
             v.height = options_.height;
@@ -116,10 +159,16 @@ public:
             v.rate = options_.frameRate.value_or(
                 input.readRate ? *input.readRate
                                : SourceRate(video, v.h264 ? MaxH264OutputRate : MaxOutputRate));
-            v.kbps = fittedVideoKbps(v.rate, stated);
             // The AMR-NB lines name no video codec: H.263 where its frame sizes allow.
             v.h263 = options_.audioCodec == AudioCodec::AmrNb && !options_.videoCodecGiven &&
                      IsH263Size(options_.width, options_.height);
+            picture_ = fitPicture(v);
+            v.width = picture_.width;
+            v.height = picture_.height;
+            if (picture_.lowered) v.rate = TidyFrameRate(picture_.framesPerSecond);
+            v.kbps = picture_.kbps;
+            v.pass = plan_.videoPass;
+            v.statistics = plan_.statistics;
             v.offsetUs = offsetUs;
             if (options_.durationUs)
                 v.maxFrames = std::max<int64_t>(1, av_rescale_q_rnd(*options_.durationUs, Microseconds,
@@ -128,7 +177,11 @@ public:
             video_ = std::make_unique<VideoPipeline>(video, v, output_, progress_);
             videoQueue_ = std::make_unique<PacketQueue>(VideoQueuePackets, VideoQueueBytes);
         }
-        if (!source_.video()) fittedVideoKbps(AVRational{0, 1}, stated);
+        if (!source_.video() && !plan_.measureSound) {
+            VideoSettings none;
+            none.rate = {0, 1};
+            fitPicture(none);
+        }
         if (AVStream* audio = source_.audio()) {
             AudioSettings a;
             a.codec = options_.audioCodec;
@@ -140,13 +193,24 @@ public:
             a.durationUs = options_.durationUs.value_or(-1);
             a.startUs = options_.startUs;
             a.statedUs = stated;
+            a.measureLoudness = plan_.measureSound;
+            a.gain = plan_.gain;
+            a.countOnly = plan_.videoPass == 1;
             audio_ = std::make_unique<AudioPipeline>(audio, a, output_, progress_);
             audioQueue_ = std::make_unique<PacketQueue>(AudioQueuePackets, AudioQueueBytes);
         }
     }
 
+    bool hasVideo() const { return video_ != nullptr; }
+    bool hasSound() const { return audio_ != nullptr; }
+    int64_t soundBytes() const { return audio_ ? audio_->bytesMade() : 0; }
+    const LoudnessFigures& loudness() const { return audio_->loudness(); }
+    const FloorFit& picture() const { return picture_; }
+
+    // Reads the source once. Only the last read writes the output.
     void convert() {
-        output_.begin(options_.h264);
+        const bool writes = !plan_.measureSound && plan_.videoPass != 1;
+        if (writes) output_.begin(options_.h264);
         std::vector<std::thread> threads;
         threads.emplace_back([this] { guarded([this] { demux(); }); });
         if (video_) threads.emplace_back([this] { guarded([this] { video_->run(*videoQueue_); }); });
@@ -155,6 +219,7 @@ public:
         for (std::thread& t : threads) t.join();
         if (!failure_.empty()) throw EncodeError(failure_);
         checkSomethingMade();
+        if (!writes) return;
         output_.end();
         checkFit();
         verifyOutput();
@@ -168,12 +233,6 @@ public:
     }
 
 private:
-    static std::vector<KeptFile> KeptFiles(const ConversionSource& input) {
-        std::vector<KeptFile> kept{{input.data->name(), "the source itself"}};
-        if (!input.scriptPath.empty()) kept.push_back({input.scriptPath, "the script that names the source"});
-        return kept;
-    }
-
     template <class Body>
     void guarded(Body body) {
         try {
@@ -354,22 +413,38 @@ private:
         const double audioSeconds =
             audio_ ? static_cast<double>(progress_.audioSamples) / options_.sampleRate : 0.0;
         f.seconds = std::max(videoSeconds, audioSeconds);
+        if (cutUs_) {
+            const double cutSeconds = static_cast<double>(*cutUs_) / 1e6;
+            f.seconds =
+                plan_.progressFrom * cutSeconds + plan_.progressShare * std::min(f.seconds, cutSeconds);
+        }
         return f;
     }
 
-    // The video bitrate: the asked one, or with -fit the one that fills the
-    // size over the cut's length, at most the asked one. A size that cannot
-    // hold the sound is refused here, before anything is encoded.
-    int fittedVideoKbps(AVRational rate, int64_t statedUs) const {
-        if (!options_.fitBytes) return options_.videoKbps;
+    // The cut's length, where the options and the source tell it.
+    std::optional<int64_t> cutLengthUs(int64_t statedUs) const {
         std::optional<int64_t> lengthUs = options_.durationUs;
         if (statedUs > 0 && (!lengthUs || options_.startUs + *lengthUs > statedUs))
             lengthUs = statedUs - options_.startUs;
-        if (!lengthUs || *lengthUs <= 0)
-            throw EncodeError("the source states no length, so it cannot be fitted into a size");
+        if (lengthUs && *lengthUs <= 0) return std::nullopt;
+        return lengthUs;
+    }
+
+    void note(const std::string& line) const { status_(line + "\n"); }
+
+    // The picture's size, rate and bitrate: as asked, or with -fit the
+    // bitrate that fills the size over the cut's length, at most the asked
+    // one. MPEG-4 Part 2 and H.263 cannot go below a floor, so for them the
+    // picture is made slower or smaller first where the bitrate would not
+    // clear it. What cannot fit is refused here, before anything is encoded.
+    FloorFit fitPicture(const VideoSettings& v) const {
+        const double rate = v.rate.den > 0 ? av_q2d(v.rate) : 0;
+        FloorFit asked{v.width, v.height, rate, options_.videoKbps, false};
+        if (!options_.fitBytes) return asked;
+        if (!cutUs_) throw EncodeError("the source states no length, so it cannot be fitted into a size");
         FitRequest request;
         request.bytes = *options_.fitBytes;
-        request.lengthUs = *lengthUs;
+        request.lengthUs = *cutUs_;
         if (source_.audio()) {
             const bool amr = options_.audioCodec == AudioCodec::AmrNb;
             request.audioBitsPerSecond =
@@ -377,17 +452,46 @@ private:
             // AMR-NB frames last 20 ms; AAC frames 1024 samples.
             request.audioPacketsPerSecond = amr ? 50.0 : options_.sampleRate / 1024.0;
         }
-        request.videoFramesPerSecond = av_q2d(rate);
+        request.soundBytes = plan_.soundBytes;
+        request.videoFramesPerSecond = rate;
         request.askedVideoKbps = options_.videoKbps;
-        return FitVideoKbps(request);
+        if (plan_.picture) {
+            // The second pass keeps the first one's picture, frame for frame.
+            FloorFit kept = *plan_.picture;
+            request.videoFramesPerSecond = kept.framesPerSecond;
+            kept.kbps = FitVideoKbps(request);
+            return kept;
+        }
+        if (v.h264 || rate <= 0) {
+            asked.kbps = FitVideoKbps(request);
+            return asked;
+        }
+        const FloorFit fitted = FitAboveFloor(request, v.width, v.height, v.h263);
+        if (fitted.lowered)
+            note("fit: " + MegabytesText(request.bytes) + " holds " + LengthText(request.lengthUs) + " at " +
+                 std::to_string(fitted.width) + "x" + std::to_string(fitted.height) + " and " +
+                 RateText(fitted.framesPerSecond) + " frames a second, not at the asked " +
+                 std::to_string(v.width) + "x" + std::to_string(v.height) + " and " + RateText(rate));
+        return fitted;
     }
 
     // The rate control holds its average closely, not exactly: an output that
     // still came out over the size is no fit, and is not passed off as one.
     void checkFit() const {
-        if (options_.fitBytes && output_.bytesWritten() > *options_.fitBytes)
-            throw EncodeError("the output came to " + std::to_string(output_.bytesWritten()) +
-                              " bytes, more than the " + MegabytesText(*options_.fitBytes) + " asked");
+        if (!options_.fitBytes) return;
+        const int64_t bytes = output_.bytesWritten();
+        const int64_t asked = *options_.fitBytes;
+        if (bytes > asked)
+            throw EncodeError("the output came to " + std::to_string(bytes) + " bytes, more than the " +
+                              MegabytesText(asked) + " asked" +
+                              (plan_.videoPass == 2 ? ", after two passes" : ""));
+        const std::string share =
+            std::to_string(bytes * 100 / asked) + " % of the " + MegabytesText(asked) + " asked";
+        if (video_ && picture_.kbps >= options_.videoKbps)
+            note("fit: the quality level's " + std::to_string(options_.videoKbps) +
+                 " kbit/s is all the picture takes; the output came to " + share);
+        else
+            note("fit: the output came to " + share);
     }
 
     // Every stream of the output must hold something: a player (and our own
@@ -420,11 +524,14 @@ private:
 
     EncodeOptions options_;
     std::function<void(const std::string&)> status_;
+    ReadPlan plan_;
     std::atomic<bool> abort_{false};
-    OutputFile output_;
+    OutputFile& output_;
     SourceFile source_;
     ProgressCounters progress_;
     AVRational frameRate_{15, 1};
+    std::optional<int64_t> cutUs_;
+    FloorFit picture_;
     std::unique_ptr<VideoPipeline> video_;
     std::unique_ptr<AudioPipeline> audio_;
     std::unique_ptr<PacketQueue> videoQueue_;
@@ -435,14 +542,60 @@ private:
     std::string failure_;
 };
 
+// The reads of the source a conversion takes: with -loudness the sound is
+// measured first; with -fit a picture is encoded in two passes, the first
+// fast and writing nothing, and the sound's bytes are counted in it. Two
+// passes rather than one pass and a corrected second try: the second try
+// would be needed whenever the first missed, so its cost and the progress
+// bar could not be told in advance, while the second of two passes lands
+// on the average it is given, whatever the picture holds.
+void ConvertReads(const EncodeOptions& options, const ConversionSource& source,
+                  const std::function<void(const std::string&)>& status, OutputFile& output) {
+    const double measureWeight = options.loudnessLufs ? MeasureWeight : 0;
+    const double firstWeight = options.fitBytes ? FirstPassWeight : 0;
+    const double whole = measureWeight + firstWeight + 1;
+    ReadPlan plan;
+    if (options.loudnessLufs) {
+        ReadPlan measure;
+        measure.measureSound = true;
+        measure.progressShare = measureWeight / whole;
+        Run run(options, source, status, output, measure);
+        if (run.hasSound()) {
+            run.convert();
+            plan.gain = GainFor(run.loudness(), *options.loudnessLufs);
+            status(plan.gain.note + "\n");
+        }
+    }
+    PassStatistics statistics;
+    if (options.fitBytes) {
+        ReadPlan first = plan;
+        first.videoPass = 1;
+        first.statistics = &statistics;
+        first.progressFrom = measureWeight / whole;
+        first.progressShare = firstWeight / whole;
+        Run run(options, source, status, output, first);
+        if (run.hasVideo()) {
+            run.convert();
+            plan.videoPass = 2;
+            plan.statistics = &statistics;
+            plan.picture = run.picture();
+            if (run.hasSound()) plan.soundBytes = run.soundBytes();
+        }
+    }
+    plan.progressFrom = (measureWeight + firstWeight) / whole;
+    plan.progressShare = 1 / whole;
+    Run run(options, source, status, output, plan);
+    run.convert();
+}
+
 }  // namespace
 
 void Convert(const EncodeOptions& options, ConversionSource source,
              const std::function<void(const std::string&)>& status) {
     const std::string name = source.data->name();
     try {
-        Run run(options, std::move(source), status);
-        run.convert();
+        OutputFile output(options.output, options.container, options.overwrite, KeptFiles(source));
+        ConvertReads(options, source, status, output);
     } catch (const SourceDamage& damage) {
         // Found before reading began: at the start of the conversion.
         throw EncodeError(SourceDamageText(name, options.startUs, damage.what()));

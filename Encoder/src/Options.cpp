@@ -19,6 +19,11 @@ std::optional<long long> WholeNumber(const std::string& text) {
 }
 
 // A plain decimal number: digits with at most one ".", no sign, no exponent.
+// The loudness targets -loudness takes, in LU below full scale: from what
+// music streams play at to well under broadcast.
+constexpr int MinLoudnessBelowFullScale = 5;
+constexpr int MaxLoudnessBelowFullScale = 40;
+
 std::optional<double> DecimalNumber(const std::string& text) {
     if (text.empty() || text.size() > 32) return std::nullopt;
     int dots = 0, digits = 0;
@@ -156,7 +161,7 @@ struct OptionRow {
 };
 
 // Every option the encoders take; anything else is refused.
-constexpr std::array<OptionRow, 16> OptionTable{{
+constexpr std::array<OptionRow, 17> OptionTable{{
     {"-y", false,
      [](ParsedOptions& p, const std::string&, const std::string&) { p.options.overwrite = true; }},
     {"-i", true,
@@ -249,6 +254,16 @@ constexpr std::array<OptionRow, 16> OptionTable{{
          if (!megabytes || *megabytes < 0.1 || *megabytes > 100000)
              throw EncodeError("invalid size \"" + value + "\" for -fit (megabytes, from 0.1 to 100000)");
          p.options.fitBytes = std::llround(*megabytes * 1e6);
+     }},
+    {"-loudness", true,
+     [](ParsedOptions& p, const std::string&, const std::string& value) {
+         const auto below =
+             value.size() > 1 && value.front() == '-' ? DecimalNumber(value.substr(1)) : std::nullopt;
+         if (!below || *below < MinLoudnessBelowFullScale || *below > MaxLoudnessBelowFullScale)
+             throw EncodeError("invalid loudness \"" + value + "\" for -loudness (LUFS, from -" +
+                               std::to_string(MaxLoudnessBelowFullScale) + " to -" +
+                               std::to_string(MinLoudnessBelowFullScale) + ")");
+         p.options.loudnessLufs = -*below;
      }},
 }};
 

@@ -3,7 +3,11 @@
 #include "EncodeError.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
 
 namespace enc {
 namespace {
@@ -14,6 +18,40 @@ constexpr int64_t FixedOverheadBytes = 4096;
 constexpr double BytesPerPacket = 12;
 // The least video bitrate -b takes.
 constexpr int MinVideoKbps = 8;
+
+// MPEG-4 Part 2 at its coarsest quantiser on moving, detailed pictures:
+// about 6 bits per macroblock at 640x480, 10 at 176x144, where the frame's
+// own header and the two-second key frames weigh more. The fit keeps a
+// quarter above it, where the rate control still holds its average.
+constexpr double FloorBitsPerMacroblock = 7;
+constexpr double FloorBitsPerFrame = 400;
+constexpr double FloorMargin = 1.25;
+
+// The frame rates and sizes the output types offer, largest first.
+constexpr std::array<double, 2> LowerRates{15, 11};
+struct ListedSize {
+    int width, height;
+};
+constexpr std::array<ListedSize, 14> ListedSizes{{{1920, 1080},
+                                                  {1280, 720},
+                                                  {854, 480},
+                                                  {704, 576},
+                                                  {640, 480},
+                                                  {640, 360},
+                                                  {480, 272},
+                                                  {352, 288},
+                                                  {352, 240},
+                                                  {320, 240},
+                                                  {220, 176},
+                                                  {176, 144},
+                                                  {160, 120},
+                                                  {128, 96}}};
+constexpr std::array<ListedSize, 4> H263Sizes{{{704, 576}, {352, 288}, {176, 144}, {128, 96}}};
+
+bool SameShape(int width, int height, const ListedSize& size) {
+    return std::abs(static_cast<double>(width) / height - static_cast<double>(size.width) / size.height) <
+           0.02 * width / height;
+}
 
 std::string Plural(int64_t count, const char* unit) {
     return std::to_string(count) + " " + unit + (count == 1 ? "" : "s");
@@ -28,9 +66,15 @@ int64_t ContainerOverheadBytes(const FitRequest& request) {
                seconds * (request.audioPacketsPerSecond + request.videoFramesPerSecond) * BytesPerPacket));
 }
 
+int64_t SoundBytes(const FitRequest& request) {
+    if (request.soundBytes) return *request.soundBytes;
+    const double seconds = static_cast<double>(request.lengthUs) / 1e6;
+    return static_cast<int64_t>(std::ceil(static_cast<double>(request.audioBitsPerSecond) * seconds / 8));
+}
+
 int FitVideoKbps(const FitRequest& request) {
     const double seconds = static_cast<double>(request.lengthUs) / 1e6;
-    const auto soundBytes = static_cast<int64_t>(std::ceil(request.audioBitsPerSecond * seconds / 8));
+    const int64_t soundBytes = SoundBytes(request);
     const int64_t overhead = ContainerOverheadBytes(request);
     const std::string cannot =
         LengthText(request.lengthUs) + " cannot fit in " + MegabytesText(request.bytes);
@@ -42,6 +86,52 @@ int FitVideoKbps(const FitRequest& request) {
     const double kbps = videoBytes * 8 / seconds / 1000;
     if (kbps < MinVideoKbps) throw EncodeError(needs + ", which leaves too little for the picture");
     return std::min(request.askedVideoKbps, static_cast<int>(kbps));
+}
+
+int FloorVideoKbps(int width, int height, double framesPerSecond) {
+    const double macroblocks = std::ceil(width / 16.0) * std::ceil(height / 16.0);
+    return static_cast<int>(std::ceil((macroblocks * FloorBitsPerMacroblock + FloorBitsPerFrame) *
+                                      framesPerSecond * FloorMargin / 1000));
+}
+
+FloorFit FitAboveFloor(FitRequest request, int width, int height, bool h263) {
+    const double askedRate = request.videoFramesPerSecond;
+    std::vector<ListedSize> sizes{{width, height}};
+    for (const ListedSize& size : h263 ? std::vector<ListedSize>(H263Sizes.begin(), H263Sizes.end())
+                                       : std::vector<ListedSize>(ListedSizes.begin(), ListedSizes.end()))
+        if (size.width < width && size.height < height && (h263 || SameShape(width, height, size)))
+            sizes.push_back(size);
+    std::vector<double> rates{askedRate};
+    for (const double rate : LowerRates)
+        if (rate < askedRate - 0.5) rates.push_back(rate);
+    FloorFit last;
+    for (const ListedSize& size : sizes) {
+        for (const double rate : rates) {
+            request.videoFramesPerSecond = rate;
+            const int kbps = FitVideoKbps(request);
+            last = {size.width, size.height, rate, FloorVideoKbps(size.width, size.height, rate), true};
+            if (kbps >= last.kbps)
+                return {size.width, size.height, rate, kbps, size.width != width || rate != askedRate};
+        }
+    }
+    // What the smallest picture needs: its floor, the sound and the index,
+    // at the share of the size the fit aims at.
+    request.videoFramesPerSecond = last.framesPerSecond;
+    const double seconds = static_cast<double>(request.lengthUs) / 1e6;
+    const double need = (last.kbps * 1000.0 / 8 * seconds + static_cast<double>(SoundBytes(request)) +
+                         static_cast<double>(ContainerOverheadBytes(request))) /
+                        FitAim;
+    throw EncodeError(LengthText(request.lengthUs) + " cannot fit in " + MegabytesText(request.bytes) +
+                      ": it needs at least " + MegabytesText(static_cast<int64_t>(std::ceil(need))) + " at " +
+                      std::to_string(last.width) + "x" + std::to_string(last.height) + " and " +
+                      RateText(last.framesPerSecond) +
+                      " frames a second; choose a larger size or a smaller quality");
+}
+
+std::string RateText(double framesPerSecond) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", std::round(framesPerSecond * 100) / 100);
+    return text;
 }
 
 std::string LengthText(int64_t lengthUs) {

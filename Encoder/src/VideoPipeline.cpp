@@ -6,6 +6,7 @@
 #include "OutputFile.h"
 #include "PacketQueue.h"
 #include "PictureShape.h"
+#include "PassStatistics.h"
 #include "Progress.h"
 
 #include <cmath>
@@ -73,7 +74,7 @@ VideoPipeline::VideoPipeline(AVStream* source, const VideoSettings& settings, Ou
                          in->width > 0 ? in->width : settings.width,
                          in->height > 0 ? in->height : settings.height, ShownPixelAspect(source));
     openEncoder();
-    stream_ = output.addStream(encoder_.get());
+    if (settings.pass != 1) stream_ = output.addStream(encoder_.get());
 
     offset_ = av_rescale_q(settings.offsetUs, Microseconds, source->time_base);
     if (source->start_time != AV_NOPTS_VALUE) untimedNext_ = source->start_time;
@@ -104,7 +105,10 @@ VideoPipeline::VideoPipeline(AVStream* source, const VideoSettings& settings, Ou
     }
 }
 
-VideoPipeline::~VideoPipeline() = default;
+VideoPipeline::~VideoPipeline() {
+    // The statistics handed to the second pass are ours to free, not the encoder's.
+    if (encoder_) encoder_->stats_in = nullptr;
+}
 
 void VideoPipeline::openEncoder() {
     const AVCodec* codec = settings_.h264
@@ -155,6 +159,14 @@ void VideoPipeline::openEncoder() {
         tuning = av::Settings({{"mbd", "bits"}});
         if (!settings_.h263) e->flags |= AV_CODEC_FLAG_4MV;
     }
+    // Two passes: the first one's statistics tell the second where the bits
+    // go, so the whole lands on the asked average.
+    if (settings_.pass == 1) e->flags |= AV_CODEC_FLAG_PASS1;
+    if (settings_.pass == 2) e->flags |= AV_CODEC_FLAG_PASS2;
+    if (settings_.pass != 0 && settings_.h264)
+        av_dict_set(av::InOut(tuning), "stats", settings_.statistics->x264File().c_str(), 0);
+    // The encoder only reads them; they stay ours.
+    if (settings_.pass == 2 && !settings_.h264) e->stats_in = settings_.statistics->text.data();
     const int opened = avcodec_open2(e, codec, av::InOut(tuning));
     Check(opened, "cannot open the video encoder " + std::string(codec->name) + " for " +
                       std::to_string(settings_.width) + "x" + std::to_string(settings_.height));
@@ -175,8 +187,7 @@ void VideoPipeline::run(PacketQueue& queue) {
         outputStage_->finish();
     }
     lastPicture_.reset();
-    Encode(encoder_.get(), nullptr, encoded_.get(),
-           [this](AVPacket* p) { output_.write(p, stream_, encoder_->time_base); });
+    Encode(encoder_.get(), nullptr, encoded_.get(), [this](AVPacket* p) { deliver(p); });
 }
 
 bool VideoPipeline::neverShown(const AVPacket* packet) const {
@@ -309,10 +320,19 @@ void VideoPipeline::encode(const AVFrame* picture) {
             const int lambda = static_cast<int>(AV_RL32(stats));
             progress_.videoQualityX10 = lambda * 10 / FF_QP2LAMBDA;
         }
-        output_.write(p, stream_, encoder_->time_base);
+        deliver(p);
     });
     ++framesMade_;
     ++progress_.videoFrames;
+}
+
+void VideoPipeline::deliver(AVPacket* packet) {
+    bytesMade_ += packet->size;
+    if (settings_.pass == 1) {
+        if (!settings_.h264 && encoder_->stats_out) settings_.statistics->text += encoder_->stats_out;
+        return;
+    }
+    output_.write(packet, stream_, encoder_->time_base);
 }
 
 }  // namespace enc

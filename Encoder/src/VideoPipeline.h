@@ -16,6 +16,7 @@ namespace enc {
 
 class OutputFile;
 class PacketQueue;
+class PassStatistics;
 struct ProgressCounters;
 
 struct VideoSettings {
@@ -29,6 +30,10 @@ struct VideoSettings {
     bool h264 = false;       // H.264 (libx264); width and height are then the picture's own
     int64_t offsetUs = 0;    // source time of the first output frame
     int64_t maxFrames = -1;  // < 0: until the source ends
+    // Of two passes, the first (1) gathers the encoder's statistics into
+    // `statistics` and writes nothing; the second (2) spends the bits by them.
+    int pass = 0;
+    PassStatistics* statistics = nullptr;
 };
 
 class VideoPipeline {
@@ -43,6 +48,8 @@ public:
     void run(PacketQueue& queue);
 
     int64_t framesMade() const { return framesMade_; }
+    // The encoded picture's bytes, written or, in a first pass, counted.
+    int64_t bytesMade() const { return bytesMade_; }
 
 private:
     bool neverShown(const AVPacket* packet) const;
@@ -50,6 +57,7 @@ private:
     void onSlot(const AVFrame* frame, int64_t slot, bool repeat);
     void scale(const AVFrame* frame, AVFrame* picture);
     void encode(const AVFrame* picture);
+    void deliver(AVPacket* packet);
     void openEncoder();
 
     AVStream* source_;
@@ -84,6 +92,7 @@ private:
     int nalLengthSize_ = 0;      // H.264 in "avcC" form: unshown pictures may be skipped
     int64_t frameDuration_ = 0;  // of a constant-rate source, in its time base
     int64_t framesMade_ = 0;
+    int64_t bytesMade_ = 0;
 };
 
 }  // namespace enc
