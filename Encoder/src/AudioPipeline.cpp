@@ -56,11 +56,6 @@ std::string AudioFilterChain(const AudioSettings& s, int inputRate, int64_t firs
         n += std::snprintf(chain + n, sizeof chain - n,
                            ",aformat=sample_fmts=dbl:channel_layouts=%s,volume=%.4fdB:precision=double",
                            layout, s.gain.db);
-    // True peaks lie between the samples: the limiter sees them at four
-    // times the rate, and the last step brings the sound back to its rate.
-    if (s.gain.limitPeaks)
-        n += std::snprintf(chain + n, sizeof chain - n, ",aresample=%d,alimiter=limit=%.6f:level=0:latency=1",
-                           s.sampleRate * 4, PeakCeiling());
     std::snprintf(chain + n, sizeof chain - n, ",aformat=sample_fmts=%s:sample_rates=%d:channel_layouts=%s",
                   encoderFormat, s.sampleRate, layout);
     return chain;

@@ -14,9 +14,9 @@ constexpr double LeastMeasuredSeconds = 0.4;
 // The absolute gate: a sound that never rises above it is silence.
 constexpr double SilenceLufs = -69.9;
 constexpr double TruePeakLimitDb = -1.0;
-// Bringing the limited sound back to its rate makes new peaks between the
-// samples of a few tenths of a decibel.
-constexpr double DownsamplingRoomDb = 0.5;
+// Encoding rounds the waveform, which lifts its peaks by a few tenths of a
+// decibel: the gain keeps that much room below the limit.
+constexpr double EncodingRoomDb = 0.3;
 
 double Decibels(double linear) {
     return linear > 0 ? 20 * std::log10(linear) : -INFINITY;
@@ -51,18 +51,17 @@ LoudnessGain GainFor(const LoudnessFigures& measured, double targetLufs) {
         gain.note = "loudness: the sound is silent; no gain toward " + target;
         return gain;
     }
-    gain.db = targetLufs - measured.integratedLufs;
-    const double peakDb = Decibels(measured.truePeak) + gain.db;
-    gain.limitPeaks = peakDb > TruePeakLimitDb;
-    gain.note = "loudness: " + Figure(measured.integratedLufs) + " LUFS, true peak " +
-                Figure(Decibels(measured.truePeak)) + " dBTP; gain " + (gain.db >= 0 ? "+" : "") +
-                Figure(gain.db) + " dB to " + target +
-                (gain.limitPeaks ? ", peaks limited to " + Figure(TruePeakLimitDb) + " dBTP" : "");
+    const double wanted = targetLufs - measured.integratedLufs;
+    const double peakDb = Decibels(measured.truePeak);
+    gain.db = std::fmin(wanted, TruePeakLimitDb - EncodingRoomDb - peakDb);
+    gain.note = "loudness: " + Figure(measured.integratedLufs) + " LUFS, true peak " + Figure(peakDb) +
+                " dBTP; gain " + (gain.db >= 0 ? "+" : "") + Figure(gain.db) + " dB to ";
+    if (gain.db < wanted)
+        gain.note += Figure(measured.integratedLufs + gain.db) + " LUFS, not " + target +
+                     ": its true peak holds it at " + Figure(TruePeakLimitDb) + " dBTP";
+    else
+        gain.note += target;
     return gain;
-}
-
-double PeakCeiling() {
-    return std::pow(10.0, (TruePeakLimitDb - DownsamplingRoomDb) / 20);
 }
 
 }  // namespace enc

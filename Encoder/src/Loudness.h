@@ -1,8 +1,9 @@
 #pragma once
 // Even loudness: the cut's sound is measured first (EBU R128 integrated
 // loudness and true peak, by libavfilter's ebur128), then brought to the
-// target by one gain, with a limiter that holds its true peaks at -1 dBTP
-// only where the gain would push them over.
+// target by one gain, at most the gain that takes its true peak to -1 dBTP.
+// No limiter: one that catches peaks far over its ceiling (a click in a
+// quiet clip) pulls the whole sound down with them and pumps.
 #include <cstdint>
 #include <string>
 
@@ -23,16 +24,11 @@ void ReadLoudness(const AVFrame* frame, LoudnessFigures& figures);
 
 struct LoudnessGain {
     double db = 0;
-    bool limitPeaks = false;  // the gain would take true peaks above -1 dBTP
-    std::string note;         // the log line saying what was measured and done
+    std::string note;  // the log line saying what was measured and done
 };
 
 // The gain that brings `measured` to `targetLufs`. A silent sound, or one
 // too short for the integrated measure, gets none.
 LoudnessGain GainFor(const LoudnessFigures& measured, double targetLufs);
-
-// The limiter's ceiling, linear: -1 dBTP with room for the peaks that
-// appear between samples once the oversampled sound is brought back down.
-double PeakCeiling();
 
 }  // namespace enc
