@@ -23,6 +23,13 @@
 #            output type 6 at "Normal Quality" (tone mapped to SDR BT.709),
 #            against encx converting the same picture stored as 10-bit SDR HEVC
 #            (BT.709), which decodes alike: the cost of the colour conversion
+#   fit      a grainy 30 s 640x480 4:3 source to H.264 (1280x720 box, 5000 kbit/s
+#            asked) fitted in 8 MB, against the same conversion without a fit at
+#            the video bitrate the fit landed on: what the two passes cost (the
+#            goal is at most 1.7 times)
+#   loudness a 60 s 1280x720 H.264 source to H.264 at "Normal Quality" with
+#            -loudness -16, against the same conversion without it: what
+#            measuring the sound first costs (the goal is at most 10 % more)
 #
 # Also prints, per case, the CPU seconds and peak memory (max RSS) of both, the
 # video bitrate against the asked one and the PSNR of each output's picture
@@ -31,8 +38,8 @@
 # after.
 #
 #   Tests/bench/encoder.sh [BUILD_DIR] [WORK_DIR]
-#   PAIRS=9 PAIRS_1080P=5 CASES="640x480 mp4 amr h264 hdr" (the defaults) choose how
-#   many pairs and which cases run.
+#   PAIRS=9 PAIRS_1080P=5 PAIRS_OWN=3 CASES="640x480 mp4 amr h264 hdr fit loudness"
+#   (the defaults) choose how many pairs and which cases run.
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -41,7 +48,8 @@ work=${2:-${TMPDIR:-/tmp}/movarin-encoder-bench}
 encx=$(cd "$build" && pwd)/Movarin/encx
 pairs=${PAIRS:-9}
 pairs_1080p=${PAIRS_1080P:-5}
-cases=${CASES:-640x480 mp4 amr h264 hdr}
+pairs_own=${PAIRS_OWN:-3}
+cases=${CASES:-640x480 mp4 amr h264 hdr fit loudness}
 [ -x "$encx" ] || { echo "no encx at $encx (build it first)" >&2; exit 2; }
 command -v ffmpeg >/dev/null || { echo "no ffmpeg on PATH" >&2; exit 2; }
 [ -x /usr/bin/time ] || { echo "no /usr/bin/time (Debian package time)" >&2; exit 2; }
@@ -271,6 +279,32 @@ if [[ " $cases " == *" hdr "* ]]; then
       -vf "signalstats,metadata=print:file=-" -f null - |
       awk -F= '/YAVG/ { y += $2; n++ } /SATAVG/ { s += $2 } END { printf "%.1f / %.1f", y / n, s / n }')"
   done
+fi
+
+if [[ " $cases " == *" fit "* ]]; then
+  if [ ! -s source-grain-30s.mp4 ]; then
+    echo "making the grainy 30 s 640x480 source..."
+    ff -f lavfi -i "testsrc2=size=640x480:rate=30:duration=30,noise=alls=20:allf=t+u" \
+       -f lavfi -i "aevalsrc=$tones:s=48000:d=30" -c:v libx264 -preset veryfast -crf 18 -pix_fmt yuv420p \
+       -c:a aac -b:a 128k -shortest source-grain-30s.mp4
+  fi
+  fit_args=(-y -i source-grain-30s.mp4 -vcodec h264 -acodec aac -b 5000 -s 1280x720 -ab 160 -vol 100 -ac 2 -ar 48000)
+  "$encx" "${fit_args[@]}" -fit 8 encx-fit.mp4 2>/dev/null
+  landed=$(( $(ffprobe -v error -select_streams v -show_entries stream=bit_rate -of csv=p=0 encx-fit.mp4) / 1000 ))
+  echo "fit: 8 MB asked, $(stat -c %s encx-fit.mp4) bytes written; the picture landed at $landed kbit/s"
+  run_pairs "fit 8 MB against no fit at $landed kbit/s" "$pairs_own" "${fit_args[@]}" -fit 8 encx-fit.mp4 -- \
+    @"$encx" "${fit_args[@]/#5000/$landed}" encx-nofit.mp4
+fi
+
+if [[ " $cases " == *" loudness "* ]]; then
+  if [ ! -s source-720p-60s.mp4 ]; then
+    echo "making the 60 s 1280x720 source..."
+    ff -f lavfi -i "testsrc2=size=1280x720:rate=30:duration=60" -f lavfi -i "aevalsrc=$tones:s=48000:d=60" \
+       -c:v libx264 -preset veryfast -crf 23 -pix_fmt yuv420p -c:a aac -b:a 128k -shortest source-720p-60s.mp4
+  fi
+  even_args=(-y -i source-720p-60s.mp4 -vcodec h264 -acodec aac -b 2500 -s 1280x720 -ab 160 -vol 100 -ac 2 -ar 48000)
+  run_pairs "loudness -16 against none" "$pairs_own" "${even_args[@]}" -loudness -16 encx-even.mp4 -- \
+    @"$encx" "${even_args[@]}" encx-plain.mp4
 fi
 
 echo "load average after: $(load)"
