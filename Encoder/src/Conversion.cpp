@@ -110,6 +110,10 @@ struct ReadPlan {
     PassStatistics* statistics = nullptr;
     std::optional<int64_t> soundBytes;  // counted by the first pass
     std::optional<FloorFit> picture;    // chosen by the first pass
+    // What the second pass's bitrate is multiplied by: the first pass's
+    // picture was shorter than the cut (a still), or its encoder spent
+    // more or less than it was given.
+    double videoScale = 1;
     double progressFrom = 0, progressShare = 1;
 };
 
@@ -206,6 +210,19 @@ public:
     int64_t soundBytes() const { return audio_ ? audio_->bytesMade() : 0; }
     const LoudnessFigures& loudness() const { return audio_->loudness(); }
     const FloorFit& picture() const { return picture_; }
+    // What the second of two passes multiplies this one's bitrate by: for
+    // libx264, whose second pass holds the average over the picture, the
+    // cut's length over the picture's; for MPEG-4 Part 2 and H.263, whose
+    // one-pass rate control misses by about a share of its rate, what the
+    // picture was given over what it took.
+    double videoScale() const {
+        if (!cutUs_ || !video_ || video_->framesMade() == 0) return 1;
+        const double cutSeconds = static_cast<double>(*cutUs_) / 1e6;
+        if (options_.h264)
+            return cutSeconds / (static_cast<double>(video_->framesMade()) / av_q2d(frameRate_));
+        return picture_.kbps * 1000.0 / 8 * cutSeconds /
+               static_cast<double>(std::max<int64_t>(1, video_->bytesMade()));
+    }
 
     // Reads the source once. Only the last read writes the output.
     void convert() {
@@ -459,7 +476,8 @@ private:
             // The second pass keeps the first one's picture, frame for frame.
             FloorFit kept = *plan_.picture;
             request.videoFramesPerSecond = kept.framesPerSecond;
-            kept.kbps = FitVideoKbps(request);
+            kept.kbps = static_cast<int>(
+                std::min<double>(options_.videoKbps, FitVideoKbps(request) * plan_.videoScale));
             return kept;
         }
         if (v.h264 || rate <= 0) {
@@ -543,12 +561,13 @@ private:
 };
 
 // The reads of the source a conversion takes: with -loudness the sound is
-// measured first; with -fit a picture is encoded in two passes, the first
-// fast and writing nothing, and the sound's bytes are counted in it. Two
-// passes rather than one pass and a corrected second try: the second try
-// would be needed whenever the first missed, so its cost and the progress
-// bar could not be told in advance, while the second of two passes lands
-// on the average it is given, whatever the picture holds.
+// measured first; with -fit a picture is always encoded in two passes, the
+// first writing nothing and counting the sound's bytes. Always two passes
+// rather than a second try only when the first missed: a try that may or
+// may not follow makes neither its cost nor the progress bar known in
+// advance. libx264's first pass is fast and its statistics make the second
+// land on the average; MPEG-4 Part 2 and H.263 encode the first pass
+// plainly and the second corrects the bitrate by what it measured.
 void ConvertReads(const EncodeOptions& options, const ConversionSource& source,
                   const std::function<void(const std::string&)>& status, OutputFile& output) {
     const double measureWeight = options.loudnessLufs ? MeasureWeight : 0;
@@ -579,6 +598,7 @@ void ConvertReads(const EncodeOptions& options, const ConversionSource& source,
             plan.videoPass = 2;
             plan.statistics = &statistics;
             plan.picture = run.picture();
+            plan.videoScale = run.videoScale();
             if (run.hasSound()) plan.soundBytes = run.soundBytes();
         }
     }

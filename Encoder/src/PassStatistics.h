@@ -1,8 +1,7 @@
 #pragma once
-// What the first of two passes tells the second about every frame: the
-// encoder's statistics. MPEG-4 Part 2 and H.263 hand them over as text;
-// libx264 writes them to files of its own, which live in a private
-// temporary folder for the conversion's time.
+// What libx264's first pass tells its second about every frame: its
+// statistics, in files of its own, which live in a private temporary folder
+// for the conversion's time.
 #include <string>
 
 namespace enc {
@@ -17,9 +16,6 @@ public:
     // The file libx264 writes its statistics to (and the files it names
     // after it). Throws EncodeError when no temporary folder can be made.
     const std::string& x264File();
-
-    // The lines of MPEG-4 Part 2 and H.263, as the first pass made them.
-    std::string text;
 
 private:
     std::string folder_;

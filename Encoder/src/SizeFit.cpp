@@ -72,19 +72,34 @@ int64_t SoundBytes(const FitRequest& request) {
     return static_cast<int64_t>(std::ceil(static_cast<double>(request.audioBitsPerSecond) * seconds / 8));
 }
 
-int FitVideoKbps(const FitRequest& request) {
+namespace {
+
+std::string SoundAloneText(const FitRequest& request) {
+    return LengthText(request.lengthUs) + " cannot fit in " + MegabytesText(request.bytes) +
+           ": the sound alone needs " + MegabytesText(SoundBytes(request));
+}
+
+// The video bitrate that fills the request's size, however small. Throws
+// EncodeError when the sound and the index alone overfill it.
+double FillingVideoKbps(const FitRequest& request) {
     const double seconds = static_cast<double>(request.lengthUs) / 1e6;
     const int64_t soundBytes = SoundBytes(request);
     const int64_t overhead = ContainerOverheadBytes(request);
-    const std::string cannot =
-        LengthText(request.lengthUs) + " cannot fit in " + MegabytesText(request.bytes);
-    const std::string needs = cannot + ": the sound alone needs " + MegabytesText(soundBytes);
+    const std::string needs = SoundAloneText(request);
     if (soundBytes + overhead >= request.bytes)
         throw EncodeError(soundBytes >= request.bytes ? needs : needs + ", with the container's index more");
+    const double videoBytes = static_cast<double>(request.bytes) * FitAim - static_cast<double>(soundBytes) -
+                              static_cast<double>(overhead);
+    return videoBytes * 8 / seconds / 1000;
+}
+
+}  // namespace
+
+int FitVideoKbps(const FitRequest& request) {
+    const double kbps = FillingVideoKbps(request);
     if (request.videoFramesPerSecond <= 0) return request.askedVideoKbps;
-    const double videoBytes = static_cast<double>(request.bytes) * FitAim - soundBytes - overhead;
-    const double kbps = videoBytes * 8 / seconds / 1000;
-    if (kbps < MinVideoKbps) throw EncodeError(needs + ", which leaves too little for the picture");
+    if (kbps < MinVideoKbps)
+        throw EncodeError(SoundAloneText(request) + ", which leaves too little for the picture");
     return std::min(request.askedVideoKbps, static_cast<int>(kbps));
 }
 
@@ -108,10 +123,10 @@ FloorFit FitAboveFloor(FitRequest request, int width, int height, bool h263) {
     for (const ListedSize& size : sizes) {
         for (const double rate : rates) {
             request.videoFramesPerSecond = rate;
-            const int kbps = FitVideoKbps(request);
             last = {size.width, size.height, rate, FloorVideoKbps(size.width, size.height, rate), true};
-            if (kbps >= last.kbps)
-                return {size.width, size.height, rate, kbps, size.width != width || rate != askedRate};
+            if (FillingVideoKbps(request) >= last.kbps)
+                return {size.width, size.height, rate, FitVideoKbps(request),
+                        size.width != width || rate != askedRate};
         }
     }
     // What the smallest picture needs: its floor, the sound and the index,

@@ -105,10 +105,7 @@ VideoPipeline::VideoPipeline(AVStream* source, const VideoSettings& settings, Ou
     }
 }
 
-VideoPipeline::~VideoPipeline() {
-    // The statistics handed to the second pass are ours to free, not the encoder's.
-    if (encoder_) encoder_->stats_in = nullptr;
-}
+VideoPipeline::~VideoPipeline() = default;
 
 void VideoPipeline::openEncoder() {
     const AVCodec* codec = settings_.h264
@@ -159,14 +156,15 @@ void VideoPipeline::openEncoder() {
         tuning = av::Settings({{"mbd", "bits"}});
         if (!settings_.h263) e->flags |= AV_CODEC_FLAG_4MV;
     }
-    // Two passes: the first one's statistics tell the second where the bits
-    // go, so the whole lands on the asked average.
-    if (settings_.pass == 1) e->flags |= AV_CODEC_FLAG_PASS1;
-    if (settings_.pass == 2) e->flags |= AV_CODEC_FLAG_PASS2;
-    if (settings_.pass != 0 && settings_.h264)
+    // Two passes of libx264: the first one's statistics tell the second
+    // where the bits go, so the whole lands on the asked average. (The
+    // MPEG-4 Part 2 and H.263 encoder's own second pass fails to open, and
+    // leaves its memory damaged, where its curve cannot reach the average;
+    // their first pass is a plain encode, measured.)
+    if (settings_.h264 && settings_.pass != 0) {
+        e->flags |= settings_.pass == 1 ? AV_CODEC_FLAG_PASS1 : AV_CODEC_FLAG_PASS2;
         av_dict_set(av::InOut(tuning), "stats", settings_.statistics->x264File().c_str(), 0);
-    // The encoder only reads them; they stay ours.
-    if (settings_.pass == 2 && !settings_.h264) e->stats_in = settings_.statistics->text.data();
+    }
     const int opened = avcodec_open2(e, codec, av::InOut(tuning));
     Check(opened, "cannot open the video encoder " + std::string(codec->name) + " for " +
                       std::to_string(settings_.width) + "x" + std::to_string(settings_.height));
@@ -328,10 +326,7 @@ void VideoPipeline::encode(const AVFrame* picture) {
 
 void VideoPipeline::deliver(AVPacket* packet) {
     bytesMade_ += packet->size;
-    if (settings_.pass == 1) {
-        if (!settings_.h264 && encoder_->stats_out) settings_.statistics->text += encoder_->stats_out;
-        return;
-    }
+    if (settings_.pass == 1) return;
     output_.write(packet, stream_, encoder_->time_base);
 }
 

@@ -30,8 +30,9 @@ struct VideoSettings {
     bool h264 = false;       // H.264 (libx264); width and height are then the picture's own
     int64_t offsetUs = 0;    // source time of the first output frame
     int64_t maxFrames = -1;  // < 0: until the source ends
-    // Of two passes, the first (1) gathers the encoder's statistics into
-    // `statistics` and writes nothing; the second (2) spends the bits by them.
+    // Of two passes, the first (1) writes nothing (libx264 keeps its
+    // statistics in `statistics`); the second (2) is the output (libx264
+    // spends the bits by them).
     int pass = 0;
     PassStatistics* statistics = nullptr;
 };

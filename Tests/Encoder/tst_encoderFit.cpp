@@ -184,23 +184,19 @@ private Q_SLOTS:
     }
 
     void refusesWhatCannotFit() {
-        const QString source = Source("no sound", 20);
+        const QString source = Source("no sound", 90);
         QVERIFY(!source.isEmpty());
         const QString output = work.filePath("cannot-fit.3gp");
-        QElapsedTimer clock;
-        clock.start();
-        const EncoderResult result =
-            run(source, output,
-                Amr("176x144", 800) + QStringList{"-fit", "0.06"} + QStringList{"-t", "00:00:20"});
+        const EncoderResult result = run(source, output, Amr("176x144", 800) + QStringList{"-fit", "0.1"});
         QCOMPARE(result.exitCode, 1);
         QVERIFY2(QString::fromUtf8(result.err)
-                     .startsWith("encx: 20 seconds cannot fit in 0.06 MB: it needs at least "),
+                     .startsWith("encx: 1 minute 30 seconds cannot fit in 0.1 MB: it needs at least "),
                  result.err.constData());
         QVERIFY2(result.err.endsWith(
                      " at 128x96 and 11 frames a second; choose a larger size or a smaller quality\n"),
                  result.err.constData());
         // Refused before encoding: no status line was written.
-        QVERIFY2(!result.err.contains("frame="), result.err.constData());
+        QVERIFY2(!result.err.contains("time="), result.err.constData());
         QVERIFY(!QFile::exists(output));
         QVERIFY(!QFile::exists(PartialPathOf(output)));
     }

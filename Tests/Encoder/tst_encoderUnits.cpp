@@ -383,7 +383,7 @@ private Q_SLOTS:
     }
 
     // The bitrate that fills a size: its whole, with the sound and the
-    // container's index, lands between 85 % and all of the size at the rate
+    // container's index, lands between 90 % and all of the size at the rate
     // asked, and never above the quality level's bitrate.
     void fitBitrate_data() {
         QTest::addColumn<double>("megabytes");
@@ -407,10 +407,10 @@ private Q_SLOTS:
         QVERIFY(kbps <= askedKbps);
         const double bytes = (kbps + audioKbps) * 1000.0 / 8 * seconds + ContainerOverheadBytes(r);
         if (kbps == askedKbps) {
-            QVERIFY(bytes < r.bytes * 0.85);
+            QVERIFY(bytes < r.bytes * 0.90);
         } else {
             // The rate control's ±5 % either way stays inside the bounds.
-            QVERIFY2(bytes * 1.05 <= r.bytes && bytes * 0.95 >= r.bytes * 0.85,
+            QVERIFY2(bytes * 1.05 <= r.bytes && bytes * 0.95 >= r.bytes * 0.90,
                      qPrintable(QString::number(bytes)));
         }
     }
@@ -443,6 +443,44 @@ private Q_SLOTS:
             QFAIL("accepted");
         } catch (const EncodeError& e) {
             QVERIFY2(QString(e.what()).startsWith(reason), e.what());
+        }
+    }
+
+    // MPEG-4 Part 2 and H.263 below their floor: the rate goes down first,
+    // then the size, within the lists; what clears no floor is refused.
+    void fitAboveFloor_data() {
+        QTest::addColumn<double>("megabytes");
+        QTest::addColumn<int>("seconds");
+        QTest::addColumn<QSize>("asked");
+        QTest::addColumn<bool>("h263");
+        QTest::addColumn<QString>("fitted");  // WxH@fps, or the refusal's start
+        QTest::newRow("clears it") << 8.0 << 60 << QSize(640, 480) << false << "640x480@30";
+        QTest::newRow("slower") << 2.5 << 60 << QSize(640, 480) << false << "640x480@15";
+        QTest::newRow("smaller, same shape") << 2.0 << 60 << QSize(1280, 720) << false << "854x480@15";
+        QTest::newRow("H.263 sizes only") << 0.4 << 60 << QSize(352, 288) << true << "176x144@15";
+        QTest::newRow("the sound overfills it")
+            << 1.0 << 600 << QSize(352, 288) << true
+            << "10 minutes cannot fit in 1 MB: the sound alone needs 0.96 MB";
+        QTest::newRow("refused with what would fit")
+            << 2.0 << 600 << QSize(176, 144) << true << "10 minutes cannot fit in 2 MB: it needs at least ";
+    }
+
+    void fitAboveFloor() {
+        QFETCH(double, megabytes);
+        QFETCH(int, seconds);
+        QFETCH(QSize, asked);
+        QFETCH(bool, h263);
+        QFETCH(QString, fitted);
+        FitRequest r = Request(megabytes, seconds, 0, 5000);
+        r.audioBitsPerSecond = 12800;  // the lowest AAC or the highest AMR-NB rate
+        r.audioPacketsPerSecond = 50;
+        try {
+            const FloorFit fit = FitAboveFloor(r, asked.width(), asked.height(), h263);
+            QCOMPARE(QString("%1x%2@%3").arg(fit.width).arg(fit.height).arg(fit.framesPerSecond), fitted);
+            QVERIFY(fit.kbps >= FloorVideoKbps(fit.width, fit.height, fit.framesPerSecond));
+            QCOMPARE(fit.lowered, fitted != QString("%1x%2@30").arg(asked.width()).arg(asked.height()));
+        } catch (const EncodeError& e) {
+            QVERIFY2(QString(e.what()).startsWith(fitted), e.what());
         }
     }
 
