@@ -40,6 +40,7 @@ struct TOptionTexts {
     QString AudioChannels;
     QString AudioSampleRate;
     QString FitSize;
+    QString Loudness;  // "Even loudness", as shown
 };
 
 // Everything the encoder command line of a file is built from besides the

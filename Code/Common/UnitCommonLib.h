@@ -26,7 +26,8 @@ struct TConvertParameterStruct {
     QString AudioSampleRate;
     QString OutputFormat;
     QString TimeRange;
-    QString FitSize;  // " -fit N", or empty for no fit
+    QString FitSize;   // " -fit N", or empty for no fit
+    QString Loudness;  // " -loudness L", or empty for none
     QString OutputFolder;
     QString BaseName;
     QString OutputExt;

@@ -10,6 +10,7 @@
 #include "Engine/CommandTemplate.h"
 #include "Options/FitSizes.h"
 #include "Options/FormatTables.h"
+#include "Options/LoudnessChoices.h"
 
 namespace Command {
 
@@ -68,6 +69,11 @@ QString SampleRateOption(const QString& item) {
 QString FitSizeOption(const QString& text) {
     const std::optional<double> megabytes = FitMegabytes(text);
     return megabytes ? " -fit " + QString::number(*megabytes) : QString();
+}
+
+QString LoudnessOption(const QString& text) {
+    const std::optional<int> lufs = LoudnessLufs(text);
+    return lufs ? " -loudness " + QString::number(*lufs) : QString();
 }
 
 QString OutputTypeOption(int outputTypeIndex) {
@@ -150,6 +156,7 @@ TBuiltCommand ComposeCommandLine(const TCommandSettings& settings, const TSource
     p.AudioSampleRate = SampleRateOption(options.AudioSampleRate);
     p.OutputFormat = FormatOption(outputType);
     p.FitSize = FitSizeOption(options.FitSize);
+    p.Loudness = LoudnessOption(options.Loudness);
 
     p.OutputFolder = PrepareOutputFolder(settings.OutputFolder, log);
     p.BaseName = files.FileBaseName(path);

@@ -29,6 +29,9 @@ QString SampleRateOption(const QString& item);
 // " -fit N" for a fit-size text that names a size, empty for "Off" and
 // anything else.
 QString FitSizeOption(const QString& text);
+// " -loudness L" for an "Even loudness" item with a target, empty for "Off"
+// and anything else.
+QString LoudnessOption(const QString& text);
 // By output type position: the codec arguments, the container option (empty
 // for none) and the extension of the output file, dot included.
 QString OutputTypeOption(int outputTypeIndex);

@@ -18,7 +18,7 @@ QString JoinCommandLine(const TConvertParameterStruct& parameter, const QString&
                 p.AudioChannels + p.AudioSampleRate;
     else
         line += p.VideoSize + p.VideoBitrate + p.AudioBitrate + p.AudioVolume + " -ac 1 -ar 8000";
-    return line + p.OutputFormat + p.TimeRange + p.FitSize + " " + QuoteArgument(outputPath);
+    return line + p.OutputFormat + p.TimeRange + p.FitSize + p.Loudness + " " + QuoteArgument(outputPath);
 }
 
 QString ScriptLine(const QString& sourcePath) {

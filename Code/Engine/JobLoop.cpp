@@ -124,7 +124,13 @@ TBatchFigures TBatch::Figures() const {
     pace.EncodingWallSeconds = encodingWallSeconds + pace.CurrentFileWallSeconds;
     for (qsizetype later = rowIndex + 1; later < rows.size(); ++later)
         if (rows.at(later).Checked) pace.LaterCuts << cuts.at(later);
-    return {parameter.InputFile, checkedCount, filesDone, duration, refreshCount, pace};
+    return {parameter.InputFile,
+            checkedCount,
+            filesDone,
+            duration,
+            refreshCount,
+            pace,
+            AskedText(parameter.FitSize, parameter.Loudness)};
 }
 
 void TBatch::RelayEncoderOutput(const QString& text) {
@@ -135,6 +141,8 @@ void TBatch::RelayEncoderOutput(const QString& text) {
 
 void TBatch::TakeEncoderBlock(const QString& text) {
     outputOfFile = (outputOfFile + text).right(KeptOutputChars);
+    for (const QString& note : TakeEncoderNotes(unfinishedLine, text))
+        AppFunc->WriteLog(parameter.InputFile + ": " + note);
     ++refreshCount;
     Q_EMIT Progress(text, Figures());
 }
@@ -163,6 +171,7 @@ QString TBatch::ConvertFile(const TBatchRow& row) {
     const TEncoderStart start(parameter, source, *FileFunc);
     AppFunc->WriteLog("start: " + start.CommandLine());
     outputOfFile.clear();
+    unfinishedLine.clear();
     worker = std::make_unique<TAdvanceSystem>(
         start.CommandLine(), [this](const QString& text) { RelayEncoderOutput(text); }, programFolder);
     worker->start();

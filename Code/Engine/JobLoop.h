@@ -106,5 +106,6 @@ private:
     // The end of what the current file's encoder wrote: its last line for the
     // log of a failure, and its reason when it failed.
     QString outputOfFile;
+    QString unfinishedLine;  // of the encoder's output, for its notes
     std::unique_ptr<TAdvanceSystem> worker;
 };

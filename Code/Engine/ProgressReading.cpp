@@ -62,6 +62,26 @@ QString LatestLine(const QString& block) {
     return QString();
 }
 
+QStringList TakeEncoderNotes(QString& pending, const QString& block) {
+    static const QRegularExpression lineEnd(QStringLiteral("[\r\n]"));
+    QStringList lines = (pending + block).split(lineEnd);
+    pending = lines.takeLast();
+    QStringList notes;
+    for (const QString& line : lines)
+        if (line.startsWith(QStringLiteral("fit: ")) || line.startsWith(QStringLiteral("loudness: ")))
+            notes << line;
+    return notes;
+}
+
+QString AskedText(const QString& fitFragment, const QString& loudnessFragment) {
+    QStringList asked;
+    if (!fitFragment.isEmpty()) asked << "fit in " + fitFragment.section(u' ', -1) + " MB";
+    if (!loudnessFragment.isEmpty()) asked << "even loudness " + loudnessFragment.section(u' ', -1) + " LUFS";
+    QString text = asked.join(QStringLiteral(", "));
+    if (!text.isEmpty()) text[0] = text[0].toUpper();
+    return text;
+}
+
 QString EncoderReason(const QString& output, const QString& program) {
     // Lines are read back from the end; a line's own end tells what it is, and
     // output that stops without one ends a message.

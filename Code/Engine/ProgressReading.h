@@ -2,6 +2,7 @@
 // What the progress dialog reads from the encoder's status text and the texts
 // it shows, kept free of widgets so they can be checked on their own.
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 #include "Engine/TimeLeft.h"
@@ -56,7 +57,19 @@ struct TBatchFigures {
     // The batch's pace without the current file's position, which only the
     // encoder's text gives.
     TBatchPace Pace;
+    // What the file's line shows was asked beyond the output type: "Fit in
+    // 8 MB, even loudness -16 LUFS"; empty for neither.
+    QString Asked;
 };
+
+// The encoder's notes on what it made of a fit or a loudness ("fit: ...",
+// "loudness: ..."), complete lines of `block` after what `pending` held of
+// the previous blocks; `pending` keeps the unfinished line.
+QStringList TakeEncoderNotes(QString& pending, const QString& block);
+
+// The Asked text of a file from its command line's " -fit N" and
+// " -loudness L" fragments (empty for none).
+QString AskedText(const QString& fitFragment, const QString& loudnessFragment);
 
 // What one refresh of the progress dialog reads, and what it makes of it.
 struct ProgressBefore {

@@ -108,6 +108,10 @@ TfrmConverting::TfrmConverting(QWidget* parent)
     lblCurFileName->setObjectName("lblCurFileName");
     lblCurFileName->setGeometry(120, 44, 281, 13);
     lblCurConvertFileL->setBuddy(lblCurFileName);
+    // Under the file's name: the fit and loudness asked of it, if any.
+    lblAsked = new QLabel(this);
+    lblAsked->setObjectName("lblAsked");
+    lblAsked->setGeometry(120, 57, 281, 13);
 
     lblTotalFilr = MakeLabel(this, "lblTotalFilr", "Total File:", 16, 72);
     FitCaption(lblTotalFilr, 60);
@@ -159,6 +163,7 @@ void TfrmConverting::SetOwnerWindow(QWidget* owner) {
 
 void TfrmConverting::ShowForFile(const TBatchFigures& latest) {
     figures = latest;
+    lblAsked->setText(figures.Asked);
     ProgressBar1->setValue(0);
     show();
     Q_EMIT BatchRunning(true);

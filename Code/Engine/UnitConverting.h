@@ -68,6 +68,7 @@ private:
     QLabel* lblInfo;
     QLabel* lblCurConvertFileL;
     QLabel* lblCurFileName;
+    QLabel* lblAsked;
     QLabel* lblTotalFilr;
     QProgressBar* pbTotal;
     QLabel* lblCurprog;

@@ -37,7 +37,9 @@ void TfrmOption::LoadCustomProfile() {
     const QStringList fields = Text::SplitText(value, OptionTupleSeparator);
     if (fields.size() != OptionTupleFieldCount) return;
     SelectTuplePositions(fields, QString());
-    SetFitSize(TProfileFile(ConfigFilePath(ProfileFileName)).FitSize(SelectedProfileName()));
+    const TProfileFile profiles(ConfigFilePath(ProfileFileName));
+    SetFitSize(profiles.FitSize(SelectedProfileName()));
+    SetLoudness(profiles.Loudness(SelectedProfileName()));
 }
 
 void TfrmOption::AddCustomProfile() {
@@ -47,13 +49,13 @@ void TfrmOption::AddCustomProfile() {
     QString name = ProposeProfileName(ConfigFilePath(ProfileCountFileName));
     if (!dialogs().inputBox(ApplicationTitle(), QStringLiteral("Plese input a name"), name)) return;
     if (!AcceptProfileName(name)) return;
-    profiles.Write(name, CurrentOptionTuple(), FitSize());
+    profiles.Write(name, CurrentOptionTuple(), FitSize(), Loudness());
 }
 
 void TfrmOption::SaveCustomProfile() {
     const QString name = cbbCustomProfile->currentText();
     if (name.isEmpty() || !AcceptProfileName(name)) return;
-    TProfileFile(ConfigFilePath(ProfileFileName)).Write(name, CurrentOptionTuple(), FitSize());
+    TProfileFile(ConfigFilePath(ProfileFileName)).Write(name, CurrentOptionTuple(), FitSize(), Loudness());
 }
 
 void TfrmOption::DeleteCustomProfile() {

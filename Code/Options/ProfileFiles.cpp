@@ -9,6 +9,7 @@ const QString CountSection = QStringLiteral("count");
 const QString CountKey = QStringLiteral("count");
 const QString ProposedNamePrefix = QStringLiteral("UserProfileInfo");
 const QString FitSizeKey = QStringLiteral("FitSize");
+const QString LoudnessKey = QStringLiteral("Loudness");
 
 }  // namespace
 
@@ -28,11 +29,20 @@ QString TProfileFile::FitSize(const QString& name) const {
     return file.ReadString(name, FitSizeKey, FitSizeOff);
 }
 
-void TProfileFile::Write(const QString& name, const QString& tuple, const QString& fitSize) {
+QString TProfileFile::Loudness(const QString& name) const {
+    return file.ReadString(name, LoudnessKey, LoudnessOff);
+}
+
+void TProfileFile::Write(const QString& name, const QString& tuple, const QString& fitSize,
+                         const QString& loudness) {
     file.WriteString(name, name, tuple);
-    // Profiles that never fitted stay as they were written before there was a fit.
-    if (fitSize != FitSizeOff || !file.ReadString(name, FitSizeKey, QString()).isEmpty())
-        file.WriteString(name, FitSizeKey, fitSize);
+    WriteUnlessNeverSet(name, FitSizeKey, fitSize, FitSizeOff);
+    WriteUnlessNeverSet(name, LoudnessKey, loudness, LoudnessOff);
+}
+
+void TProfileFile::WriteUnlessNeverSet(const QString& name, const QString& key, const QString& value,
+                                       const QString& off) {
+    if (value != off || !file.ReadString(name, key, QString()).isEmpty()) file.WriteString(name, key, value);
 }
 
 void TProfileFile::Erase(const QString& name) {

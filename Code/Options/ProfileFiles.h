@@ -1,8 +1,9 @@
 #pragma once
 // The custom profiles' two files, without any window. A profile is a section
 // of the profile file whose key named like the section holds the six
-// "|"-joined positions of the tuple combos, and whose key "FitSize" the size
-// each file is fitted in (none: "Off"). The count file only proposes
+// "|"-joined positions of the tuple combos, whose key "FitSize" the size
+// each file is fitted in and whose key "Loudness" the even loudness (none:
+// "Off"). The count file only proposes
 // names: it counts every add that was started, and neither deleting nor
 // saving under a typed name changes it.
 #include <QString>
@@ -10,6 +11,7 @@
 
 #include "Common/IniFile32.h"
 #include "Options/FitSizes.h"
+#include "Options/LoudnessChoices.h"
 
 // A profile file as it stood when the object was made; every change writes
 // the whole file at once.
@@ -27,9 +29,12 @@ public:
     // The profile's fit size; "Off" when it has none, as profiles stored
     // before there was one.
     QString FitSize(const QString& name) const;
-    // Creates the profile at the end of the file or replaces its tuple and
-    // fit size. Raises EFCreateError when the file cannot be written.
-    void Write(const QString& name, const QString& tuple, const QString& fitSize = FitSizeOff);
+    // The profile's "Even loudness"; "Off" when it has none.
+    QString Loudness(const QString& name) const;
+    // Creates the profile at the end of the file or replaces its tuple, fit
+    // size and loudness. Raises EFCreateError when the file cannot be written.
+    void Write(const QString& name, const QString& tuple, const QString& fitSize = FitSizeOff,
+               const QString& loudness = LoudnessOff);
     // Removes the profile's section; a name without one changes nothing.
     void Erase(const QString& name);
 
@@ -39,6 +44,10 @@ public:
     static bool IsFindableName(const QString& name);
 
 private:
+    // Profiles that never had `key` set stay as they were written before there was one.
+    void WriteUnlessNeverSet(const QString& name, const QString& key, const QString& value,
+                             const QString& off);
+
     TIniFile32 file;
 };
 

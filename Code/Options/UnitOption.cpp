@@ -70,7 +70,7 @@ TfrmOption::TfrmOption(QWidget* parent)
     setObjectName("frmOption");
     setWindowTitle("Options");
     setAccessibleName("Options");
-    setFixedSize(468, 239);
+    setFixedSize(468, 269);
     setModal(false);
     // Closing the dialog only hides it; it never ends the program.
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -120,6 +120,10 @@ TfrmOption::TfrmOption(QWidget* parent)
         new QRegularExpressionValidator(QRegularExpression(FitSizePattern()), cbbFitSize));
     cbbFitSize->setAccessibleName("Fit each file in");
     PlacedLabel(this, "lblFitSize", "Fit each file in:", 18, 206)->setBuddy(cbbFitSize);
+    cbbLoudness = PlacedCombo(this, "cbbLoudness", {112, 236, OptionComboWidth, ComboHeight});
+    cbbLoudness->addItems(LoudnessItems());
+    cbbLoudness->setAccessibleName("Even loudness");
+    PlacedLabel(this, "lblLoudness", "Even loudness:", 18, 236)->setBuddy(cbbLoudness);
 
     btnApply = PlacedButton(this, "btnApply", "OK", {296, 204, 73, 25});
     btnCancel = PlacedButton(this, "btnCancel", "Cancel", {384, 204, 73, 25});
@@ -136,7 +140,8 @@ TfrmOption::TfrmOption(QWidget* parent)
     setTabOrder(cbbAudioSample, cbbAudioVolumeGain);
     setTabOrder(cbbAudioVolumeGain, cbbAudioChannels);
     setTabOrder(cbbAudioChannels, cbbFitSize);
-    setTabOrder(cbbFitSize, btnApply);
+    setTabOrder(cbbFitSize, cbbLoudness);
+    setTabOrder(cbbLoudness, btnApply);
     setTabOrder(btnApply, btnCancel);
 
     // Only the user's own choice loads a profile; selecting from code does not.
@@ -198,11 +203,21 @@ TOptionTexts TfrmOption::OptionTexts() const {
             .AudioVolume = cbbAudioVolumeGain->currentText(),
             .AudioChannels = cbbAudioChannels->currentText(),
             .AudioSampleRate = cbbAudioSample->currentText(),
-            .FitSize = FitSize()};
+            .FitSize = FitSize(),
+            .Loudness = Loudness()};
 }
 
 QString TfrmOption::FitSize() const {
     return cbbFitSize->currentText();
+}
+
+QString TfrmOption::Loudness() const {
+    return cbbLoudness->currentText();
+}
+
+void TfrmOption::SetLoudness(const QString& text) {
+    const int item = cbbLoudness->findText(text);
+    if (item >= 0) cbbLoudness->setCurrentIndex(item);
 }
 
 void TfrmOption::SetFitSize(const QString& text) {
@@ -251,6 +266,7 @@ void TfrmOption::FormShow() {
         const auto combos = RememberedCombos();
         for (size_t i = 0; i < combos.size(); ++i) rememberedPositions[i] = combos[i]->currentIndex();
         rememberedFitSize = FitSize();
+        rememberedLoudness = Loudness();
     });
     RefreshProfileList();
     // With no name shown, the profile chosen in the main window's quality
@@ -301,5 +317,6 @@ void TfrmOption::btnCancelClick() {
     const auto combos = RememberedCombos();
     for (size_t i = 0; i < combos.size(); ++i) combos[i]->setCurrentIndex(rememberedPositions[i]);
     SetFitSize(rememberedFitSize);
+    SetLoudness(rememberedLoudness);
     close();
 }

@@ -8,6 +8,7 @@
 
 #include "Common/ConversionChoices.h"
 #include "Options/FitSizes.h"
+#include "Options/LoudnessChoices.h"
 #include "Options/OptionPositions.h"
 
 class QComboBox;
@@ -47,6 +48,10 @@ public:
     QString FitSize() const;
     // Shows `text` in the choice: an item of the list, or a size typed.
     void SetFitSize(const QString& text);
+    // "Even loudness", as shown: "Off" or one of the targets. A text that is
+    // no item leaves the choice as it was.
+    QString Loudness() const;
+    void SetLoudness(const QString& text);
 
     // Custom profiles: named sets of the six tuple combos' positions in
     // Config/UserProfileInfo.ini, their proposed names counted in
@@ -95,6 +100,7 @@ private:
     QComboBox* cbbAudioVolumeGain;
     QComboBox* cbbAudioChannels;
     QComboBox* cbbFitSize;
+    QComboBox* cbbLoudness;
     QPushButton* btnApply;
     QPushButton* btnCancel;
     int qualityPosition = -1;
@@ -106,6 +112,7 @@ private:
     std::array<QComboBox*, 9> RememberedCombos() const;
     std::array<int, 9> rememberedPositions{-1, -1, -1, -1, -1, -1, -1, -1, -1};
     QString rememberedFitSize = FitSizeOff;
+    QString rememberedLoudness = LoudnessOff;
 
     void SelectLastProfile();
     // Selects a profile of the list by position (none when outside the list).

@@ -26,6 +26,7 @@ const QString ShowFolderKey = QStringLiteral("SHWDDir");
 const QString ShutdownKey = QStringLiteral("SHUTDOWN");
 const QString InitDirKey = QStringLiteral("InitDir");
 const QString FitSizeKey = QStringLiteral("FitSize");
+const QString LoudnessKey = QStringLiteral("Loudness");
 const QString WidthKey = QStringLiteral("WindowWidth");
 const QString HeightKey = QStringLiteral("WindowHeight");
 const QString FileDialogWidthKey = QStringLiteral("FileDialogWidth");
@@ -61,6 +62,7 @@ void TFrmMainForm::LoadUserSettings() {
     edtOutputFolder->setText(ReadSetting(OutDirKey, edtOutputFolder->text()));
     // Settings written before there was a fit fit nothing.
     if (options) options->SetFitSize(ReadSetting(FitSizeKey, FitSizeOff));
+    if (options) options->SetLoudness(ReadSetting(LoudnessKey, LoudnessOff));
     // The size the user gave the window, never under its least one; none
     // stored (or no number) keeps the least size.
     const QSize stored(ReadSetting(WidthKey, OffText).toInt(), ReadSetting(HeightKey, OffText).toInt());
@@ -77,6 +79,8 @@ void TFrmMainForm::SaveUserSettings() const {
     // A user who never fitted keeps the file as it was before there was a fit.
     if (options && (options->FitSize() != FitSizeOff || !ReadSetting(FitSizeKey, QString()).isEmpty()))
         WriteSetting(FitSizeKey, options->FitSize());
+    if (options && (options->Loudness() != LoudnessOff || !ReadSetting(LoudnessKey, QString()).isEmpty()))
+        WriteSetting(LoudnessKey, options->Loudness());
     // A window never made larger keeps the file as it was before it could be.
     if (size() != ClientSize || !ReadSetting(WidthKey, QString()).isEmpty()) {
         WriteSetting(WidthKey, QString::number(width()));

@@ -475,6 +475,42 @@ private Q_SLOTS:
         QCOMPARE(Build("/clips/holiday.avi").Line, Expand(line));
     }
 
+    // "Even loudness" as shown: a target gives -loudness in LUFS, Off and
+    // anything that is no item nothing.
+    void loudnessOption_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("fragment");
+        QTest::newRow("off") << "Off"
+                             << "";
+        QTest::newRow("web") << "-14 LUFS (web, social)"
+                             << " -loudness -14";
+        QTest::newRow("plain") << "-16 LUFS"
+                               << " -loudness -16";
+        QTest::newRow("broadcast") << "-23 LUFS (EBU R128)"
+                                   << " -loudness -23";
+        QTest::newRow("no item") << "-16"
+                                 << "";
+        QTest::newRow("empty") << ""
+                               << "";
+    }
+    void loudnessOption() {
+        QFETCH(QString, text);
+        QFETCH(QString, fragment);
+        QCOMPARE(Command::LoudnessOption(text), fragment);
+    }
+
+    // The loudness follows the fit, before the output.
+    void loudnessInTheLine() {
+        AddRow("/clips/holiday.avi", "00:00:10", "00:01:45");
+        settings.OutputType = 5;
+        settings.Options.FitSize = "8 MB";
+        settings.Options.Loudness = "-16 LUFS";
+        QCOMPARE(Build("/clips/holiday.avi").Line,
+                 Expand("{exe}encx -y -i \"/clips/holiday.avi\" -vcodec h264 -acodec aac -b 128 -s 160x120 "
+                        "-r 15 -ab 48 -vol 200 -ac 2 -ar 44100 -ss 00:00:10 -t 95 -fit 8 -loudness -16 "
+                        "\"{out}holiday.mp4\""));
+    }
+
     // Rows are "path|start|end": the trim the list holds for a path, as
     // TCustomProc looks it up. Paths differing only in case are other files.
     void trimTimes_data() {

@@ -87,6 +87,44 @@ private Q_SLOTS:
         QTEST(after.PerFileMaximum, "perFileMaximum");
         QTEST(after.PerFilePosition ? int(*after.PerFilePosition) : -1, "perFilePosition");
     }
+
+    // The encoder's notes are logged whole, also when a block ends inside
+    // one; status lines and other text are not notes.
+    void encoderNotes() {
+        QString pending;
+        QCOMPARE(
+            TakeEncoderNotes(pending, "loudness: -30.0 LUFS, true peak -9.0 dBTP; gain +14.0 dB to -16.0 "),
+            QStringList());
+        QCOMPARE(TakeEncoderNotes(pending,
+                                  "LUFS\nframe= 10 q= 2 size= 1kB time= 0.40 bitrate= 1kbits/s\rfit: the "),
+                 QStringList{"loudness: -30.0 LUFS, true peak -9.0 dBTP; gain +14.0 dB to -16.0 LUFS"});
+        QCOMPARE(TakeEncoderNotes(pending, "output came to 96 % of the 8 MB asked\nencx: done\n"),
+                 QStringList{"fit: the output came to 96 % of the 8 MB asked"});
+        QCOMPARE(pending, QString());
+    }
+
+    void askedText_data() {
+        QTest::addColumn<QString>("fit");
+        QTest::addColumn<QString>("loudness");
+        QTest::addColumn<QString>("asked");
+        QTest::newRow("neither") << ""
+                                 << ""
+                                 << "";
+        QTest::newRow("fit") << " -fit 7.5"
+                             << ""
+                             << "Fit in 7.5 MB";
+        QTest::newRow("loudness") << ""
+                                  << " -loudness -23"
+                                  << "Even loudness -23 LUFS";
+        QTest::newRow("both") << " -fit 8"
+                              << " -loudness -16"
+                              << "Fit in 8 MB, even loudness -16 LUFS";
+    }
+    void askedText() {
+        QFETCH(QString, fit);
+        QFETCH(QString, loudness);
+        QTEST(AskedText(fit, loudness), "asked");
+    }
 };
 
 QTEST_APPLESS_MAIN(ProgressReadingTest)

@@ -120,6 +120,26 @@ private Q_SLOTS:
         QCOMPARE(frmOption->FitSize(), QString("Off"));
     }
 
+    // A profile keeps "Even loudness" after its fit size; one stored without
+    // it changes no sound.
+    void loudnessInProfiles() {
+        frmOption->SetFitSize("16 MB");
+        frmOption->SetLoudness("-14 LUFS (web, social)");
+        Add(QString("Loud"));
+        frmOption->SetFitSize("Off");
+        frmOption->SetLoudness("Off");
+        Add(QString("Plain"));
+        QCOMPARE(Profiles(), QByteArray("\r\n[Loud]\r\nLoud=1|1|2|5|1|2\r\nFitSize=16 MB\r\n"
+                                        "Loudness=-14 LUFS (web, social)\r\n"
+                                        "\r\n[Plain]\r\nPlain=1|1|2|5|1|2\r\n"));
+        SelectProfile(0);
+        frmOption->LoadCustomProfile();
+        QCOMPARE(frmOption->Loudness(), QString("-14 LUFS (web, social)"));
+        SelectProfile(1);
+        frmOption->LoadCustomProfile();
+        QCOMPARE(frmOption->Loudness(), QString("Off"));
+    }
+
     void addWithEmptyName() {
         Add(QString(""));
         QCOMPARE(Profiles(), QByteArray("\r\n[]\r\n"));

@@ -126,6 +126,23 @@ private Q_SLOTS:
         QCOMPARE(frmOption->FitSize(), QString("Off"));
     }
 
+    // "Even loudness" is kept as shown; settings from before there was one,
+    // and Off, change no sound.
+    void loudnessKept() {
+        frmOption->SetLoudness("-23 LUFS (EBU R128)");
+        FrmMainForm->SaveUserSettings();
+        QVERIFY(Settings().contains("Loudness=-23 LUFS (EBU R128)\r\n"));
+        Restart();
+        QCOMPARE(frmOption->Loudness(), QString("-23 LUFS (EBU R128)"));
+        QCOMPARE(frmOption->OptionTexts().Loudness, QString("-23 LUFS (EBU R128)"));
+        QVERIFY(WriteFileBytes(windows->ConfigFile(SettingsFile), "[USRInfo]\r\nOutDir=/data/out\r\n"));
+        FrmMainForm->LoadUserSettings();
+        QCOMPARE(frmOption->Loudness(), QString("Off"));
+        // A user who never chose one keeps the file without the key.
+        FrmMainForm->SaveUserSettings();
+        QVERIFY(!Settings().contains("Loudness="));
+    }
+
     void saveWithoutConfigFolderFails() {
         QVERIFY(QDir(windows->app.filePath("Config")).removeRecursively());
         QVERIFY_THROWS_EXCEPTION(EFCreateError, FrmMainForm->SaveUserSettings());
