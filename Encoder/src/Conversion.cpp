@@ -87,6 +87,11 @@ AVRational SourceRate(const AVStream* video, double maxOutputRate) {
 // first pass decodes it and encodes fast.
 constexpr double MeasureWeight = 0.08;
 constexpr double FirstPassWeight = 0.5;
+// MPEG-4 Part 2 and H.263 at their coarsest quantiser (31) can spend no
+// less: a first pass whose pictures were at least this coarse on average
+// found the picture's floor, and the second allows this much above it.
+constexpr double FloorQuantiser = 29;
+constexpr double OverFloorShare = 1.05;
 
 // The source's bytes, read again by each read of a conversion.
 class BorrowedData final : public SourceData {
@@ -114,6 +119,10 @@ struct ReadPlan {
     // picture was shorter than the cut (a still), or its encoder spent
     // more or less than it was given.
     double videoScale = 1;
+    // MPEG-4 Part 2 and H.263: the floors' model raised by what the first
+    // pass found the picture takes at the encoder's coarsest; the second
+    // pass then chooses its picture afresh.
+    double floorScale = 1;
     double progressFrom = 0, progressShare = 1;
 };
 
@@ -210,6 +219,18 @@ public:
     int64_t soundBytes() const { return audio_ ? audio_->bytesMade() : 0; }
     const LoudnessFigures& loudness() const { return audio_->loudness(); }
     const FloorFit& picture() const { return picture_; }
+    // MPEG-4 Part 2 and H.263: what the floor of this picture is, measured
+    // against the model, when this pass found its encoder at its coarsest
+    // and spending more than the picture's share of the size; 1 otherwise.
+    double measuredFloorScale(double videoScale) const {
+        if (options_.h264 || !cutUs_ || !video_ || video_->framesMade() == 0) return 1;
+        const double seconds = static_cast<double>(video_->framesMade()) / av_q2d(frameRate_);
+        const double madeKbps = static_cast<double>(video_->bytesMade()) * 8 / seconds / 1000;
+        if (video_->meanQuantiser() < FloorQuantiser || madeKbps <= picture_.kbps * videoScale) return 1;
+        return std::max(1.0, madeKbps * OverFloorShare /
+                                 FloorVideoKbps(picture_.width, picture_.height, picture_.framesPerSecond));
+    }
+
     // What the second of two passes multiplies this one's bitrate by: for
     // libx264, whose second pass holds the average over the picture, the
     // cut's length over the picture's; for MPEG-4 Part 2 and H.263, whose
@@ -472,7 +493,7 @@ private:
         request.soundBytes = plan_.soundBytes;
         request.videoFramesPerSecond = rate;
         request.askedVideoKbps = options_.videoKbps;
-        if (plan_.picture) {
+        if (plan_.picture && plan_.floorScale <= 1) {
             // The second pass keeps the first one's picture, frame for frame.
             FloorFit kept = *plan_.picture;
             request.videoFramesPerSecond = kept.framesPerSecond;
@@ -484,8 +505,10 @@ private:
             asked.kbps = FitVideoKbps(request);
             return asked;
         }
-        const FloorFit fitted = FitAboveFloor(request, v.width, v.height, v.h263);
-        if (fitted.lowered)
+        const FloorFit fitted = FitAboveFloor(request, v.width, v.height, v.h263, plan_.floorScale);
+        const bool changed = !plan_.picture || plan_.picture->width != fitted.width ||
+                             plan_.picture->framesPerSecond != fitted.framesPerSecond;
+        if (fitted.lowered && changed)
             note("fit: " + MegabytesText(request.bytes) + " holds " + LengthText(request.lengthUs) + " at " +
                  std::to_string(fitted.width) + "x" + std::to_string(fitted.height) + " and " +
                  RateText(fitted.framesPerSecond) + " frames a second, not at the asked " +
@@ -599,6 +622,7 @@ void ConvertReads(const EncodeOptions& options, const ConversionSource& source,
             plan.statistics = &statistics;
             plan.picture = run.picture();
             plan.videoScale = run.videoScale();
+            plan.floorScale = run.measuredFloorScale(plan.videoScale);
             if (run.hasSound()) plan.soundBytes = run.soundBytes();
         }
     }

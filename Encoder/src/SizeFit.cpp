@@ -109,7 +109,7 @@ int FloorVideoKbps(int width, int height, double framesPerSecond) {
                                       framesPerSecond * FloorMargin / 1000));
 }
 
-FloorFit FitAboveFloor(FitRequest request, int width, int height, bool h263) {
+FloorFit FitAboveFloor(FitRequest request, int width, int height, bool h263, double floorScale) {
     const double askedRate = request.videoFramesPerSecond;
     std::vector<ListedSize> sizes{{width, height}};
     for (const ListedSize& size : h263 ? std::vector<ListedSize>(H263Sizes.begin(), H263Sizes.end())
@@ -123,7 +123,9 @@ FloorFit FitAboveFloor(FitRequest request, int width, int height, bool h263) {
     for (const ListedSize& size : sizes) {
         for (const double rate : rates) {
             request.videoFramesPerSecond = rate;
-            last = {size.width, size.height, rate, FloorVideoKbps(size.width, size.height, rate), true};
+            last = {size.width, size.height, rate,
+                    static_cast<int>(std::ceil(FloorVideoKbps(size.width, size.height, rate) * floorScale)),
+                    true};
             if (FillingVideoKbps(request) >= last.kbps)
                 return {size.width, size.height, rate, FitVideoKbps(request),
                         size.width != width || rate != askedRate};

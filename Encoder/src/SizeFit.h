@@ -58,7 +58,9 @@ struct FloorFit {
 // types' list (15, 11) that does, then the next smaller size of the list with
 // the same shape (the H.263 sizes only for H.263) at each rate. Throws
 // EncodeError naming what would fit when nothing does.
-FloorFit FitAboveFloor(FitRequest request, int width, int height, bool h263);
+// `floorScale` raises the floors by what a first pass measured of the
+// picture at hand, when it is more than the model.
+FloorFit FitAboveFloor(FitRequest request, int width, int height, bool h263, double floorScale = 1);
 
 // "25 minutes", "1 minute 30 seconds", "45 seconds".
 std::string LengthText(int64_t lengthUs);

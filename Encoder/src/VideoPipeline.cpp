@@ -317,6 +317,8 @@ void VideoPipeline::encode(const AVFrame* picture) {
             stats && size >= 4) {
             const int lambda = static_cast<int>(AV_RL32(stats));
             progress_.videoQualityX10 = lambda * 10 / FF_QP2LAMBDA;
+            quantiserSum_ += static_cast<double>(lambda) / FF_QP2LAMBDA;
+            ++quantisedFrames_;
         }
         deliver(p);
     });

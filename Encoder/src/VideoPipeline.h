@@ -51,6 +51,8 @@ public:
     int64_t framesMade() const { return framesMade_; }
     // The encoded picture's bytes, written or, in a first pass, counted.
     int64_t bytesMade() const { return bytesMade_; }
+    // The quantiser of the pictures made, on average; 0 when none told it.
+    double meanQuantiser() const { return quantisedFrames_ ? quantiserSum_ / quantisedFrames_ : 0; }
 
 private:
     bool neverShown(const AVPacket* packet) const;
@@ -94,6 +96,8 @@ private:
     int64_t frameDuration_ = 0;  // of a constant-rate source, in its time base
     int64_t framesMade_ = 0;
     int64_t bytesMade_ = 0;
+    double quantiserSum_ = 0;
+    int64_t quantisedFrames_ = 0;
 };
 
 }  // namespace enc

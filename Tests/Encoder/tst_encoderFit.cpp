@@ -1,7 +1,8 @@
 // "-fit": every output lands between 90 % and all of the size asked, for
 // every output type, whatever its picture and sound hold; a picture the
 // encoder cannot make small enough is made slower or smaller before
-// encoding, or refused at once with what would fit; and a size the quality
+// encoding (and again after the first pass, where that found the picture
+// takes more), or refused at once with what would fit; and a size the quality
 // level's bitrate does not fill leaves the file smaller, said in the log.
 #include <QFile>
 #include <QFileInfo>
@@ -177,10 +178,14 @@ private Q_SLOTS:
         QVERIFY2(Notes(result.err).contains(note), result.err.constData());
         const qint64 bytes = QFileInfo(output).size();
         QVERIFY2(bytes <= megabytes * 1e6, qPrintable(QString::number(bytes)));
+        // The first pass may find the picture takes more than the model
+        // says, and the second lower it further.
         const MediaFacts facts = ProbeMedia(output);
-        QCOMPARE(QString("%1x%2").arg(facts.video.value(0).width).arg(facts.video.value(0).height), frame);
-        QVERIFY2(qAbs(facts.video.value(0).frameRate - rate) < 0.1,
-                 qPrintable(QString::number(facts.video.value(0).frameRate)));
+        const QSize made(facts.video.value(0).width, facts.video.value(0).height);
+        const QStringList noted = frame.split('x');
+        QVERIFY2(made.width() <= noted[0].toInt() && made.height() <= noted[1].toInt(),
+                 result.err.constData());
+        QVERIFY2(facts.video.value(0).frameRate <= rate + 0.1, result.err.constData());
     }
 
     void refusesWhatCannotFit() {
