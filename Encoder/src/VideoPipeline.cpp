@@ -5,8 +5,8 @@
 #include "H264Packets.h"
 #include "OutputFile.h"
 #include "PacketQueue.h"
-#include "PictureShape.h"
 #include "PassStatistics.h"
+#include "PictureShape.h"
 #include "Progress.h"
 
 #include <cmath>
