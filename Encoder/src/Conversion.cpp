@@ -497,6 +497,7 @@ private:
             // The second pass keeps the first one's picture, frame for frame.
             FloorFit kept = *plan_.picture;
             request.videoFramesPerSecond = kept.framesPerSecond;
+            kept.capped = FitVideoKbps(request) >= options_.videoKbps;
             kept.kbps = static_cast<int>(
                 std::min<double>(options_.videoKbps, FitVideoKbps(request) * plan_.videoScale));
             return kept;
@@ -528,7 +529,7 @@ private:
                               (plan_.videoPass == 2 ? ", after two passes" : ""));
         const std::string share =
             std::to_string(bytes * 100 / asked) + " % of the " + MegabytesText(asked) + " asked";
-        if (video_ && picture_.kbps >= options_.videoKbps)
+        if (video_ && (picture_.capped || picture_.kbps >= options_.videoKbps))
             note("fit: the quality level's " + std::to_string(options_.videoKbps) +
                  " kbit/s is all the picture takes; the output came to " + share);
         else

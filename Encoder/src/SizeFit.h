@@ -51,6 +51,7 @@ struct FloorFit {
     double framesPerSecond = 0;
     int kbps = 0;
     bool lowered = false;  // smaller or slower than asked
+    bool capped = false;   // the quality level's bitrate, not the size, holds it back
 };
 
 // For an encoder with a floor: the asked frame size and rate when the fitted
