@@ -40,9 +40,17 @@ endif()
 
 # Every extension the source list takes, read from the list itself, has the
 # type the desktop's MIME database gives it among the entry's MimeType.
-file(READ "${SOURCE_DIR}/Code/Sources/SourceFileTypes.cpp" types_source)
-string(REGEX MATCH "accepted{[^}]*}" accepted "${types_source}")
-string(REGEX MATCHALL "\"\\.[a-z0-9]+\"" extensions "${accepted}")
+# Each type's extensions stand, blank-separated, just before its containers.
+file(READ "${SOURCE_DIR}/Encoder/include/SourceTypes.h" types_source)
+string(REGEX MATCHALL "\"[a-z0-9 ]+\", \"[a-z0-9_,]+\"}" entries "${types_source}")
+set(extensions "")
+foreach(entry IN LISTS entries)
+  string(REGEX MATCH "^\"([a-z0-9 ]+)\"" _ "${entry}")
+  string(REPLACE " " ";" names "${CMAKE_MATCH_1}")
+  foreach(name IN LISTS names)
+    list(APPEND extensions "\".${name}\"")
+  endforeach()
+endforeach()
 list(LENGTH extensions extension_count)
 if(extension_count LESS 19)
   message(FATAL_ERROR "the source list's extensions were not found: ${extensions}")
