@@ -8,6 +8,8 @@
 inline const QString ProfileFileName = QStringLiteral("UserProfileInfo.ini");
 inline const QString ProfileCountFileName = QStringLiteral("UserProfileCount.ini");
 inline const QString UserSettingsFileName = QStringLiteral("UserSettings.ini");
+// The one section of the user settings file.
+inline const QString UserSettingsSection = QStringLiteral("USRInfo");
 
 // The full path of a file of the Config folder.
 inline QString ConfigFilePath(const QString& fileName) {

@@ -13,6 +13,7 @@
 #include "Common/TextRules.h"
 #include "Options/ConfigFiles.h"
 #include "Options/FormatTables.h"
+#include "Options/InterfaceLanguage.h"
 #include "Options/OptionPositions.h"
 #include "Options/OptionSelection.h"
 #include "Options/ProfileFiles.h"
@@ -68,9 +69,9 @@ TfrmOption::TfrmOption(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                           Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
     setObjectName("frmOption");
-    setWindowTitle("Options");
-    setAccessibleName("Options");
-    setFixedSize(468, 239);
+    setWindowTitle(tr("Options"));
+    setAccessibleName(tr("Options"));
+    setFixedSize(468, 269);
     setModal(false);
     // Closing the dialog only hides it; it never ends the program.
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -78,36 +79,36 @@ TfrmOption::TfrmOption(QWidget* parent)
     font.setPixelSize(11);
     setFont(font);
 
-    lblCustomProfile = PlacedLabel(this, "lblCustomProfile", "Custom Profile:", 8, 12);
+    lblCustomProfile = PlacedLabel(this, "lblCustomProfile", tr("Custom Profile:"), 8, 12);
     cbbCustomProfile = PlacedCombo(this, "cbbCustomProfile", {112, 12, 185, ComboHeight});
     cbbCustomProfile->setEditable(true);
     // The list holds the names in the profile file and nothing else; a typed
     // name becomes a profile only through Add or Save.
     cbbCustomProfile->setInsertPolicy(QComboBox::NoInsert);
     lblCustomProfile->setBuddy(cbbCustomProfile);
-    btnAdd = PlacedButton(this, "btnAdd", "Add", {304, 10, 49, 24});
-    btnSave = PlacedButton(this, "btnSave", "Save", {356, 10, 49, 24});
-    btnDel = PlacedButton(this, "btnDel", "Delete", {408, 10, 49, 24});
+    btnAdd = PlacedButton(this, "btnAdd", tr("Add"), {304, 10, 49, 24});
+    btnSave = PlacedButton(this, "btnSave", tr("Save"), {356, 10, 49, 24});
+    btnDel = PlacedButton(this, "btnDel", tr("Delete"), {408, 10, 49, 24});
 
-    grpAdvOptions = new QGroupBox("Advanced Options", this);
+    grpAdvOptions = new QGroupBox(tr("Advanced Options"), this);
     grpAdvOptions->setObjectName("grpAdvOptions");
     grpAdvOptions->setGeometry(12, 36, 449, 153);
     constexpr int leftLabel = 6, leftCombo = 100, rightLabel = 230, rightCombo = 323;
     cbbVideoSize =
-        OptionRow(grpAdvOptions, "lblVideoSize", "Video Size:", "cbbVideoSize", leftLabel, leftCombo, 19);
-    cbbVideoBitrate = OptionRow(grpAdvOptions, "lblVideoBitrate", "Video Bitrate(kbps):", "cbbVideoBitrate",
+        OptionRow(grpAdvOptions, "lblVideoSize", tr("Video Size:"), "cbbVideoSize", leftLabel, leftCombo, 19);
+    cbbVideoBitrate = OptionRow(grpAdvOptions, "lblVideoBitrate", tr("Video Bitrate(kbps):"), "cbbVideoBitrate",
                                 leftLabel, leftCombo, 51);
-    cbbFramerate = OptionRow(grpAdvOptions, "lblFramerate", "Frame Rate(fps):", "cbbFramerate", leftLabel,
+    cbbFramerate = OptionRow(grpAdvOptions, "lblFramerate", tr("Frame Rate(fps):"), "cbbFramerate", leftLabel,
                              leftCombo, 83);
-    cbbAspectratio = OptionRow(grpAdvOptions, "lblAspectratio", "Aspect Ratio:", "cbbAspectratio", leftLabel,
+    cbbAspectratio = OptionRow(grpAdvOptions, "lblAspectratio", tr("Aspect Ratio:"), "cbbAspectratio", leftLabel,
                                leftCombo, 114);
-    cbbAudioBitrate = OptionRow(grpAdvOptions, "lblAudioBitrate", "Audio Bitrate(kbps):", "cbbAudioBitrate",
+    cbbAudioBitrate = OptionRow(grpAdvOptions, "lblAudioBitrate", tr("Audio Bitrate(kbps):"), "cbbAudioBitrate",
                                 rightLabel, rightCombo, 19);
-    cbbAudioSample = OptionRow(grpAdvOptions, "lblAudioSample", "Audio Sample(khz):", "cbbAudioSample",
+    cbbAudioSample = OptionRow(grpAdvOptions, "lblAudioSample", tr("Audio Sample(khz):"), "cbbAudioSample",
                                rightLabel, rightCombo, 51);
     cbbAudioVolumeGain = OptionRow(grpAdvOptions, "lblAudioVolumeGain",
-                                   "Audio Volume(%):", "cbbAudioVolumeGain", rightLabel, rightCombo, 83);
-    cbbAudioChannels = OptionRow(grpAdvOptions, "lblAudioChannels", "Audio Channels:", "cbbAudioChannels",
+                                   tr("Audio Volume(%):"), "cbbAudioVolumeGain", rightLabel, rightCombo, 83);
+    cbbAudioChannels = OptionRow(grpAdvOptions, "lblAudioChannels", tr("Audio Channels:"), "cbbAudioChannels",
                                  rightLabel, rightCombo, 114);
 
     // Beside the buttons, where the group's left column ends: the size every
@@ -116,13 +117,29 @@ TfrmOption::TfrmOption(QWidget* parent)
     cbbFitSize->setEditable(true);
     cbbFitSize->setInsertPolicy(QComboBox::NoInsert);
     cbbFitSize->addItems(FitSizeItems());
-    cbbFitSize->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(FitSizePattern()), cbbFitSize));
-    cbbFitSize->setAccessibleName("Fit each file in");
-    PlacedLabel(this, "lblFitSize", "Fit each file in:", 18, 206)->setBuddy(cbbFitSize);
+    cbbFitSize->setItemText(0, tr("Off"));
+    cbbFitSize->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("(?:%1)|(?:%2)")
+                               .arg(QRegularExpression::escape(tr("Off")), FitSizePattern())),
+        cbbFitSize));
+    cbbFitSize->setAccessibleName(tr("Fit each file in"));
+    PlacedLabel(this, "lblFitSize", tr("Fit each file in:"), 18, 206)->setBuddy(cbbFitSize);
 
-    btnApply = PlacedButton(this, "btnApply", "OK", {296, 204, 73, 25});
-    btnCancel = PlacedButton(this, "btnCancel", "Cancel", {384, 204, 73, 25});
+    btnApply = PlacedButton(this, "btnApply", tr("OK"), {296, 204, 73, 25});
+    btnCancel = PlacedButton(this, "btnCancel", tr("Cancel"), {384, 204, 73, 25});
+
+    // The language of the windows, read when Movarin starts: "System"
+    // follows the desktop, and each language is named in its own words.
+    cbbLanguage = PlacedCombo(this, "cbbLanguage", {112, 238, OptionComboWidth, ComboHeight});
+    cbbLanguage->setAccessibleName(tr("Language"));
+    cbbLanguage->addItem(tr("System"), QString());
+    for (const TInterfaceLanguage& language : InterfaceLanguages())
+        cbbLanguage->addItem(language.OwnName, language.Code);
+    FitLettering(cbbLanguage);
+    PlacedLabel(this, "lblLanguage", tr("Language:"), 18, 238, 92)->setBuddy(cbbLanguage);
+    const QString nextStart = tr("Applies at the next start.");
+    lblLanguageNote = PlacedLabel(this, "lblLanguageNote", nextStart, 236, 238, 457 - 236);
+    cbbLanguage->setAccessibleDescription(nextStart);
 
     setTabOrder(cbbCustomProfile, btnAdd);
     setTabOrder(btnAdd, btnSave);
@@ -138,6 +155,7 @@ TfrmOption::TfrmOption(QWidget* parent)
     setTabOrder(cbbAudioChannels, cbbFitSize);
     setTabOrder(cbbFitSize, btnApply);
     setTabOrder(btnApply, btnCancel);
+    setTabOrder(btnCancel, cbbLanguage);
 
     // Only the user's own choice loads a profile; selecting from code does not.
     ConnectCommand(cbbCustomProfile, &QComboBox::activated, this, &TfrmOption::cbbCustomProfileChange);
@@ -190,23 +208,25 @@ void TfrmOption::SetQualityPosition(int position) {
 
 TOptionTexts TfrmOption::OptionTexts() const {
     // currentText() is empty exactly when nothing is selected.
-    return {.VideoBitrate = cbbVideoBitrate->currentText(),
-            .VideoSize = cbbVideoSize->currentText(),
-            .FrameRate = cbbFramerate->currentText(),
-            .AspectRatio = cbbAspectratio->currentText(),
-            .AudioBitrate = cbbAudioBitrate->currentText(),
-            .AudioVolume = cbbAudioVolumeGain->currentText(),
-            .AudioChannels = cbbAudioChannels->currentText(),
-            .AudioSampleRate = cbbAudioSample->currentText(),
+    return {.VideoBitrate = StoredText(cbbVideoBitrate),
+            .VideoSize = StoredText(cbbVideoSize),
+            .FrameRate = StoredText(cbbFramerate),
+            .AspectRatio = StoredText(cbbAspectratio),
+            .AudioBitrate = StoredText(cbbAudioBitrate),
+            .AudioVolume = StoredText(cbbAudioVolumeGain),
+            .AudioChannels = StoredText(cbbAudioChannels),
+            .AudioSampleRate = StoredText(cbbAudioSample),
             .FitSize = FitSize()};
 }
 
+// "Off" is shown in the user's language and stored in English.
 QString TfrmOption::FitSize() const {
-    return cbbFitSize->currentText();
+    const QString shown = cbbFitSize->currentText();
+    return shown == tr("Off") ? FitSizeOff : shown;
 }
 
 void TfrmOption::SetFitSize(const QString& text) {
-    const int item = cbbFitSize->findText(text);
+    const int item = cbbFitSize->findText(text == FitSizeOff ? tr("Off") : text);
     if (item >= 0)
         cbbFitSize->setCurrentIndex(item);
     else

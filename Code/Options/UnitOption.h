@@ -97,6 +97,8 @@ private:
     QComboBox* cbbFitSize;
     QPushButton* btnApply;
     QPushButton* btnCancel;
+    QComboBox* cbbLanguage;
+    QLabel* lblLanguageNote;
     int qualityPosition = -1;
 
     // The six combos an OptionTuple drives, in its field order.
