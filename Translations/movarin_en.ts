@@ -26,6 +26,30 @@
         <source>Conversion finished</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>No file converted, %1 failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 file converted, %1 failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 files converted, %2 failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No file converted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 file converted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 files converted.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>FormatTables</name>

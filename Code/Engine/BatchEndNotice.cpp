@@ -6,16 +6,15 @@ namespace {
 
 // Whole sentences, so that each language can order its words.
 QString Body(int converted, int failed) {
-    const char* const Context = "BatchEndNotice";
     if (failed > 0) {
         if (converted == 0)
-            return QCoreApplication::translate(Context, "No file converted, %1 failed.").arg(failed);
-        if (converted == 1) return QCoreApplication::translate(Context, "1 file converted, %1 failed.").arg(failed);
-        return QCoreApplication::translate(Context, "%1 files converted, %2 failed.").arg(converted).arg(failed);
+            return QCoreApplication::translate("BatchEndNotice", "No file converted, %1 failed.").arg(failed);
+        if (converted == 1) return QCoreApplication::translate("BatchEndNotice", "1 file converted, %1 failed.").arg(failed);
+        return QCoreApplication::translate("BatchEndNotice", "%1 files converted, %2 failed.").arg(converted).arg(failed);
     }
-    if (converted == 0) return QCoreApplication::translate(Context, "No file converted.");
-    if (converted == 1) return QCoreApplication::translate(Context, "1 file converted.");
-    return QCoreApplication::translate(Context, "%1 files converted.").arg(converted);
+    if (converted == 0) return QCoreApplication::translate("BatchEndNotice", "No file converted.");
+    if (converted == 1) return QCoreApplication::translate("BatchEndNotice", "1 file converted.");
+    return QCoreApplication::translate("BatchEndNotice", "%1 files converted.").arg(converted);
 }
 
 }  // namespace
