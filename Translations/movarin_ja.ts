@@ -470,7 +470,7 @@ Movarin は引き続き実行されます。</translation>
     </message>
     <message>
         <source>Remove files</source>
-        <translation>ファイルを削除</translation>
+        <translation>リストから削除</translation>
     </message>
     <message>
         <source>Clear list</source>
