@@ -2,6 +2,8 @@
 
 #include <QLocale>
 
+#include <algorithm>
+
 #include "Common/IniFile32.h"
 #include "Options/ConfigFiles.h"
 
@@ -56,14 +58,13 @@ QList<TInterfaceLanguage> InterfaceLanguages() {
             {QStringLiteral("ja"), QStringLiteral("日本語")}};
 }
 
-QString ChosenInterfaceLanguage() {
-    const QString code =
-        TIniFile32(ConfigFilePath(UserSettingsFileName)).ReadString(UserSettingsSection, LanguageKey, QString());
+QString ChosenInterfaceLanguage(const QString& settingsFile) {
+    const QString code = TIniFile32(settingsFile).ReadString(UserSettingsSection, LanguageKey, QString());
     return Speaks(code) ? code : QString();
 }
 
-void KeepInterfaceLanguage(const QString& code) {
-    TIniFile32(ConfigFilePath(UserSettingsFileName)).WriteString(UserSettingsSection, LanguageKey, code);
+void KeepInterfaceLanguage(const QString& settingsFile, const QString& code) {
+    TIniFile32(settingsFile).WriteString(UserSettingsSection, LanguageKey, code);
 }
 
 QString CatalogueFor(const QString& chosen, const QStringList& desktopLanguages) {

@@ -13,11 +13,12 @@ struct TInterfaceLanguage {
 // Every language with a catalogue, English first.
 QList<TInterfaceLanguage> InterfaceLanguages();
 
-// The code the user chose in the Options dialog; empty for the desktop's
-// language, also when the settings name a language Movarin has no catalogue for.
-QString ChosenInterfaceLanguage();
-// Keeps the user's choice; an empty code stands for the desktop's language.
-void KeepInterfaceLanguage(const QString& code);
+// The code the user chose in the Options dialog, as the user settings file
+// `settingsFile` keeps it; empty for the desktop's language, also when the
+// file names a language Movarin has no catalogue for.
+QString ChosenInterfaceLanguage(const QString& settingsFile);
+// Keeps the user's choice there; an empty code stands for the desktop's language.
+void KeepInterfaceLanguage(const QString& settingsFile, const QString& code);
 
 // The catalogue to load: the chosen one, or else the first of the desktop's
 // languages (as QLocale::uiLanguages() lists them, "de-DE", "pt-BR", "zh-Hans-CN")

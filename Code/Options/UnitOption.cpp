@@ -96,18 +96,18 @@ TfrmOption::TfrmOption(QWidget* parent)
     constexpr int leftLabel = 6, leftCombo = 100, rightLabel = 230, rightCombo = 323;
     cbbVideoSize =
         OptionRow(grpAdvOptions, "lblVideoSize", tr("Video Size:"), "cbbVideoSize", leftLabel, leftCombo, 19);
-    cbbVideoBitrate = OptionRow(grpAdvOptions, "lblVideoBitrate", tr("Video Bitrate(kbps):"), "cbbVideoBitrate",
-                                leftLabel, leftCombo, 51);
+    cbbVideoBitrate = OptionRow(grpAdvOptions, "lblVideoBitrate", tr("Video Bitrate(kbps):"),
+                                "cbbVideoBitrate", leftLabel, leftCombo, 51);
     cbbFramerate = OptionRow(grpAdvOptions, "lblFramerate", tr("Frame Rate(fps):"), "cbbFramerate", leftLabel,
                              leftCombo, 83);
-    cbbAspectratio = OptionRow(grpAdvOptions, "lblAspectratio", tr("Aspect Ratio:"), "cbbAspectratio", leftLabel,
-                               leftCombo, 114);
-    cbbAudioBitrate = OptionRow(grpAdvOptions, "lblAudioBitrate", tr("Audio Bitrate(kbps):"), "cbbAudioBitrate",
-                                rightLabel, rightCombo, 19);
+    cbbAspectratio = OptionRow(grpAdvOptions, "lblAspectratio", tr("Aspect Ratio:"), "cbbAspectratio",
+                               leftLabel, leftCombo, 114);
+    cbbAudioBitrate = OptionRow(grpAdvOptions, "lblAudioBitrate", tr("Audio Bitrate(kbps):"),
+                                "cbbAudioBitrate", rightLabel, rightCombo, 19);
     cbbAudioSample = OptionRow(grpAdvOptions, "lblAudioSample", tr("Audio Sample(khz):"), "cbbAudioSample",
                                rightLabel, rightCombo, 51);
-    cbbAudioVolumeGain = OptionRow(grpAdvOptions, "lblAudioVolumeGain",
-                                   tr("Audio Volume(%):"), "cbbAudioVolumeGain", rightLabel, rightCombo, 83);
+    cbbAudioVolumeGain = OptionRow(grpAdvOptions, "lblAudioVolumeGain", tr("Audio Volume(%):"),
+                                   "cbbAudioVolumeGain", rightLabel, rightCombo, 83);
     cbbAudioChannels = OptionRow(grpAdvOptions, "lblAudioChannels", tr("Audio Channels:"), "cbbAudioChannels",
                                  rightLabel, rightCombo, 114);
 
@@ -119,8 +119,8 @@ TfrmOption::TfrmOption(QWidget* parent)
     cbbFitSize->addItems(FitSizeItems());
     cbbFitSize->setItemText(0, tr("Off"));
     cbbFitSize->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("(?:%1)|(?:%2)")
-                               .arg(QRegularExpression::escape(tr("Off")), FitSizePattern())),
+        QRegularExpression(
+            QStringLiteral("(?:%1)|(?:%2)").arg(QRegularExpression::escape(tr("Off")), FitSizePattern())),
         cbbFitSize));
     cbbFitSize->setAccessibleName(tr("Fit each file in"));
     PlacedLabel(this, "lblFitSize", tr("Fit each file in:"), 18, 206)->setBuddy(cbbFitSize);
@@ -272,6 +272,7 @@ void TfrmOption::FormShow() {
         for (size_t i = 0; i < combos.size(); ++i) rememberedPositions[i] = combos[i]->currentIndex();
         rememberedFitSize = FitSize();
     });
+    ShowChosenLanguage();
     RefreshProfileList();
     // With no name shown, the profile chosen in the main window's quality
     // combo is selected (without loading it again); a quality level selects
@@ -309,7 +310,20 @@ void TfrmOption::btnDelClick() {
     if (cbbCustomProfile->count() == 0) cbbCustomProfile->setEditText(QString());
 }
 
+// The language as the settings keep it; it applies at the next start.
+void TfrmOption::ShowChosenLanguage() {
+    rememberedLanguage = ChosenInterfaceLanguage(ConfigFilePath(UserSettingsFileName));
+    cbbLanguage->setCurrentIndex(std::max(0, cbbLanguage->findData(rememberedLanguage)));
+}
+
 void TfrmOption::btnApplyClick() {
+    // Written only when the user changed it, so that a settings file that
+    // never had a language keeps following the desktop.
+    const QString language = cbbLanguage->currentData().toString();
+    if (language != rememberedLanguage) {
+        KeepInterfaceLanguage(ConfigFilePath(UserSettingsFileName), language);
+        rememberedLanguage = language;
+    }
     // The refilled quality combo shows "Normal Quality", but no preset is
     // applied: the options stay exactly as set here.
     Q_EMIT ProfilesChanged();
@@ -321,5 +335,6 @@ void TfrmOption::btnCancelClick() {
     const auto combos = RememberedCombos();
     for (size_t i = 0; i < combos.size(); ++i) combos[i]->setCurrentIndex(rememberedPositions[i]);
     SetFitSize(rememberedFitSize);
+    cbbLanguage->setCurrentIndex(std::max(0, cbbLanguage->findData(rememberedLanguage)));
     close();
 }

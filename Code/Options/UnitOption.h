@@ -80,6 +80,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void ShowChosenLanguage();
     QLabel* lblCustomProfile;
     QComboBox* cbbCustomProfile;
     QPushButton* btnAdd;
@@ -108,6 +109,7 @@ private:
     std::array<QComboBox*, 9> RememberedCombos() const;
     std::array<int, 9> rememberedPositions{-1, -1, -1, -1, -1, -1, -1, -1, -1};
     QString rememberedFitSize = FitSizeOff;
+    QString rememberedLanguage;
 
     void SelectLastProfile();
     // Selects a profile of the list by position (none when outside the list).
