@@ -79,7 +79,7 @@ TfrmOption::TfrmOption(QWidget* parent)
     font.setPixelSize(11);
     setFont(font);
 
-    lblCustomProfile = PlacedLabel(this, "lblCustomProfile", tr("Custom Profile:"), 8, 12);
+    lblCustomProfile = PlacedLabel(this, "lblCustomProfile", tr("Custom Profile:"), 8, 12, 112 - 8 - 2);
     cbbCustomProfile = PlacedCombo(this, "cbbCustomProfile", {112, 12, 185, ComboHeight});
     cbbCustomProfile->setEditable(true);
     // The list holds the names in the profile file and nothing else; a typed
@@ -123,7 +123,7 @@ TfrmOption::TfrmOption(QWidget* parent)
             QStringLiteral("(?:%1)|(?:%2)").arg(QRegularExpression::escape(tr("Off")), FitSizePattern())),
         cbbFitSize));
     cbbFitSize->setAccessibleName(tr("Fit each file in"));
-    PlacedLabel(this, "lblFitSize", tr("Fit each file in:"), 18, 206)->setBuddy(cbbFitSize);
+    PlacedLabel(this, "lblFitSize", tr("Fit each file in:"), 18, 206, 112 - 18 - 2)->setBuddy(cbbFitSize);
 
     btnApply = PlacedButton(this, "btnApply", tr("OK"), {296, 204, 73, 25});
     btnCancel = PlacedButton(this, "btnCancel", tr("Cancel"), {384, 204, 73, 25});

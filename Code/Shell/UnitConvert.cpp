@@ -51,6 +51,8 @@ constexpr int TitlePixels = 16;
 constexpr int LabelPixels = 11;
 const QColor FooterColour(174, 182, 195);
 constexpr int FooterPixels = 11;
+// Where the controls at the window's right side end.
+constexpr int ControlsRightEdge = 667;
 
 template <typename Control>
 Control* Placed(Control* control, const QString& objectName, const QRect& place) {
@@ -65,6 +67,11 @@ QLabel* SettingLabel(QWidget* window, const QString& objectName, const QString& 
                      QWidget* buddy) {
     QLabel* label = CaptionLabel(window, objectName, caption, buddy);
     SetLettering(label, LabelPixels, LabelColour);
+    // A caption ends before the control it names, or else at the right edge
+    // of the controls; a longer one (a translation) is drawn smaller.
+    constexpr int Gap = 2;
+    const int room = buddy->x() > at.x() ? buddy->x() - at.x() - Gap : ControlsRightEdge - at.x();
+    FitLettering(label, room);
     label->move(at);
     label->adjustSize();
     return label;
@@ -105,7 +112,8 @@ TFrmMainForm::TFrmMainForm(QWidget* parent) : QWidget(parent, Qt::Window | Qt::F
     MakeOutputSettings();
     sourceList = new TSourceListPanel(this);
     sourceList->move(19, 287);
-    btnConvert = PictureCommand(this, "btnConvert", "Convert", tr("Convert"), {567, 380, 100, 35}, "Ctrl + S");
+    btnConvert =
+        PictureCommand(this, "btnConvert", "Convert", tr("Convert"), {567, 380, 100, 35}, "Ctrl + S");
     // The footer's left end tells how the last batch ended.
     lblBatchEnd = CaptionLabel(this, "lblBatchEnd", QString());
     lblBatchEnd->setGeometry(20, 426, 420, 14);
@@ -197,14 +205,16 @@ void TFrmMainForm::MakeTitleArea() {
 
     auto* btnWindowMinimize =
         PictureCommand(this, "btnWindowMinimize", "WindowMinimize", tr("Minimize"), {611, 39, 26, 25});
-    auto* btnWindowClose = PictureCommand(this, "btnWindowClose", "WindowClose", tr("Close"), {637, 34, 30, 30});
+    auto* btnWindowClose =
+        PictureCommand(this, "btnWindowClose", "WindowClose", tr("Close"), {637, 34, 30, 30});
     auto* btnHomePage = PictureCommand(this, "btnHomePage", "HomePage", tr("Home page"), {463, 73, 48, 48});
     auto* btnEMail = PictureCommand(this, "btnEMail", "EMail", tr("Write to support"), {515, 73, 48, 48});
     auto* btnAbout = PictureCommand(this, "btnAbout", "About", tr("About"), {619, 73, 48, 48});
     // Hidden; F1 reaches the help, and nothing the user sees the updater.
     auto* btnHelp = PictureCommand(this, "btnHelp", "Help", tr("Help"), {598, 233, 48, 48}, tr("Help (F1)"));
     btnHelp->hide();
-    auto* btnUpdate = PictureCommand(this, "btnUpdate", "Update", tr("Check for updates"), {610, 217, 48, 48});
+    auto* btnUpdate =
+        PictureCommand(this, "btnUpdate", "Update", tr("Check for updates"), {610, 217, 48, 48});
     btnUpdate->hide();
     for (QAbstractButton* button : {btnHomePage, btnEMail, btnAbout})
         button->setCursor(Qt::PointingHandCursor);
@@ -239,8 +249,8 @@ void TFrmMainForm::MakeOutputSettings() {
                              "edtOutputFolder", {386, 188, 200, 21});
     edtOutputFolder->setAccessibleName(tr("Output folder"));
     SettingLabel(this, "lblOutputFolderInfo", tr("Output Folder:"), {314, 191}, edtOutputFolder);
-    RzBmpButton1 = PictureCommand(this, "RzBmpButton1", "Browse", tr("Choose output folder"), {595, 188, 70, 20},
-                                  "Ctrl + B");
+    RzBmpButton1 = PictureCommand(this, "RzBmpButton1", "Browse", tr("Choose output folder"),
+                                  {595, 188, 70, 20}, "Ctrl + B");
     // Hidden; Ctrl+B reaches it.
     auto* btnSelectOutputFolder = PictureCommand(this, "btnSelectOutputFolder", "SelectOutputFolder",
                                                  tr("Select output folder"), {595, 218, 29, 26}, "Ctrl + B");
@@ -248,7 +258,8 @@ void TFrmMainForm::MakeOutputSettings() {
 
     // The small labels only carry the texts: a click on one does not toggle
     // its box, and the boxes speak the texts themselves.
-    chkShutdown = SmallCheckBox(this, "chkShutdown", {294, 226}, tr("Shutdown computer when job is finished."));
+    chkShutdown =
+        SmallCheckBox(this, "chkShutdown", {294, 226}, tr("Shutdown computer when job is finished."));
     SettingLabel(this, "Label1", tr("Shutdown computer when job is finished."), {313, 227}, chkShutdown);
     chkShowOutputDirectory =
         SmallCheckBox(this, "chkShowOutputDirectory", {294, 246}, tr("Show output directory when done"));
@@ -376,6 +387,8 @@ void TFrmMainForm::BatchEnded() {
     const int files = batch->FilesDone();
     lblBatchEnd->setText(files == 1 ? tr("Conversion finished: 1 file converted.")
                                     : tr("Conversion finished: %1 files converted.").arg(files));
+    SetLettering(lblBatchEnd, FooterPixels, FooterColour);
+    FitLettering(lblBatchEnd, lblBatchEnd->width());
     // The label's new name is spoken where a reader follows it; the alert
     // reaches a reader whose focus is elsewhere.
     QAccessibleEvent alert(lblBatchEnd, QAccessible::Alert);
