@@ -67,10 +67,9 @@ QLabel* SettingLabel(QWidget* window, const QString& objectName, const QString& 
                      QWidget* buddy) {
     QLabel* label = CaptionLabel(window, objectName, caption, buddy);
     SetLettering(label, LabelPixels, LabelColour);
-    // A caption ends before the control it names, or else at the right edge
-    // of the controls; a longer one (a translation) is drawn smaller.
-    constexpr int Gap = 2;
-    const int room = buddy->x() > at.x() ? buddy->x() - at.x() - Gap : ControlsRightEdge - at.x();
+    // A caption ends where the control it names begins, or else at the right
+    // edge of the controls; a longer one (a translation) is drawn smaller.
+    const int room = buddy->x() > at.x() ? buddy->x() - at.x() : ControlsRightEdge - at.x();
     FitLettering(label, room);
     label->move(at);
     label->adjustSize();
