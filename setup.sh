@@ -15,7 +15,8 @@ PACKAGES=(
   libavformat-dev libavcodec-dev libavutil-dev libswscale-dev libswresample-dev libavfilter-dev
   libavcodec-extra libmpv-dev
   ffmpeg xvfb xauth xdotool imagemagick
-  dbus-daemon dbus-x11 fonts-dejavu-core fonts-liberation2
+  dbus-daemon dbus-x11 fonts-dejavu-core fonts-liberation2 fonts-noto-cjk
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   desktop-file-utils appstream shared-mime-info debootstrap gir1.2-atspi-2.0
 )
 

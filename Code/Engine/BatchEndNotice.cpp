@@ -1,10 +1,20 @@
 #include "Engine/BatchEndNotice.h"
 
+#include <QCoreApplication>
+
 namespace {
 
-QString Files(int count) {
-    if (count == 0) return QStringLiteral("No file");
-    return QString::number(count) + (count == 1 ? QStringLiteral(" file") : QStringLiteral(" files"));
+// Whole sentences, so that each language can order its words.
+QString Body(int converted, int failed) {
+    if (failed > 0) {
+        if (converted == 0)
+            return QCoreApplication::translate("BatchEndNotice", "No file converted, %1 failed.").arg(failed);
+        if (converted == 1) return QCoreApplication::translate("BatchEndNotice", "1 file converted, %1 failed.").arg(failed);
+        return QCoreApplication::translate("BatchEndNotice", "%1 files converted, %2 failed.").arg(converted).arg(failed);
+    }
+    if (converted == 0) return QCoreApplication::translate("BatchEndNotice", "No file converted.");
+    if (converted == 1) return QCoreApplication::translate("BatchEndNotice", "1 file converted.");
+    return QCoreApplication::translate("BatchEndNotice", "%1 files converted.").arg(converted);
 }
 
 }  // namespace
@@ -14,9 +24,7 @@ bool NoticeWanted(bool windowActive, int failed) {
 }
 
 TBatchEndNotice BatchEndNotice(int converted, int failed) {
-    QString body = Files(converted) + QStringLiteral(" converted");
-    if (failed > 0) body += QStringLiteral(", %1 failed").arg(failed);
-    return {failed > 0 ? QStringLiteral("Conversion finished with failures")
-                       : QStringLiteral("Conversion finished"),
-            body + '.'};
+    return {failed > 0 ? QCoreApplication::translate("BatchEndNotice", "Conversion finished with failures")
+                       : QCoreApplication::translate("BatchEndNotice", "Conversion finished"),
+            Body(converted, failed)};
 }

@@ -85,19 +85,19 @@ void TellBatchEnded(bool watched, int converted, int failed, const QString& outp
 }
 
 void WarnNothingTicked() {
-    TCommonLib::ShowMessageBox(QStringLiteral("Please tick the files to convert."), 1);
+    TCommonLib::ShowMessageBox(QCoreApplication::translate("JobLoop", "Please tick the files to convert."), 1);
 }
 
 void ReportFailures(const QStringList& failures) {
     if (failures.isEmpty()) return;
     TCommonLib::ShowMessageBox(
-        QStringLiteral("These files could not be converted:\n\n") + failures.join('\n'), 1);
+        QCoreApplication::translate("JobLoop", "These files could not be converted:\n\n%1").arg(failures.join('\n')), 1);
 }
 
 }  // namespace
 
 bool TCommonLib::WarnEmptyList() const {
-    return ShowMessageBox(QStringLiteral("Please add media files you want to convert into the list."), 1);
+    return ShowMessageBox(QCoreApplication::translate("JobLoop", "Please add media files you want to convert into the list."), 1);
 }
 
 void TCustomProc::ConvertAll(TBatchRun& batch) {

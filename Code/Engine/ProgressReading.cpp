@@ -1,5 +1,7 @@
 #include "Engine/ProgressReading.h"
 
+#include <QCoreApplication>
+
 #include "Common/PlatformErrors.h"
 #include "Common/TextRules.h"
 
@@ -30,17 +32,17 @@ QString SpinnerText(int step, int encodedSeconds) {
     static const QChar Marks[] = {u'|', u'|', u'/', u'-', u'\\', u'|'};
     const QChar mark = Marks[step >= 0 && step <= SpinnerSteps ? step : 1];
     const QString activity = encodedSeconds >= ConvertingFromSeconds
-                                 ? QStringLiteral("Converting")
-                                 : QStringLiteral("Installing convert information");
+                                 ? QCoreApplication::translate("ProgressReading", "Converting")
+                                 : QCoreApplication::translate("ProgressReading", "Installing convert information");
     return activity + QStringLiteral("  ") + mark;
 }
 
 QString FirstCounterText(int checkedCount) {
-    return QStringLiteral("Current: 1, Total: %1").arg(checkedCount);
+    return QCoreApplication::translate("ProgressReading", "Current: 1, Total: %1").arg(checkedCount);
 }
 
 QString RunningCounterText(int filesDone, int checkedCount) {
-    return QStringLiteral("Current: %1 , Total: %2.").arg(filesDone + 1).arg(checkedCount);
+    return QCoreApplication::translate("ProgressReading", "Current: %1 , Total: %2.").arg(filesDone + 1).arg(checkedCount);
 }
 
 int TotalBarPosition(int perFilePosition, int perFileMaximum, int filesDone) {

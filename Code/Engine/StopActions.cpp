@@ -25,7 +25,7 @@ void StopAllNamed(TCommonLib& lib, const QString& name) {
     while (const qint64 pid = lib.FindProcessId(name)) {
         if (attempts == KillAttempts) {
             AppFunc->WriteLog(QStringLiteral("Stop process error. -> %1 (%2)").arg(name).arg(pid));
-            lib.ShowMessageBox(QStringLiteral("The process \"%1\" (process id %2) could not be stopped.\n"
+            lib.ShowMessageBox(QCoreApplication::translate("StopActions", "The process \"%1\" (process id %2) could not be stopped.\n"
                                               "Please end it yourself before you convert again.")
                                    .arg(name)
                                    .arg(pid),
@@ -60,7 +60,7 @@ void TCommonLib::OpenFolderInExplorer(const QString& folder) {
 bool TCommonLib::ShutdownComputer() {
     EnableShutdownPrivilege();
     if (PowerOffWindows()) return true;
-    ShowMessageBox(QStringLiteral("The computer could not be switched off: the system refused the request.\n"
+    ShowMessageBox(QCoreApplication::translate("StopActions", "The computer could not be switched off: the system refused the request.\n"
                                   "Movarin goes on running."),
                    1);
     return false;

@@ -1,5 +1,6 @@
 #include "Engine/UnitConverting.h"
 
+#include <QCoreApplication>
 #include <QAction>
 #include <QCloseEvent>
 #include <QLabel>
@@ -25,7 +26,9 @@ TfrmConverting* frmConverting = nullptr;
 
 namespace {
 
-const QString StoppedCounterText = QStringLiteral("Current: 1, Total: ...");
+QString StoppedCounterText() {
+    return QCoreApplication::translate("ProgressReading", "Current: 1, Total: ...");
+}
 
 // A bar shows a position beyond its range as full or empty; Qt would ignore it.
 void SetBarPosition(QProgressBar* bar, qint64 position) {
@@ -77,11 +80,11 @@ TfrmConverting::TfrmConverting(QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                           Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
     setObjectName("frmConverting");
-    setWindowTitle("Converting");
+    setWindowTitle(tr("Converting"));
     // A window of its own that waits on the main window: a dialog, not a
     // panel. Said before its name, as Qt keeps the first interface it makes.
     AnnounceClassAs("TfrmConverting", QAccessible::Dialog);
-    setAccessibleName("Converting");
+    setAccessibleName(tr("Converting"));
     setFixedSize(435, 222);
     // Closing the dialog only hides it; it never ends the program.
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -94,7 +97,7 @@ TfrmConverting::TfrmConverting(QWidget* parent)
     rzfrmshpConvertting->setGeometry(0, 0, 435, 205);
     rzfrmshpConvertting->setPixmap(ArtPixmap("ConvertingBackground", QSize(435, 205)));
 
-    lblInfo = MakeLabel(this, "lblInfo", "Please wait . . .", 16, 12);
+    lblInfo = MakeLabel(this, "lblInfo", tr("Please wait . . ."), 16, 12);
     QFont infoFont = font;
     infoFont.setBold(true);
     infoFont.setPixelSize(13);
@@ -102,7 +105,7 @@ TfrmConverting::TfrmConverting(QWidget* parent)
     lblInfo->setStyleSheet("color: white;");
     lblInfo->adjustSize();
 
-    lblCurConvertFileL = MakeLabel(this, "lblCurConvertFileL", "Current Convert File:", 16, 44);
+    lblCurConvertFileL = MakeLabel(this, "lblCurConvertFileL", tr("Current Convert File:"), 16, 44);
     FitCaption(lblCurConvertFileL, 100);
     lblCurFileName = new QLabel(this);
     lblCurFileName->setObjectName("lblCurFileName");
@@ -113,16 +116,16 @@ TfrmConverting::TfrmConverting(QWidget* parent)
     lblAsked->setObjectName("lblAsked");
     lblAsked->setGeometry(120, 57, 281, 13);
 
-    lblTotalFilr = MakeLabel(this, "lblTotalFilr", "Total File:", 16, 72);
+    lblTotalFilr = MakeLabel(this, "lblTotalFilr", tr("Total File:"), 16, 72);
     FitCaption(lblTotalFilr, 60);
-    pbTotal = MakeBar(this, "pbTotal", "Total progress", 71, lblTotalFilr);
-    lblCurprog = MakeLabel(this, "lblCurprog", "Current File:", 16, 97);
+    pbTotal = MakeBar(this, "pbTotal", tr("Total progress"), 71, lblTotalFilr);
+    lblCurprog = MakeLabel(this, "lblCurprog", tr("Current File:"), 16, 97);
     FitCaption(lblCurprog, 60);
-    ProgressBar1 = MakeBar(this, "ProgressBar1", "Current file progress", 95, lblCurprog);
-    lblPersent = MakeLabel(this, "lblPersent", StoppedCounterText, 16, 129);
+    ProgressBar1 = MakeBar(this, "ProgressBar1", tr("Current file progress"), 95, lblCurprog);
+    lblPersent = MakeLabel(this, "lblPersent", StoppedCounterText(), 16, 129);
     lblTimeLeft = MakeLabel(this, "lblTimeLeft", QString(), 16, 148);
 
-    btnStop = new PictureButton("Stop", "Stop", QSize(100, 25), this);
+    btnStop = new PictureButton("Stop", tr("Stop"), QSize(100, 25), this);
     btnStop->setObjectName("btnStop");
     btnStop->move(294, 126);
     ConnectCommand(btnStop, &QAbstractButton::clicked, this, &TfrmConverting::btnStop1Click);
@@ -132,7 +135,7 @@ TfrmConverting::TfrmConverting(QWidget* parent)
 
     statState = new QStatusBar(this);
     statState->setObjectName("statState");
-    statState->setAccessibleName("Encoder status");
+    statState->setAccessibleName(tr("Encoder status"));
     statState->setSizeGripEnabled(false);
     statState->setGeometry(0, 205, 435, 17);
     statStatePanel = new QLabel(statState);
@@ -146,7 +149,7 @@ TfrmConverting::TfrmConverting(QWidget* parent)
     ConnectCommand(tmrChanging, &QTimer::timeout, this, &TfrmConverting::tmrChangingTimer);
     tmrChanging->start();
 
-    actRefreshProgress = new QAction("Refresh progress", this);
+    actRefreshProgress = new QAction(tr("Refresh progress"), this);
     actRefreshProgress->setObjectName("actRefreshProgress");
     addAction(actRefreshProgress);
     ConnectCommand(actRefreshProgress, &QAction::triggered, this, &TfrmConverting::actRefreshProgressExecute);
@@ -194,7 +197,7 @@ void TfrmConverting::ShowTimeLeft() {
     pace.EncodedSeconds += ProgressBar1->value();
     pace.CurrentFileSecondsLeft = ProgressBar1->maximum() - ProgressBar1->value();
     const std::optional<int64_t> left = BatchSecondsLeft(pace);
-    lblTimeLeft->setText(left ? QStringLiteral("Time left: ") + Text::FormatClock(*left) : QString());
+    lblTimeLeft->setText(left ? tr("Time left: %1").arg(Text::FormatClock(*left)) : QString());
     lblTimeLeft->adjustSize();
 }
 
@@ -254,17 +257,17 @@ void TfrmConverting::actRefreshProgressExecute() {
 }
 
 void TfrmConverting::btnStop1Click() {
-    if (!dialogs().askYesNo(ApplicationTitle(), "Are you sure you want to stop the work ? ")) return;
+    if (!dialogs().askYesNo(ApplicationTitle(), tr("Are you sure you want to stop the work ? "))) return;
     EndBatch(true);
     ProgressBar1->setValue(0);
     pbTotal->setRange(0, 0);
     pbTotal->setValue(0);
-    lblPersent->setText(StoppedCounterText);
+    lblPersent->setText(StoppedCounterText());
     lblPersent->adjustSize();
 }
 
 bool TfrmConverting::FormClose() {
-    if (!dialogs().askYesNo(ApplicationTitle(), "Are you sure to stop processing ?")) return false;
+    if (!dialogs().askYesNo(ApplicationTitle(), tr("Are you sure to stop processing ?"))) return false;
     EndBatch(false);
     return true;
 }

@@ -1,5 +1,6 @@
 // TfrmOption: the custom profiles. The dialog's profile list names them and
 // its tuple combos are what a profile stores; the files are TProfileFile's.
+#include <QCoreApplication>
 #include <QComboBox>
 
 #include "Common/ApplicationTitle.h"
@@ -17,7 +18,7 @@ namespace {
 bool AcceptProfileName(const QString& name) {
     if (TProfileFile::IsFindableName(name)) return true;
     TCommonLib::ShowMessageBox(
-        QStringLiteral("The profile name \"%1\" cannot be used: a name may not hold \"=\", \"[\" "
+        QCoreApplication::translate("TfrmOption", "The profile name \"%1\" cannot be used: a name may not hold \"=\", \"[\" "
                        "or \"]\", nor begin or end with a blank.")
             .arg(name),
         1);
@@ -47,7 +48,7 @@ void TfrmOption::AddCustomProfile() {
     // The counter is written before the prompt, so a missing Config folder
     // stops the add before the user is asked for a name.
     QString name = ProposeProfileName(ConfigFilePath(ProfileCountFileName));
-    if (!dialogs().inputBox(ApplicationTitle(), QStringLiteral("Plese input a name"), name)) return;
+    if (!dialogs().inputBox(ApplicationTitle(), tr("Plese input a name"), name)) return;
     if (!AcceptProfileName(name)) return;
     profiles.Write(name, CurrentOptionTuple(), FitSize(), Loudness());
 }

@@ -1,5 +1,7 @@
 #include "Options/FormatTables.h"
 
+#include <QtGlobal>
+
 #include <array>
 
 namespace {
@@ -35,18 +37,17 @@ const QStringList& H264Ladder() {
 }  // namespace
 
 QStringList OutputTypeList() {
-    return {"MPEG4 Video Files (*.mp4)",
-            "3GPP - MP4 Codec (*.3gp)",
-            "3GPP - amr_nb Codec (*.3gp)",
-            "3GPP2 - MP4 Codec (*.3g2)",
-            "3GPP2 - amr_nb Codec (*.3g2)",
-            "MP4 - H.264 Video Files (*.mp4)",
+    return {QT_TRANSLATE_NOOP("FormatTables", "MPEG4 Video Files (*.mp4)"),
+            QT_TRANSLATE_NOOP("FormatTables", "3GPP - MP4 Codec (*.3gp)"),
+            QT_TRANSLATE_NOOP("FormatTables", "3GPP - amr_nb Codec (*.3gp)"),
+            QT_TRANSLATE_NOOP("FormatTables", "3GPP2 - MP4 Codec (*.3g2)"),
+            QT_TRANSLATE_NOOP("FormatTables", "3GPP2 - amr_nb Codec (*.3g2)"),
+            QT_TRANSLATE_NOOP("FormatTables", "MP4 - H.264 Video Files (*.mp4)"),
             "0"};
 }
 
 QStringList QualityList() {
-    return {"Low Quality",       "Acceptable Quality", "Normal Quality",
-            "Excellent Quality", "Superb Quality",     "2"};
+    return {QT_TRANSLATE_NOOP("FormatTables", "Low Quality"), QT_TRANSLATE_NOOP("FormatTables", "Acceptable Quality"), QT_TRANSLATE_NOOP("FormatTables", "Normal Quality"), QT_TRANSLATE_NOOP("FormatTables", "Excellent Quality"), QT_TRANSLATE_NOOP("FormatTables", "Superb Quality"), "2"};
 }
 
 QStringList VideoSizeList() {
@@ -79,7 +80,7 @@ QStringList VolumeList() {
 }
 
 QStringList ChannelList() {
-    return {"1 channel, Mono", "2 channels, Stereo", "1"};
+    return {QT_TRANSLATE_NOOP("FormatTables", "1 channel, Mono"), QT_TRANSLATE_NOOP("FormatTables", "2 channels, Stereo"), "1"};
 }
 
 OptionListParts SplitOptionList(const QStringList& optionList) {

@@ -5,8 +5,11 @@
 // of the stored texts in their stored order.
 #include <QString>
 #include <QStringList>
+#include <QtGlobal>
 
-// Option lists: the combo items in order, then as the last text the decimal
+// Option lists: the combo items in order (their stored English texts; a
+// combo shows them translated in the context "FormatTables" and keeps the
+// English text as the item's data), then as the last text the decimal
 // position of the item selected when the list is filled into its combo.
 QStringList OutputTypeList();    // cbbOutputFiletype
 QStringList QualityList();       // cbbProfile
@@ -39,7 +42,7 @@ inline constexpr int OutputTypeCount = 6;
 inline constexpr int EncodingRowCount = 6;
 
 // The frame-rate item that asks for no rate: the source's own is kept.
-inline constexpr char SourceFrameRateItem[] = "Same as source";
+inline constexpr char SourceFrameRateItem[] = QT_TRANSLATE_NOOP("FormatTables", "Same as source");
 
 // The encoding row an output type uses, paired by meaning so that every output
 // type writes what its caption says: the ".mp4" type takes the row without a

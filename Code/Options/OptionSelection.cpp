@@ -6,6 +6,7 @@
 #include "Options/OptionSelection.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 
 #include "Common/Controls.h"
 #include "Common/TextRules.h"
@@ -21,18 +22,30 @@ namespace {
 const QString UnchangedTuple = QStringLiteral("none|none|none|none|none|none");
 const QString UnchangedField = QStringLiteral("none");
 
+// Each item is shown in the user's language and keeps its stored English
+// text as its data, which the command line and the settings read.
+void AddStoredItems(QComboBox* combo, const QStringList& items) {
+    for (const QString& item : items)
+        combo->addItem(QCoreApplication::translate("FormatTables", item.toUtf8().constData()), item);
+}
+
 }  // namespace
+
+QString StoredText(const QComboBox* combo) {
+    const QVariant stored = combo->currentData();
+    return stored.isValid() ? stored.toString() : combo->currentText();
+}
 
 void FillComboFromList(QComboBox* combo, const QStringList& optionList) {
     const OptionListParts parts = SplitOptionList(optionList);
-    combo->addItems(parts.Items);
+    AddStoredItems(combo, parts.Items);
     combo->setCurrentIndex(parts.DefaultPosition);
     FitLettering(combo);
 }
 
 void FillQualityCombo(QComboBox* combo) {
     const OptionListParts quality = SplitOptionList(QualityList());
-    combo->addItems(quality.Items);
+    AddStoredItems(combo, quality.Items);
     // Duplicate and empty names included, in file order, so that position
     // 5 + k is always the profile at position k of the profile list.
     combo->addItems(TProfileFile(ConfigFilePath(ProfileFileName)).Names());

@@ -13,6 +13,7 @@
 #include "Common/TextRules.h"
 #include "Options/ConfigFiles.h"
 #include "Options/FormatTables.h"
+#include "Options/InterfaceLanguage.h"
 #include "Options/OptionPositions.h"
 #include "Options/OptionSelection.h"
 #include "Options/ProfileFiles.h"
@@ -68,9 +69,9 @@ TfrmOption::TfrmOption(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                           Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
     setObjectName("frmOption");
-    setWindowTitle("Options");
-    setAccessibleName("Options");
-    setFixedSize(468, 269);
+    setWindowTitle(tr("Options"));
+    setAccessibleName(tr("Options"));
+    setFixedSize(468, 299);
     setModal(false);
     // Closing the dialog only hides it; it never ends the program.
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -78,36 +79,36 @@ TfrmOption::TfrmOption(QWidget* parent)
     font.setPixelSize(11);
     setFont(font);
 
-    lblCustomProfile = PlacedLabel(this, "lblCustomProfile", "Custom Profile:", 8, 12);
+    lblCustomProfile = PlacedLabel(this, "lblCustomProfile", tr("Custom Profile:"), 8, 12, 112 - 8 - 2);
     cbbCustomProfile = PlacedCombo(this, "cbbCustomProfile", {112, 12, 185, ComboHeight});
     cbbCustomProfile->setEditable(true);
     // The list holds the names in the profile file and nothing else; a typed
     // name becomes a profile only through Add or Save.
     cbbCustomProfile->setInsertPolicy(QComboBox::NoInsert);
     lblCustomProfile->setBuddy(cbbCustomProfile);
-    btnAdd = PlacedButton(this, "btnAdd", "Add", {304, 10, 49, 24});
-    btnSave = PlacedButton(this, "btnSave", "Save", {356, 10, 49, 24});
-    btnDel = PlacedButton(this, "btnDel", "Delete", {408, 10, 49, 24});
+    btnAdd = PlacedButton(this, "btnAdd", tr("Add"), {304, 10, 49, 24});
+    btnSave = PlacedButton(this, "btnSave", tr("Save"), {356, 10, 49, 24});
+    btnDel = PlacedButton(this, "btnDel", tr("Delete"), {408, 10, 49, 24});
 
-    grpAdvOptions = new QGroupBox("Advanced Options", this);
+    grpAdvOptions = new QGroupBox(tr("Advanced Options"), this);
     grpAdvOptions->setObjectName("grpAdvOptions");
     grpAdvOptions->setGeometry(12, 36, 449, 153);
     constexpr int leftLabel = 6, leftCombo = 100, rightLabel = 230, rightCombo = 323;
     cbbVideoSize =
-        OptionRow(grpAdvOptions, "lblVideoSize", "Video Size:", "cbbVideoSize", leftLabel, leftCombo, 19);
-    cbbVideoBitrate = OptionRow(grpAdvOptions, "lblVideoBitrate", "Video Bitrate(kbps):", "cbbVideoBitrate",
-                                leftLabel, leftCombo, 51);
-    cbbFramerate = OptionRow(grpAdvOptions, "lblFramerate", "Frame Rate(fps):", "cbbFramerate", leftLabel,
+        OptionRow(grpAdvOptions, "lblVideoSize", tr("Video Size:"), "cbbVideoSize", leftLabel, leftCombo, 19);
+    cbbVideoBitrate = OptionRow(grpAdvOptions, "lblVideoBitrate", tr("Video Bitrate(kbps):"),
+                                "cbbVideoBitrate", leftLabel, leftCombo, 51);
+    cbbFramerate = OptionRow(grpAdvOptions, "lblFramerate", tr("Frame Rate(fps):"), "cbbFramerate", leftLabel,
                              leftCombo, 83);
-    cbbAspectratio = OptionRow(grpAdvOptions, "lblAspectratio", "Aspect Ratio:", "cbbAspectratio", leftLabel,
-                               leftCombo, 114);
-    cbbAudioBitrate = OptionRow(grpAdvOptions, "lblAudioBitrate", "Audio Bitrate(kbps):", "cbbAudioBitrate",
-                                rightLabel, rightCombo, 19);
-    cbbAudioSample = OptionRow(grpAdvOptions, "lblAudioSample", "Audio Sample(khz):", "cbbAudioSample",
+    cbbAspectratio = OptionRow(grpAdvOptions, "lblAspectratio", tr("Aspect Ratio:"), "cbbAspectratio",
+                               leftLabel, leftCombo, 114);
+    cbbAudioBitrate = OptionRow(grpAdvOptions, "lblAudioBitrate", tr("Audio Bitrate(kbps):"),
+                                "cbbAudioBitrate", rightLabel, rightCombo, 19);
+    cbbAudioSample = OptionRow(grpAdvOptions, "lblAudioSample", tr("Audio Sample(khz):"), "cbbAudioSample",
                                rightLabel, rightCombo, 51);
-    cbbAudioVolumeGain = OptionRow(grpAdvOptions, "lblAudioVolumeGain",
-                                   "Audio Volume(%):", "cbbAudioVolumeGain", rightLabel, rightCombo, 83);
-    cbbAudioChannels = OptionRow(grpAdvOptions, "lblAudioChannels", "Audio Channels:", "cbbAudioChannels",
+    cbbAudioVolumeGain = OptionRow(grpAdvOptions, "lblAudioVolumeGain", tr("Audio Volume(%):"),
+                                   "cbbAudioVolumeGain", rightLabel, rightCombo, 83);
+    cbbAudioChannels = OptionRow(grpAdvOptions, "lblAudioChannels", tr("Audio Channels:"), "cbbAudioChannels",
                                  rightLabel, rightCombo, 114);
 
     // Beside the buttons, where the group's left column ends: the size every
@@ -116,17 +117,33 @@ TfrmOption::TfrmOption(QWidget* parent)
     cbbFitSize->setEditable(true);
     cbbFitSize->setInsertPolicy(QComboBox::NoInsert);
     cbbFitSize->addItems(FitSizeItems());
-    cbbFitSize->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(FitSizePattern()), cbbFitSize));
-    cbbFitSize->setAccessibleName("Fit each file in");
-    PlacedLabel(this, "lblFitSize", "Fit each file in:", 18, 206)->setBuddy(cbbFitSize);
+    cbbFitSize->setItemText(0, tr("Off"));
+    cbbFitSize->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(
+            QStringLiteral("(?:%1)|(?:%2)").arg(QRegularExpression::escape(tr("Off")), FitSizePattern())),
+        cbbFitSize));
+    cbbFitSize->setAccessibleName(tr("Fit each file in"));
+    PlacedLabel(this, "lblFitSize", tr("Fit each file in:"), 18, 206, 112 - 18 - 2)->setBuddy(cbbFitSize);
     cbbLoudness = PlacedCombo(this, "cbbLoudness", {112, 236, OptionComboWidth, ComboHeight});
-    cbbLoudness->addItems(LoudnessItems());
-    cbbLoudness->setAccessibleName("Even loudness");
-    PlacedLabel(this, "lblLoudness", "Even loudness:", 18, 236)->setBuddy(cbbLoudness);
+    AddStoredItems(cbbLoudness, LoudnessItems());
+    cbbLoudness->setAccessibleName(tr("Even loudness"));
+    PlacedLabel(this, "lblLoudness", tr("Even loudness:"), 18, 236, 112 - 18 - 2)->setBuddy(cbbLoudness);
 
-    btnApply = PlacedButton(this, "btnApply", "OK", {296, 204, 73, 25});
-    btnCancel = PlacedButton(this, "btnCancel", "Cancel", {384, 204, 73, 25});
+    btnApply = PlacedButton(this, "btnApply", tr("OK"), {296, 204, 73, 25});
+    btnCancel = PlacedButton(this, "btnCancel", tr("Cancel"), {384, 204, 73, 25});
+
+    // The language of the windows, read when Movarin starts: "System"
+    // follows the desktop, and each language is named in its own words.
+    cbbLanguage = PlacedCombo(this, "cbbLanguage", {112, 268, OptionComboWidth, ComboHeight});
+    cbbLanguage->setAccessibleName(tr("Language"));
+    cbbLanguage->addItem(tr("System"), QString());
+    for (const TInterfaceLanguage& language : InterfaceLanguages())
+        cbbLanguage->addItem(language.OwnName, language.Code);
+    FitLettering(cbbLanguage);
+    PlacedLabel(this, "lblLanguage", tr("Language:"), 18, 268, 92)->setBuddy(cbbLanguage);
+    const QString nextStart = tr("Applies at the next start.");
+    lblLanguageNote = PlacedLabel(this, "lblLanguageNote", nextStart, 236, 268, 457 - 236);
+    cbbLanguage->setAccessibleDescription(nextStart);
 
     setTabOrder(cbbCustomProfile, btnAdd);
     setTabOrder(btnAdd, btnSave);
@@ -141,7 +158,8 @@ TfrmOption::TfrmOption(QWidget* parent)
     setTabOrder(cbbAudioVolumeGain, cbbAudioChannels);
     setTabOrder(cbbAudioChannels, cbbFitSize);
     setTabOrder(cbbFitSize, cbbLoudness);
-    setTabOrder(cbbLoudness, btnApply);
+    setTabOrder(cbbLoudness, cbbLanguage);
+    setTabOrder(cbbLanguage, btnApply);
     setTabOrder(btnApply, btnCancel);
 
     // Only the user's own choice loads a profile; selecting from code does not.
@@ -195,33 +213,35 @@ void TfrmOption::SetQualityPosition(int position) {
 
 TOptionTexts TfrmOption::OptionTexts() const {
     // currentText() is empty exactly when nothing is selected.
-    return {.VideoBitrate = cbbVideoBitrate->currentText(),
-            .VideoSize = cbbVideoSize->currentText(),
-            .FrameRate = cbbFramerate->currentText(),
-            .AspectRatio = cbbAspectratio->currentText(),
-            .AudioBitrate = cbbAudioBitrate->currentText(),
-            .AudioVolume = cbbAudioVolumeGain->currentText(),
-            .AudioChannels = cbbAudioChannels->currentText(),
-            .AudioSampleRate = cbbAudioSample->currentText(),
+    return {.VideoBitrate = StoredText(cbbVideoBitrate),
+            .VideoSize = StoredText(cbbVideoSize),
+            .FrameRate = StoredText(cbbFramerate),
+            .AspectRatio = StoredText(cbbAspectratio),
+            .AudioBitrate = StoredText(cbbAudioBitrate),
+            .AudioVolume = StoredText(cbbAudioVolumeGain),
+            .AudioChannels = StoredText(cbbAudioChannels),
+            .AudioSampleRate = StoredText(cbbAudioSample),
             .FitSize = FitSize(),
             .Loudness = Loudness()};
 }
 
+// "Off" is shown in the user's language and stored in English.
 QString TfrmOption::FitSize() const {
-    return cbbFitSize->currentText();
+    const QString shown = cbbFitSize->currentText();
+    return shown == tr("Off") ? FitSizeOff : shown;
 }
 
 QString TfrmOption::Loudness() const {
-    return cbbLoudness->currentText();
+    return StoredText(cbbLoudness);
 }
 
 void TfrmOption::SetLoudness(const QString& text) {
-    const int item = cbbLoudness->findText(text);
+    const int item = cbbLoudness->findData(text);
     if (item >= 0) cbbLoudness->setCurrentIndex(item);
 }
 
 void TfrmOption::SetFitSize(const QString& text) {
-    const int item = cbbFitSize->findText(text);
+    const int item = cbbFitSize->findText(text == FitSizeOff ? tr("Off") : text);
     if (item >= 0)
         cbbFitSize->setCurrentIndex(item);
     else
@@ -268,6 +288,7 @@ void TfrmOption::FormShow() {
         rememberedFitSize = FitSize();
         rememberedLoudness = Loudness();
     });
+    ShowChosenLanguage();
     RefreshProfileList();
     // With no name shown, the profile chosen in the main window's quality
     // combo is selected (without loading it again); a quality level selects
@@ -305,7 +326,20 @@ void TfrmOption::btnDelClick() {
     if (cbbCustomProfile->count() == 0) cbbCustomProfile->setEditText(QString());
 }
 
+// The language as the settings keep it; it applies at the next start.
+void TfrmOption::ShowChosenLanguage() {
+    rememberedLanguage = ChosenInterfaceLanguage(ConfigFilePath(UserSettingsFileName));
+    cbbLanguage->setCurrentIndex(std::max(0, cbbLanguage->findData(rememberedLanguage)));
+}
+
 void TfrmOption::btnApplyClick() {
+    // Written only when the user changed it, so that a settings file that
+    // never had a language keeps following the desktop.
+    const QString language = cbbLanguage->currentData().toString();
+    if (language != rememberedLanguage) {
+        KeepInterfaceLanguage(ConfigFilePath(UserSettingsFileName), language);
+        rememberedLanguage = language;
+    }
     // The refilled quality combo shows "Normal Quality", but no preset is
     // applied: the options stay exactly as set here.
     Q_EMIT ProfilesChanged();
@@ -318,5 +352,6 @@ void TfrmOption::btnCancelClick() {
     for (size_t i = 0; i < combos.size(); ++i) combos[i]->setCurrentIndex(rememberedPositions[i]);
     SetFitSize(rememberedFitSize);
     SetLoudness(rememberedLoudness);
+    cbbLanguage->setCurrentIndex(std::max(0, cbbLanguage->findData(rememberedLanguage)));
     close();
 }

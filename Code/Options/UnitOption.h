@@ -85,6 +85,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void ShowChosenLanguage();
     QLabel* lblCustomProfile;
     QComboBox* cbbCustomProfile;
     QPushButton* btnAdd;
@@ -103,6 +104,8 @@ private:
     QComboBox* cbbLoudness;
     QPushButton* btnApply;
     QPushButton* btnCancel;
+    QComboBox* cbbLanguage;
+    QLabel* lblLanguageNote;
     int qualityPosition = -1;
 
     // The six combos an OptionTuple drives, in its field order.
@@ -113,6 +116,7 @@ private:
     std::array<int, 9> rememberedPositions{-1, -1, -1, -1, -1, -1, -1, -1, -1};
     QString rememberedFitSize = FitSizeOff;
     QString rememberedLoudness = LoudnessOff;
+    QString rememberedLanguage;
 
     void SelectLastProfile();
     // Selects a profile of the list by position (none when outside the list).

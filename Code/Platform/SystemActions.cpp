@@ -39,7 +39,7 @@ public:
         // session bus, which needs the application to exist.
         static QPointer<DesktopNotifier> notifier;
         if (!notifier) notifier = new DesktopNotifier(QCoreApplication::instance());
-        notifier->Notify(summary, body, QStringLiteral("Open folder"),
+        notifier->Notify(summary, body, QCoreApplication::translate("SystemActions", "Open folder"),
                          [this, folder] { openFolder(folder); });
     }
 };

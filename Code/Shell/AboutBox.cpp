@@ -1,5 +1,6 @@
 #include "Shell/AboutBox.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QLabel>
@@ -35,7 +36,7 @@ void OpenLink(const QString& target) {
 
 TFrmAbout::TFrmAbout(QWidget* parent) : QDialog(parent) {
     setObjectName("frmAbout");
-    setWindowTitle(QStringLiteral("About ") + ApplicationTitle());
+    setWindowTitle(QCoreApplication::translate("AboutBox", "About %1").arg(ApplicationTitle()));
     setAccessibleName(windowTitle());
     resize(540, 460);
 
@@ -52,7 +53,7 @@ TFrmAbout::TFrmAbout(QWidget* parent) : QDialog(parent) {
     lblProduct->setFont(title);
 
     lblPurpose = new QLabel(
-        QStringLiteral("Converts a list of video files, each trimmed as you choose, into MP4, 3GPP and 3GPP2 "
+        QCoreApplication::translate("AboutBox", "Converts a list of video files, each trimmed as you choose, into MP4, 3GPP and 3GPP2 "
                        "files for phones and portable players."),
         this);
     lblPurpose->setObjectName("lblPurpose");
@@ -68,7 +69,7 @@ TFrmAbout::TFrmAbout(QWidget* parent) : QDialog(parent) {
 
     txtNotices = new QTextBrowser(this);
     txtNotices->setObjectName("txtNotices");
-    txtNotices->setAccessibleName(QStringLiteral("Notices of the libraries Movarin uses"));
+    txtNotices->setAccessibleName(QCoreApplication::translate("AboutBox", "Notices of the libraries Movarin uses"));
     txtNotices->setOpenLinks(false);
     txtNotices->setHtml(Notices());
     connect(txtNotices, &QTextBrowser::anchorClicked, this,

@@ -18,7 +18,7 @@ constexpr int TicksShown = 2;
 
 TFrmFlashForm::TFrmFlashForm(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint) {
     setObjectName("FrmFlashForm");
-    setAccessibleName("Movarin is starting");
+    setAccessibleName(tr("Movarin is starting"));
     setFixedSize(SplashSize);
 
     FormShape = new QLabel(this);

@@ -1,5 +1,6 @@
 // TCommonLib::ChooseOutputFolder: the user picks a new output folder, which is
 // taken only when it exists and a subfolder can be made in it.
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -28,16 +29,16 @@ void EnsureFolder(const QString& folder) {
 }  // namespace
 
 QString TCommonLib::ChooseOutputFolder(const QString& current) const {
-    const QString chosen = dialogs().chooseFolder(QStringLiteral("Please select output folder:"), QString());
+    const QString chosen = dialogs().chooseFolder(QCoreApplication::translate("OutputFolderChooser", "Please select output folder:"), QString());
     bool accepted = false;
     if (chosen.isEmpty()) {
         // Cancelled: the current folder stays.
     } else if (!QFileInfo(chosen).isDir()) {
-        ShowMessageBox(QStringLiteral("The path is invalid."), 1);
+        ShowMessageBox(QCoreApplication::translate("OutputFolderChooser", "The path is invalid."), 1);
     } else {
         // A folder in which no subfolder can be made is no place for output.
         accepted = CanMakeFolderIn(chosen);
-        if (!accepted) ShowMessageBox(QStringLiteral("This is a read-only path."), 1);
+        if (!accepted) ShowMessageBox(QCoreApplication::translate("OutputFolderChooser", "This is a read-only path."), 1);
     }
     QString folder = accepted ? chosen : current;
     EnsureFolder(folder);

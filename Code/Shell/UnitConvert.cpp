@@ -51,6 +51,8 @@ constexpr int TitlePixels = 16;
 constexpr int LabelPixels = 11;
 const QColor FooterColour(174, 182, 195);
 constexpr int FooterPixels = 11;
+// Where the controls at the window's right side end.
+constexpr int ControlsRightEdge = 667;
 
 template <typename Control>
 Control* Placed(Control* control, const QString& objectName, const QRect& place) {
@@ -65,6 +67,10 @@ QLabel* SettingLabel(QWidget* window, const QString& objectName, const QString& 
                      QWidget* buddy) {
     QLabel* label = CaptionLabel(window, objectName, caption, buddy);
     SetLettering(label, LabelPixels, LabelColour);
+    // A caption ends where the control it names begins, or else at the right
+    // edge of the controls; a longer one (a translation) is drawn smaller.
+    const int room = buddy->x() > at.x() ? buddy->x() - at.x() : ControlsRightEdge - at.x();
+    FitLettering(label, room);
     label->move(at);
     label->adjustSize();
     return label;
@@ -105,7 +111,8 @@ TFrmMainForm::TFrmMainForm(QWidget* parent) : QWidget(parent, Qt::Window | Qt::F
     MakeOutputSettings();
     sourceList = new TSourceListPanel(this);
     sourceList->move(19, 287);
-    btnConvert = PictureCommand(this, "btnConvert", "Convert", "Convert", {567, 380, 100, 35}, "Ctrl + S");
+    btnConvert =
+        PictureCommand(this, "btnConvert", "Convert", tr("Convert"), {567, 380, 100, 35}, "Ctrl + S");
     // The footer's left end tells how the last batch ended.
     lblBatchEnd = CaptionLabel(this, "lblBatchEnd", QString());
     lblBatchEnd->setGeometry(20, 426, 420, 14);
@@ -135,7 +142,7 @@ TFrmMainForm::TFrmMainForm(QWidget* parent) : QWidget(parent, Qt::Window | Qt::F
 
     // Without a frame, the window is made larger by its corner grip.
     auto* grip = Placed(new QSizeGrip(this), "grpWindowSize", {664, 425, 14, 14});
-    grip->setAccessibleName("Resize window");
+    grip->setAccessibleName(tr("Resize window"));
     for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         placesAtLeastSize.insert(control, control->geometry());
 }
@@ -196,15 +203,17 @@ void TFrmMainForm::MakeTitleArea() {
                                  0);
 
     auto* btnWindowMinimize =
-        PictureCommand(this, "btnWindowMinimize", "WindowMinimize", "Minimize", {611, 39, 26, 25});
-    auto* btnWindowClose = PictureCommand(this, "btnWindowClose", "WindowClose", "Close", {637, 34, 30, 30});
-    auto* btnHomePage = PictureCommand(this, "btnHomePage", "HomePage", "Home page", {463, 73, 48, 48});
-    auto* btnEMail = PictureCommand(this, "btnEMail", "EMail", "Write to support", {515, 73, 48, 48});
-    auto* btnAbout = PictureCommand(this, "btnAbout", "About", "About", {619, 73, 48, 48});
+        PictureCommand(this, "btnWindowMinimize", "WindowMinimize", tr("Minimize"), {611, 39, 26, 25});
+    auto* btnWindowClose =
+        PictureCommand(this, "btnWindowClose", "WindowClose", tr("Close"), {637, 34, 30, 30});
+    auto* btnHomePage = PictureCommand(this, "btnHomePage", "HomePage", tr("Home page"), {463, 73, 48, 48});
+    auto* btnEMail = PictureCommand(this, "btnEMail", "EMail", tr("Write to support"), {515, 73, 48, 48});
+    auto* btnAbout = PictureCommand(this, "btnAbout", "About", tr("About"), {619, 73, 48, 48});
     // Hidden; F1 reaches the help, and nothing the user sees the updater.
-    auto* btnHelp = PictureCommand(this, "btnHelp", "Help", "Help", {598, 233, 48, 48}, "Help (F1)");
+    auto* btnHelp = PictureCommand(this, "btnHelp", "Help", tr("Help"), {598, 233, 48, 48}, tr("Help (F1)"));
     btnHelp->hide();
-    auto* btnUpdate = PictureCommand(this, "btnUpdate", "Update", "Check for updates", {610, 217, 48, 48});
+    auto* btnUpdate =
+        PictureCommand(this, "btnUpdate", "Update", tr("Check for updates"), {610, 217, 48, 48});
     btnUpdate->hide();
     for (QAbstractButton* button : {btnHomePage, btnEMail, btnAbout})
         button->setCursor(Qt::PointingHandCursor);
@@ -225,35 +234,36 @@ void TFrmMainForm::MakeOutputSettings() {
     Image1->setPixmap(ArtPixmap("Separator", Image1->size()));
 
     cbbOutputFiletype = Placed(new QComboBox(this), "cbbOutputFiletype", {386, 133, 280, 21});
-    cbbOutputFiletype->setAccessibleName("Output file type");
-    SettingLabel(this, "lblOutputFileTypeName", "Output FileType:", {304, 136}, cbbOutputFiletype);
+    cbbOutputFiletype->setAccessibleName(tr("Output file type"));
+    SettingLabel(this, "lblOutputFileTypeName", tr("Output FileType:"), {304, 136}, cbbOutputFiletype);
 
     cbbProfile = Placed(new QComboBox(this), "cbbProfile", {386, 160, 200, 21});
-    cbbProfile->setAccessibleName("Conversion quality");
-    SettingLabel(this, "lblProfileSettings", "Conversion Quality:", {288, 164}, cbbProfile);
+    cbbProfile->setAccessibleName(tr("Conversion quality"));
+    SettingLabel(this, "lblProfileSettings", tr("Conversion Quality:"), {288, 164}, cbbProfile);
     // Each hint names the key that does what its button does; Ctrl+N would
     // convert the whole list.
-    btnOptions = PictureCommand(this, "btnOptions", "Options", "Options", {595, 160, 70, 20}, "Ctrl + I");
+    btnOptions = PictureCommand(this, "btnOptions", "Options", tr("Options"), {595, 160, 70, 20}, "Ctrl + I");
 
     edtOutputFolder = Placed(new TPathBox(QDir::homePath() + "/Movarin Convert Folder", this),
                              "edtOutputFolder", {386, 188, 200, 21});
-    edtOutputFolder->setAccessibleName("Output folder");
-    SettingLabel(this, "lblOutputFolderInfo", "Output Folder:", {314, 191}, edtOutputFolder);
-    RzBmpButton1 = PictureCommand(this, "RzBmpButton1", "Browse", "Choose output folder", {595, 188, 70, 20},
-                                  "Ctrl + B");
+    edtOutputFolder->setAccessibleName(tr("Output folder"));
+    SettingLabel(this, "lblOutputFolderInfo", tr("Output Folder:"), {314, 191}, edtOutputFolder);
+    RzBmpButton1 = PictureCommand(this, "RzBmpButton1", "Browse", tr("Choose output folder"),
+                                  {595, 188, 70, 20}, "Ctrl + B");
     // Hidden; Ctrl+B reaches it.
     auto* btnSelectOutputFolder = PictureCommand(this, "btnSelectOutputFolder", "SelectOutputFolder",
-                                                 "Select output folder", {595, 218, 29, 26}, "Ctrl + B");
+                                                 tr("Select output folder"), {595, 218, 29, 26}, "Ctrl + B");
     btnSelectOutputFolder->hide();
 
     // The small labels only carry the texts: a click on one does not toggle
     // its box, and the boxes speak the texts themselves.
-    chkShutdown = SmallCheckBox(this, "chkShutdown", {294, 226}, "Shutdown computer when job is finished.");
-    SettingLabel(this, "Label1", "Shutdown computer when job is finished.", {313, 227}, chkShutdown);
+    chkShutdown =
+        SmallCheckBox(this, "chkShutdown", {294, 226}, tr("Shutdown computer when job is finished."));
+    SettingLabel(this, "Label1", tr("Shutdown computer when job is finished."), {313, 227}, chkShutdown);
     chkShowOutputDirectory =
-        SmallCheckBox(this, "chkShowOutputDirectory", {294, 246}, "Show output directory when done");
+        SmallCheckBox(this, "chkShowOutputDirectory", {294, 246}, tr("Show output directory when done"));
     chkShowOutputDirectory->setChecked(true);
-    SettingLabel(this, "Label2", "Show output directory when done", {313, 247}, chkShowOutputDirectory);
+    SettingLabel(this, "Label2", tr("Show output directory when done"), {313, 247}, chkShowOutputDirectory);
 
     // Only the user's own choice applies a preset; selecting from code does not.
     ConnectCommand(cbbOutputFiletype, &QComboBox::activated, this, &TFrmMainForm::cbbOutputFiletypeChange);
@@ -374,8 +384,10 @@ void TFrmMainForm::RefillQualityCombo() {
 void TFrmMainForm::BatchEnded() {
     if (!batch || !batch->Succeeded()) return;
     const int files = batch->FilesDone();
-    lblBatchEnd->setText(files == 1 ? QStringLiteral("Conversion finished: 1 file converted.")
-                                    : QStringLiteral("Conversion finished: %1 files converted.").arg(files));
+    lblBatchEnd->setText(files == 1 ? tr("Conversion finished: 1 file converted.")
+                                    : tr("Conversion finished: %1 files converted.").arg(files));
+    SetLettering(lblBatchEnd, FooterPixels, FooterColour);
+    FitLettering(lblBatchEnd, lblBatchEnd->width());
     // The label's new name is spoken where a reader follows it; the alert
     // reaches a reader whose focus is elsewhere.
     QAccessibleEvent alert(lblBatchEnd, QAccessible::Alert);

@@ -20,7 +20,7 @@
 
 namespace {
 
-const QString SettingsSection = QStringLiteral("USRInfo");
+const QString& SettingsSection = UserSettingsSection;
 const QString OutDirKey = QStringLiteral("OutDir");
 const QString ShowFolderKey = QStringLiteral("SHWDDir");
 const QString ShutdownKey = QStringLiteral("SHUTDOWN");

@@ -5,6 +5,7 @@
 // shows, and then this one ends.
 #include <QDir>
 
+#include "Shell/InterfaceTranslations.h"
 #include "Shell/MovarinApplication.h"
 #include "Shell/RunningWindow.h"
 #include "Shell/StartFiles.h"
@@ -17,6 +18,7 @@ int main(int argc, char* argv[]) {
     const QList<QUrl> files = StartFileUrls(app.arguments().mid(1), QDir::currentPath());
     if (HandToRunningWindow(files)) return 0;
     UseWritableProgramFolder();
+    InstallTranslations(app);
     CreateStartWindows();
     OfferRunningWindow(FrmMainForm);
     FrmMainForm->OpenFiles(files);

@@ -13,7 +13,7 @@ TFrmInitFileForm* FrmInitFileForm = nullptr;
 
 TFrmInitFileForm::TFrmInitFileForm(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
     setObjectName("FrmInitFileForm");
-    setAccessibleName("Reading file information");
+    setAccessibleName(tr("Reading file information"));
     setModal(true);
     setFixedSize(273, 45);
 
@@ -23,7 +23,7 @@ TFrmInitFileForm::TFrmInitFileForm(QWidget* parent) : QDialog(parent, Qt::Dialog
         "#pnlSkin { border: 1px solid rgb(119, 192, 46);"
         " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 rgb(74, 78, 90), stop:1 rgb(36, 38, "
         "46)); }");
-    lblInfo = CaptionLabel(pnlSkin, "lblInfo", "Reading file information...");
+    lblInfo = CaptionLabel(pnlSkin, "lblInfo", tr("Reading file information..."));
     lblInfo->setAlignment(Qt::AlignCenter);
     lblInfo->setAttribute(Qt::WA_TranslucentBackground);
     QFont font = lblInfo->font();

@@ -1,5 +1,7 @@
 #include "Sources/OpenSourceDialog.h"
 
+#include <QCoreApplication>
+
 #include "Platform/Dialogs.h"
 #include "Sources/SourceFileTypes.h"
 
@@ -8,7 +10,7 @@ TOpenSourceDialog::TOpenSourceDialog(QObject* parent) : QObject(parent) {
 }
 
 bool TOpenSourceDialog::Execute() {
-    const QStringList chosen = dialogs().openFiles(QStringLiteral("Open"), InitialDir, SourceFileFilters());
+    const QStringList chosen = dialogs().openFiles(QCoreApplication::translate("TOpenSourceDialog", "Open"), InitialDir, SourceFileFilters());
     if (chosen.isEmpty()) return false;
     Files = chosen;
     FileName = chosen.first();

@@ -17,7 +17,7 @@ constexpr int VideoHeight = 155;
 
 PreviewVideoWindow::PreviewVideoWindow(PreviewPlayer* player, QWidget* parent) : QFrame(parent) {
     setObjectName("DSVideoWindowEx1");
-    setAccessibleName("Preview");
+    setAccessibleName(tr("Preview"));
     setFixedSize(VideoWidth, VideoHeight);
     setAutoFillBackground(true);
     QPalette colours = palette();
@@ -34,7 +34,7 @@ PreviewVideoWindow::PreviewVideoWindow(PreviewPlayer* player, QWidget* parent) :
     imgLOGO->setScaledContents(true);
     // The logo takes no clicks; it is not greyed out as a disabled control would be.
     imgLOGO->setAttribute(Qt::WA_TransparentForMouseEvents);
-    imgLOGO->setAccessibleName("Nothing playing");
+    imgLOGO->setAccessibleName(tr("Nothing playing"));
     auto* fill = new QVBoxLayout(panLogo);
     fill->setContentsMargins(0, 0, 0, 0);
     fill->addWidget(imgLOGO);

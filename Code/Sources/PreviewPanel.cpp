@@ -57,9 +57,9 @@ TPreviewPanel::TPreviewPanel(QWidget* parent) : QWidget(parent) {
     Panel1 = new TimelineBar(this);
     Panel1->move(0, 162);
 
-    btnPlay = PictureCommand(this, "btnPlay", "PlayerPlay", "Play", {1, 186, 20, 20}, "Ctrl + P");
-    btnPause = PictureCommand(this, "btnPause", "PlayerPause", "Pause", {25, 186, 20, 20}, "Ctrl + U");
-    btnStop = PictureCommand(this, "btnStop", "PlayerStop", "Stop", {49, 186, 20, 20}, "Ctrl + T");
+    btnPlay = PictureCommand(this, "btnPlay", "PlayerPlay", tr("Play"), {1, 186, 20, 20}, "Ctrl + P");
+    btnPause = PictureCommand(this, "btnPause", "PlayerPause", tr("Pause"), {25, 186, 20, 20}, "Ctrl + U");
+    btnStop = PictureCommand(this, "btnStop", "PlayerStop", tr("Stop"), {49, 186, 20, 20}, "Ctrl + T");
 
     auto* imgPlay = new QLabel(this);
     imgPlay->setObjectName("imgPlay");
@@ -68,7 +68,7 @@ TPreviewPanel::TPreviewPanel(QWidget* parent) : QWidget(parent) {
     pnlCurTime = CaptionLabel(this, "pnlCurTime", "00:00:00");
     // The clock's name is its time, so that a screen reader hears it change
     // while a file plays; what it is goes in its description.
-    pnlCurTime->setAccessibleDescription("Playing position");
+    pnlCurTime->setAccessibleDescription(tr("Playing position"));
     pnlCurTime->setGeometry(187, 188, 72, 17);
     pnlCurTime->setAlignment(Qt::AlignCenter);
     SetLettering(pnlCurTime, 14, Qt::white);
@@ -141,7 +141,7 @@ void TPreviewPanel::LoadAndPlaySource(const TSelectedSource& row) {
             FilterGraph->Clear();
             loadedFile.clear();
             AppFunc->WriteLog("Playing Video error.");
-            TCommonLib::ShowMessageBox("This file cannot be played in the preview:\n\n" + row.Path, 1);
+            TCommonLib::ShowMessageBox(tr("This file cannot be played in the preview:\n\n%1").arg(row.Path), 1);
             return;
         }
         loadedFile = row.Path;

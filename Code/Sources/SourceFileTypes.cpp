@@ -4,7 +4,7 @@
 
 #include <SourceTypes.h>
 
-#include <QLatin1StringView>
+#include <QCoreApplication>
 
 namespace {
 
@@ -32,9 +32,9 @@ QStringList SourceFileFilters() {
     for (const movarin::SourceType& type : movarin::SourceTypes) {
         const QStringList patterns = Patterns(type);
         all << patterns;
-        each << QStringLiteral("%1 (%2)").arg(QLatin1String(type.filter), patterns.join(u' '));
+        each << QStringLiteral("%1 (%2)").arg(QCoreApplication::translate("SourceFileTypes", type.filter), patterns.join(u' '));
     }
     // Any file can be picked; those the list does not read are named.
-    return QStringList{QStringLiteral("Supported Files (%1)").arg(all.join(u' '))} + each +
-           QStringList{QStringLiteral("All files (*)")};
+    return QStringList{QCoreApplication::translate("SourceFileTypes", "Supported Files (%1)").arg(all.join(u' '))} + each +
+           QStringList{QCoreApplication::translate("SourceFileTypes", "All files (*)")};
 }

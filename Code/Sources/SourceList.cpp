@@ -45,7 +45,7 @@ QStringList TSourceListPanel::AddSourceFiles(const QStringList& paths) {
         const MediaSummary summary = ProbeSource(path, probe);
         const QString clock = Text::FormatClock(summary.seconds);
         if (clock == ZeroClock) {
-            TCommonLib::ShowMessageBox("Files reading error! Please check your files or install a new codec.",
+            TCommonLib::ShowMessageBox(tr("Files reading error! Please check your files or install a new codec."),
                                        1);
             continue;
         }
@@ -72,9 +72,9 @@ void TSourceListPanel::TellSkippedFiles(const QStringList& skipped) const {
     constexpr qsizetype Named = 10;
     QStringList lines;
     for (const QString& path : skipped.first(std::min(Named, skipped.size())))
-        lines << FileNamePart(path) + QStringLiteral(": not a type Movarin reads");
-    if (skipped.size() > Named) lines << QStringLiteral("and %1 more").arg(skipped.size() - Named);
-    TCommonLib::ShowMessageBox(QStringLiteral("These files were not added:\n\n") + lines.join(u'\n'), 1);
+        lines << tr("%1: not a type Movarin reads").arg(FileNamePart(path));
+    if (skipped.size() > Named) lines << tr("and %1 more").arg(skipped.size() - Named);
+    TCommonLib::ShowMessageBox(tr("These files were not added:\n\n%1").arg(lines.join(u'\n')), 1);
 }
 
 QStringList TSourceListPanel::PickSourceFiles(TOpenSourceDialog* dialog, bool removeRepeats,

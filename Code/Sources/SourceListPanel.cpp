@@ -160,10 +160,10 @@ private:
 TSourceListPanel::TSourceListPanel(QWidget* parent) : QWidget(parent) {
     dxTreeSourceFileInfo = new QTreeWidget(this);
     dxTreeSourceFileInfo->setObjectName("dxTreeSourceFileInfo");
-    dxTreeSourceFileInfo->setAccessibleName("Source files");
+    dxTreeSourceFileInfo->setAccessibleName(tr("Source files"));
     dxTreeSourceFileInfo->setColumnCount(SourceGrid::ColumnCount);
     dxTreeSourceFileInfo->setHeaderLabels(
-        {QString(), "File Name", "File Size", "Duration", "Start Time", "End Time", "Cut Time"});
+        {QString(), tr("File Name"), tr("File Size"), tr("Duration"), tr("Start Time"), tr("End Time"), tr("Cut Time")});
     // Each header carries its picture; the check column's shows no caption.
     const char* const headerPictures[SourceGrid::ColumnCount] = {
         "HeaderCheck",     "HeaderFileName", "HeaderFileSize", "HeaderDuration",
@@ -172,7 +172,7 @@ TSourceListPanel::TSourceListPanel(QWidget* parent) : QWidget(parent) {
         dxTreeSourceFileInfo->headerItem()->setIcon(column,
                                                     QIcon(ArtPixmap(headerPictures[column], QSize(16, 16))));
     // Its ticks say which files convert: a screen reader reads that name for it.
-    dxTreeSourceFileInfo->headerItem()->setData(dxtrlchkCheckStatus, Qt::AccessibleTextRole, "Convert");
+    dxTreeSourceFileInfo->headerItem()->setData(dxtrlchkCheckStatus, Qt::AccessibleTextRole, tr("Convert"));
     dxTreeSourceFileInfo->setRootIsDecorated(false);
     dxTreeSourceFileInfo->setSelectionMode(QAbstractItemView::ExtendedSelection);
     // A long path is cut in the middle, so the file's own name stays in view.
@@ -203,11 +203,11 @@ TSourceListPanel::TSourceListPanel(QWidget* parent) : QWidget(parent) {
     resize(minimumSize());
     dxTreeSourceFileInfo->setGeometry(0, 0, 539, 127);
     dlgOpenSourceFile = new TOpenSourceDialog(this);
-    btnOpenFile = PictureCommand(this, "btnOpenFile", "OpenFile", "Add files", {548, 0, 100, 25}, "Ctrl + O");
+    btnOpenFile = PictureCommand(this, "btnOpenFile", "OpenFile", tr("Add files"), {548, 0, 100, 25}, "Ctrl + O");
     btnRemoveFile =
-        PictureCommand(this, "btnRemoveFile", "RemoveFile", "Remove files", {548, 31, 100, 25}, "Ctrl + R");
+        PictureCommand(this, "btnRemoveFile", "RemoveFile", tr("Remove files"), {548, 31, 100, 25}, "Ctrl + R");
     btnClearFile =
-        PictureCommand(this, "btnClearFile", "ClearFile", "Clear list", {548, 62, 100, 25}, "Ctrl + L");
+        PictureCommand(this, "btnClearFile", "ClearFile", tr("Clear list"), {548, 62, 100, 25}, "Ctrl + L");
     ConnectCommand(btnOpenFile, &QAbstractButton::clicked, this, &TSourceListPanel::btnOpenFileClick);
     ConnectCommand(btnRemoveFile, &QAbstractButton::clicked, this, &TSourceListPanel::btnRemoveFileClick);
     ConnectCommand(btnClearFile, &QAbstractButton::clicked, this, &TSourceListPanel::btnClearFileClick);

@@ -77,7 +77,7 @@ TimelineHandle::TimelineHandle(Side side, const QString& objectName, TimelineBar
     setObjectName(objectName);
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);
-    setAccessibleName(side == Side::Start ? QStringLiteral("Trim start") : QStringLiteral("Trim end"));
+    setAccessibleName(side == Side::Start ? tr("Trim start") : tr("Trim end"));
 }
 
 int64_t TimelineHandle::Seconds() const {
@@ -160,7 +160,7 @@ void TimelineHandle::keyPressEvent(QKeyEvent* event) {
 
 TimelineBar::TimelineBar(QWidget* parent) : QFrame(parent) {
     setObjectName("Panel1");
-    setAccessibleName("Timeline");
+    setAccessibleName(tr("Timeline"));
     setFixedSize(PanelWidth, PanelHeight);
     setFrameShape(QFrame::NoFrame);
     setAutoFillBackground(true);

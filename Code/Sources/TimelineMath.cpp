@@ -1,5 +1,7 @@
 #include "Sources/TimelineMath.h"
 
+#include <QCoreApplication>
+
 #include "Common/PlatformErrors.h"
 
 #include <algorithm>
@@ -86,9 +88,9 @@ QString TypedTimeRefusal(bool start, const QString& typed, const QString& other)
     const int64_t seconds = Text::LenientClockSeconds(typed);
     const int64_t otherSeconds = Text::LenientClockSeconds(other);
     if (start && seconds >= otherSeconds)
-        return QStringLiteral("The Start Time must be before the End Time (%1).").arg(other);
+        return QCoreApplication::translate("TimelineMath", "The Start Time must be before the End Time (%1).").arg(other);
     if (!start && seconds <= otherSeconds)
-        return QStringLiteral("The End Time must be after the Start Time (%1).").arg(other);
+        return QCoreApplication::translate("TimelineMath", "The End Time must be after the Start Time (%1).").arg(other);
     return {};
 }
 

@@ -4,6 +4,10 @@
 // encoders read the containers named beside them. Shared by the program and
 // the encoders so the three cannot drift apart. Plain C++, no library.
 
+// Marks a type's description for the program's translations; the text
+// itself stays as it is here.
+#define MOVARIN_TRANSLATE_NOOP(context, text) text
+
 namespace movarin {
 
 struct SourceType {
@@ -13,19 +17,19 @@ struct SourceType {
 };
 
 inline constexpr SourceType SourceTypes[] = {
-    {"3GP Files (*.3gp)", "3gp", "mov"},
-    {"AVI Files (*.avi)", "avi", "avi"},
-    {"ASF Files (*.asf)", "asf", "asf"},
-    {"Flash Files (*.flv,swf)", "flv swf", "flv,live_flv,swf"},
-    {"MOV Files (*.mov)", "mov", "mov"},
-    {"WMV Files (*.wmv)", "wmv", "asf"},
-    {"MP4 File (*.mp4,*.m4v)", "mp4 m4v", "mov"},
-    {"MPEG Files (*.mpeg,*.mpg)", "mpeg mpg", "mpeg,mpegvideo"},
-    {"RM Files (*.rm,*.rmvb)", "rm rmvb", "rm"},
-    {"Matroska Files (*.mkv)", "mkv", "matroska"},
-    {"WebM Files (*.webm)", "webm", "matroska"},
-    {"MPEG-TS Files (*.ts,*.mts,*.m2ts)", "ts mts m2ts", "mpegts"},
-    {"Ogg Video Files (*.ogv)", "ogv", "ogg"},
+    {MOVARIN_TRANSLATE_NOOP("SourceFileTypes", "3GP Files (*.3gp)"), "3gp", "mov"},
+    {MOVARIN_TRANSLATE_NOOP("SourceFileTypes", "AVI Files (*.avi)"), "avi", "avi"},
+    {MOVARIN_TRANSLATE_NOOP("SourceFileTypes", "ASF Files (*.asf)"), "asf", "asf"},
+    {MOVARIN_TRANSLATE_NOOP("SourceFileTypes", "Flash Files (*.flv,swf)"), "flv swf", "flv,live_flv,swf"},
+    {MOVARIN_TRANSLATE_NOOP("SourceFileTypes", "MOV Files (*.mov)"), "mov", "mov"},
+    {MOVARIN_TRANSLATE_NOOP("SourceFileTypes", "WMV Files (*.wmv)"), "wmv", "asf"},
+    {MOVARIN_TRANSLATE_NOOP("SourceFileTypes", "MP4 File (*.mp4,*.m4v)"), "mp4 m4v", "mov"},
+    {MOVARIN_TRANSLATE_NOOP("SourceFileTypes", "MPEG Files (*.mpeg,*.mpg)"), "mpeg mpg", "mpeg,mpegvideo"},
+    {MOVARIN_TRANSLATE_NOOP("SourceFileTypes", "RM Files (*.rm,*.rmvb)"), "rm rmvb", "rm"},
+    {MOVARIN_TRANSLATE_NOOP("SourceFileTypes", "Matroska Files (*.mkv)"), "mkv", "matroska"},
+    {MOVARIN_TRANSLATE_NOOP("SourceFileTypes", "WebM Files (*.webm)"), "webm", "matroska"},
+    {MOVARIN_TRANSLATE_NOOP("SourceFileTypes", "MPEG-TS Files (*.ts,*.mts,*.m2ts)"), "ts mts m2ts", "mpegts"},
+    {MOVARIN_TRANSLATE_NOOP("SourceFileTypes", "Ogg Video Files (*.ogv)"), "ogv", "ogg"},
 };
 
 // What the encoders also read, whatever a file is named: a picture or sound

@@ -63,8 +63,9 @@ private Q_SLOTS:
         QFETCH(QString, caption);
         QFETCH(QRect, place);
         QCOMPARE(frmOption->windowTitle(), QString("Options"));
-        QCOMPARE(frmOption->minimumSize(), QSize(468, 239));
-        QCOMPARE(frmOption->maximumSize(), QSize(468, 239));
+        // The language row lies under the buttons.
+        QCOMPARE(frmOption->minimumSize(), QSize(468, 299));
+        QCOMPARE(frmOption->maximumSize(), QSize(468, 299));
         QVERIFY(!frmOption->isModal());
         auto* button = frmOption->findChild<QPushButton*>(name);
         QVERIFY(button);
@@ -192,6 +193,34 @@ private Q_SLOTS:
                  (QualityItems + QStringList{"Phone", "Car", "Tablet", "Bike"}));
         QCOMPARE(SelectedText(MainControl<QComboBox>("cbbProfile")), QString("Normal Quality"));
         QCOMPARE(TupleTexts(), TabletTexts);
+    }
+
+    // The language is written only when the user changes it, so OK alone
+    // leaves a settings file as it was; Cancel takes a change back, and the
+    // choice is shown again when the dialog comes up.
+    void languageKeptOnlyWhenChanged() {
+        const QString settings = windows->ConfigFile("UserSettings.ini");
+        auto* language = OptionsControl<QComboBox>("cbbLanguage");
+        frmOption->show();
+        QCOMPARE(language->currentText(), QString("System"));
+        QCOMPARE(ItemsOf(language), (QStringList{"System", "English", "Deutsch", "Français", "Español",
+                                                 "Português (Brasil)", "Русский", "简体中文", "日本語"}));
+        OptionsControl<QPushButton>("btnApply")->click();
+        QVERIFY(!QFile::exists(settings));
+
+        frmOption->show();
+        UserChoose(language, language->findText("日本語"));
+        OptionsControl<QPushButton>("btnCancel")->click();
+        QVERIFY(!QFile::exists(settings));
+
+        frmOption->show();
+        QCOMPARE(language->currentText(), QString("System"));
+        UserChoose(language, language->findText("Deutsch"));
+        OptionsControl<QPushButton>("btnApply")->click();
+        QCOMPARE(windows->ConfigBytes("UserSettings.ini"), QByteArray("\r\n[USRInfo]\r\nLanguage=de\r\n"));
+        language->setCurrentIndex(0);
+        frmOption->show();
+        QCOMPARE(language->currentText(), QString("Deutsch"));
     }
 
     void closeBoxRunsNeitherOkNorCancel() {
