@@ -109,6 +109,22 @@
         <source>Same as source</source>
         <translation>Wie Quelle</translation>
     </message>
+    <message>
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>-14 LUFS (web, social)</source>
+        <translation>-14 LUFS (Web, soziale Medien)</translation>
+    </message>
+    <message>
+        <source>-16 LUFS</source>
+        <translation>-16 LUFS</translation>
+    </message>
+    <message>
+        <source>-23 LUFS (EBU R128)</source>
+        <translation>-23 LUFS (EBU R128)</translation>
+    </message>
 </context>
 <context>
     <name>JobLoop</name>
@@ -176,6 +192,18 @@
     <message>
         <source>Current: 1, Total: ...</source>
         <translation>Aktuell: 1, Gesamt: ...</translation>
+    </message>
+    <message>
+        <source>Fit in %1 MB, even loudness %2 LUFS</source>
+        <translation>Passend für %1 MB, Lautheit %2 LUFS</translation>
+    </message>
+    <message>
+        <source>Fit in %1 MB</source>
+        <translation>Passend für %1 MB</translation>
+    </message>
+    <message>
+        <source>Even loudness %1 LUFS</source>
+        <translation>Lautheit %1 LUFS</translation>
     </message>
 </context>
 <context>
@@ -633,6 +661,14 @@ Movarin läuft weiter.</translation>
     <message>
         <source>Applies at the next start.</source>
         <translation>Gilt ab dem nächsten Start.</translation>
+    </message>
+    <message>
+        <source>Even loudness</source>
+        <translation>Lautheit angleichen</translation>
+    </message>
+    <message>
+        <source>Even loudness:</source>
+        <translation>Lautheit angleichen:</translation>
     </message>
 </context>
 <context>

@@ -109,6 +109,22 @@
         <source>Same as source</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-14 LUFS (web, social)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-16 LUFS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-23 LUFS (EBU R128)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>JobLoop</name>
@@ -173,6 +189,18 @@
     </message>
     <message>
         <source>Current: 1, Total: ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fit in %1 MB, even loudness %2 LUFS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fit in %1 MB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Even loudness %1 LUFS</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -624,6 +652,14 @@ Movarin goes on running.</source>
     </message>
     <message>
         <source>Applies at the next start.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Even loudness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Even loudness:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -109,6 +109,22 @@
         <source>Same as source</source>
         <translation>Identique à la source</translation>
     </message>
+    <message>
+        <source>Off</source>
+        <translation>Désactivé</translation>
+    </message>
+    <message>
+        <source>-14 LUFS (web, social)</source>
+        <translation>-14 LUFS (web, réseaux sociaux)</translation>
+    </message>
+    <message>
+        <source>-16 LUFS</source>
+        <translation>-16 LUFS</translation>
+    </message>
+    <message>
+        <source>-23 LUFS (EBU R128)</source>
+        <translation>-23 LUFS (EBU R128)</translation>
+    </message>
 </context>
 <context>
     <name>JobLoop</name>
@@ -120,7 +136,7 @@
         <source>These files could not be converted:
 
 %1</source>
-        <translation>Ces fichiers n'ont pas pu être convertis :
+        <translation>Ces fichiers n&apos;ont pas pu être convertis&#xa0;:
 
 %1</translation>
     </message>
@@ -133,11 +149,11 @@
     <name>OutputFolderChooser</name>
     <message>
         <source>Please select output folder:</source>
-        <translation>Veuillez sélectionner le dossier de destination :</translation>
+        <translation>Veuillez sélectionner le dossier de destination&#xa0;:</translation>
     </message>
     <message>
         <source>The path is invalid.</source>
-        <translation>Le chemin n'est pas valide.</translation>
+        <translation>Le chemin n&apos;est pas valide.</translation>
     </message>
     <message>
         <source>This is a read-only path.</source>
@@ -167,15 +183,27 @@
     </message>
     <message>
         <source>Current: 1, Total: %1</source>
-        <translation>En cours : 1, total : %1</translation>
+        <translation>En cours&#xa0;: 1, total&#xa0;: %1</translation>
     </message>
     <message>
         <source>Current: %1 , Total: %2.</source>
-        <translation>En cours : %1, total : %2.</translation>
+        <translation>En cours&#xa0;: %1, total&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Current: 1, Total: ...</source>
-        <translation>En cours : 1, total : ...</translation>
+        <translation>En cours&#xa0;: 1, total&#xa0;: ...</translation>
+    </message>
+    <message>
+        <source>Fit in %1 MB, even loudness %2 LUFS</source>
+        <translation>Ajusté à %1 Mo, volume uniforme %2 LUFS</translation>
+    </message>
+    <message>
+        <source>Fit in %1 MB</source>
+        <translation>Ajusté à %1 Mo</translation>
+    </message>
+    <message>
+        <source>Even loudness %1 LUFS</source>
+        <translation>Volume uniforme %1 LUFS</translation>
     </message>
 </context>
 <context>
@@ -246,13 +274,13 @@
     <message>
         <source>The process &quot;%1&quot; (process id %2) could not be stopped.
 Please end it yourself before you convert again.</source>
-        <translation>Le processus « %1 » (identifiant de processus %2) n'a pas pu être arrêté.
+        <translation>Le processus «&#xa0;%1&#xa0;» (identifiant de processus %2) n&apos;a pas pu être arrêté.
 Veuillez le terminer vous-même avant de relancer une conversion.</translation>
     </message>
     <message>
         <source>The computer could not be switched off: the system refused the request.
 Movarin goes on running.</source>
-        <translation>L'ordinateur n'a pas pu être éteint : le système a refusé la demande.
+        <translation>L&apos;ordinateur n&apos;a pas pu être éteint&#xa0;: le système a refusé la demande.
 Movarin continue de fonctionner.</translation>
     </message>
 </context>
@@ -301,7 +329,7 @@ Movarin continue de fonctionner.</translation>
     </message>
     <message>
         <source>Home page</source>
-        <translation>Page d'accueil</translation>
+        <translation>Page d&apos;accueil</translation>
     </message>
     <message>
         <source>Write to support</source>
@@ -329,7 +357,7 @@ Movarin continue de fonctionner.</translation>
     </message>
     <message>
         <source>Output FileType:</source>
-        <translation>Format :</translation>
+        <translation>Format&#xa0;:</translation>
     </message>
     <message>
         <source>Conversion quality</source>
@@ -337,7 +365,7 @@ Movarin continue de fonctionner.</translation>
     </message>
     <message>
         <source>Conversion Quality:</source>
-        <translation>Qualité :</translation>
+        <translation>Qualité&#xa0;:</translation>
     </message>
     <message>
         <source>Options</source>
@@ -349,7 +377,7 @@ Movarin continue de fonctionner.</translation>
     </message>
     <message>
         <source>Output Folder:</source>
-        <translation>Destination :</translation>
+        <translation>Destination&#xa0;:</translation>
     </message>
     <message>
         <source>Choose output folder</source>
@@ -361,7 +389,7 @@ Movarin continue de fonctionner.</translation>
     </message>
     <message>
         <source>Shutdown computer when job is finished.</source>
-        <translation>Éteindre l'ordinateur une fois terminé.</translation>
+        <translation>Éteindre l&apos;ordinateur une fois terminé.</translation>
     </message>
     <message>
         <source>Show output directory when done</source>
@@ -369,11 +397,11 @@ Movarin continue de fonctionner.</translation>
     </message>
     <message>
         <source>Conversion finished: 1 file converted.</source>
-        <translation>Conversion terminée : 1 fichier converti.</translation>
+        <translation>Conversion terminée&#xa0;: 1 fichier converti.</translation>
     </message>
     <message>
         <source>Conversion finished: %1 files converted.</source>
-        <translation>Conversion terminée : %1 fichiers convertis.</translation>
+        <translation>Conversion terminée&#xa0;: %1 fichiers convertis.</translation>
     </message>
 </context>
 <context>
@@ -405,7 +433,7 @@ Movarin continue de fonctionner.</translation>
         <source>This file cannot be played in the preview:
 
 %1</source>
-        <translation>Ce fichier ne peut pas être lu dans l'aperçu :
+        <translation>Ce fichier ne peut pas être lu dans l&apos;aperçu&#xa0;:
 
 %1</translation>
     </message>
@@ -414,11 +442,11 @@ Movarin continue de fonctionner.</translation>
     <name>TSourceListPanel</name>
     <message>
         <source>Files reading error! Please check your files or install a new codec.</source>
-        <translation>Erreur de lecture des fichiers ! Veuillez vérifier vos fichiers ou installer un nouveau codec.</translation>
+        <translation>Erreur de lecture des fichiers&#xa0;! Veuillez vérifier vos fichiers ou installer un nouveau codec.</translation>
     </message>
     <message>
         <source>%1: not a type Movarin reads</source>
-        <translation>%1 : type non pris en charge par Movarin</translation>
+        <translation>%1&#xa0;: type non pris en charge par Movarin</translation>
     </message>
     <message>
         <source>and %1 more</source>
@@ -428,7 +456,7 @@ Movarin continue de fonctionner.</translation>
         <source>These files were not added:
 
 %1</source>
-        <translation>Ces fichiers n'ont pas été ajoutés :
+        <translation>Ces fichiers n&apos;ont pas été ajoutés&#xa0;:
 
 %1</translation>
     </message>
@@ -489,11 +517,11 @@ Movarin continue de fonctionner.</translation>
     </message>
     <message>
         <source>Current Convert File:</source>
-        <translation>Fichier en cours :</translation>
+        <translation>Fichier en cours&#xa0;:</translation>
     </message>
     <message>
         <source>Total File:</source>
-        <translation>Total :</translation>
+        <translation>Total&#xa0;:</translation>
     </message>
     <message>
         <source>Total progress</source>
@@ -501,7 +529,7 @@ Movarin continue de fonctionner.</translation>
     </message>
     <message>
         <source>Current File:</source>
-        <translation>Fichier :</translation>
+        <translation>Fichier&#xa0;:</translation>
     </message>
     <message>
         <source>Current file progress</source>
@@ -513,7 +541,7 @@ Movarin continue de fonctionner.</translation>
     </message>
     <message>
         <source>Encoder status</source>
-        <translation>État de l'encodeur</translation>
+        <translation>État de l&apos;encodeur</translation>
     </message>
     <message>
         <source>Refresh progress</source>
@@ -521,22 +549,22 @@ Movarin continue de fonctionner.</translation>
     </message>
     <message>
         <source>Time left: %1</source>
-        <translation>Temps restant : %1</translation>
+        <translation>Temps restant&#xa0;: %1</translation>
     </message>
     <message>
         <source>Are you sure you want to stop the work ? </source>
-        <translation>Voulez-vous vraiment arrêter la conversion ? </translation>
+        <translation>Voulez-vous vraiment arrêter la conversion&#xa0;? </translation>
     </message>
     <message>
         <source>Are you sure to stop processing ?</source>
-        <translation>Voulez-vous vraiment arrêter le traitement ?</translation>
+        <translation>Voulez-vous vraiment arrêter le traitement&#xa0;?</translation>
     </message>
 </context>
 <context>
     <name>TfrmOption</name>
     <message>
         <source>The profile name &quot;%1&quot; cannot be used: a name may not hold &quot;=&quot;, &quot;[&quot; or &quot;]&quot;, nor begin or end with a blank.</source>
-        <translation>Le nom de profil « %1 » ne peut pas être utilisé : un nom ne peut ni contenir « = », « [ » ou « ] », ni commencer ou finir par un espace.</translation>
+        <translation>Le nom de profil «&#xa0;%1&#xa0;» ne peut pas être utilisé&#xa0;: un nom ne peut ni contenir «&#xa0;=&#xa0;», «&#xa0;[&#xa0;» ou «&#xa0;]&#xa0;», ni commencer ou finir par un espace.</translation>
     </message>
     <message>
         <source>Plese input a name</source>
@@ -548,7 +576,7 @@ Movarin continue de fonctionner.</translation>
     </message>
     <message>
         <source>Custom Profile:</source>
-        <translation>Profil personnalisé :</translation>
+        <translation>Profil personnalisé&#xa0;:</translation>
     </message>
     <message>
         <source>Add</source>
@@ -568,35 +596,35 @@ Movarin continue de fonctionner.</translation>
     </message>
     <message>
         <source>Video Size:</source>
-        <translation>Taille vidéo :</translation>
+        <translation>Taille vidéo&#xa0;:</translation>
     </message>
     <message>
         <source>Video Bitrate(kbps):</source>
-        <translation>Débit vidéo (kbps) :</translation>
+        <translation>Débit vidéo (kbps)&#xa0;:</translation>
     </message>
     <message>
         <source>Frame Rate(fps):</source>
-        <translation>Cadence (fps) :</translation>
+        <translation>Cadence (fps)&#xa0;:</translation>
     </message>
     <message>
         <source>Aspect Ratio:</source>
-        <translation>Proportions :</translation>
+        <translation>Proportions&#xa0;:</translation>
     </message>
     <message>
         <source>Audio Bitrate(kbps):</source>
-        <translation>Débit audio (kbps) :</translation>
+        <translation>Débit audio (kbps)&#xa0;:</translation>
     </message>
     <message>
         <source>Audio Sample(khz):</source>
-        <translation>Fréquence (khz) :</translation>
+        <translation>Fréquence (khz)&#xa0;:</translation>
     </message>
     <message>
         <source>Audio Volume(%):</source>
-        <translation>Volume (%) :</translation>
+        <translation>Volume (%)&#xa0;:</translation>
     </message>
     <message>
         <source>Audio Channels:</source>
-        <translation>Canaux audio :</translation>
+        <translation>Canaux audio&#xa0;:</translation>
     </message>
     <message>
         <source>Off</source>
@@ -608,7 +636,7 @@ Movarin continue de fonctionner.</translation>
     </message>
     <message>
         <source>Fit each file in:</source>
-        <translation>Taille max. :</translation>
+        <translation>Taille max.&#xa0;:</translation>
     </message>
     <message>
         <source>OK</source>
@@ -628,11 +656,19 @@ Movarin continue de fonctionner.</translation>
     </message>
     <message>
         <source>Language:</source>
-        <translation>Langue :</translation>
+        <translation>Langue&#xa0;:</translation>
     </message>
     <message>
         <source>Applies at the next start.</source>
-        <translation>S'applique au prochain démarrage.</translation>
+        <translation>S&apos;applique au prochain démarrage.</translation>
+    </message>
+    <message>
+        <source>Even loudness</source>
+        <translation>Volume uniforme</translation>
+    </message>
+    <message>
+        <source>Even loudness:</source>
+        <translation>Volume uniforme&#xa0;:</translation>
     </message>
 </context>
 <context>

@@ -109,6 +109,22 @@
         <source>Same as source</source>
         <translation>ソースと同じ</translation>
     </message>
+    <message>
+        <source>Off</source>
+        <translation>オフ</translation>
+    </message>
+    <message>
+        <source>-14 LUFS (web, social)</source>
+        <translation>-14 LUFS（Web・SNS）</translation>
+    </message>
+    <message>
+        <source>-16 LUFS</source>
+        <translation>-16 LUFS</translation>
+    </message>
+    <message>
+        <source>-23 LUFS (EBU R128)</source>
+        <translation>-23 LUFS（EBU R128）</translation>
+    </message>
 </context>
 <context>
     <name>JobLoop</name>
@@ -176,6 +192,18 @@
     <message>
         <source>Current: 1, Total: ...</source>
         <translation>現在: 1、合計: ...</translation>
+    </message>
+    <message>
+        <source>Fit in %1 MB, even loudness %2 LUFS</source>
+        <translation>%1 MB 以内に収める、音量の均一化 %2 LUFS</translation>
+    </message>
+    <message>
+        <source>Fit in %1 MB</source>
+        <translation>%1 MB 以内に収める</translation>
+    </message>
+    <message>
+        <source>Even loudness %1 LUFS</source>
+        <translation>音量の均一化 %1 LUFS</translation>
     </message>
 </context>
 <context>
@@ -633,6 +661,14 @@ Movarin は引き続き実行されます。</translation>
     <message>
         <source>Applies at the next start.</source>
         <translation>次回の起動時に適用されます。</translation>
+    </message>
+    <message>
+        <source>Even loudness</source>
+        <translation>音量の均一化</translation>
+    </message>
+    <message>
+        <source>Even loudness:</source>
+        <translation>音量の均一化:</translation>
     </message>
 </context>
 <context>

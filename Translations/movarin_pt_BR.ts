@@ -109,6 +109,22 @@
         <source>Same as source</source>
         <translation>Igual à origem</translation>
     </message>
+    <message>
+        <source>Off</source>
+        <translation>Desligado</translation>
+    </message>
+    <message>
+        <source>-14 LUFS (web, social)</source>
+        <translation>-14 LUFS (web, redes sociais)</translation>
+    </message>
+    <message>
+        <source>-16 LUFS</source>
+        <translation>-16 LUFS</translation>
+    </message>
+    <message>
+        <source>-23 LUFS (EBU R128)</source>
+        <translation>-23 LUFS (EBU R128)</translation>
+    </message>
 </context>
 <context>
     <name>JobLoop</name>
@@ -176,6 +192,18 @@
     <message>
         <source>Current: 1, Total: ...</source>
         <translation>Atual: 1, total: ...</translation>
+    </message>
+    <message>
+        <source>Fit in %1 MB, even loudness %2 LUFS</source>
+        <translation>Ajustado a %1 MB, volume uniforme %2 LUFS</translation>
+    </message>
+    <message>
+        <source>Fit in %1 MB</source>
+        <translation>Ajustado a %1 MB</translation>
+    </message>
+    <message>
+        <source>Even loudness %1 LUFS</source>
+        <translation>Volume uniforme %1 LUFS</translation>
     </message>
 </context>
 <context>
@@ -633,6 +661,14 @@ O Movarin continua em execução.</translation>
     <message>
         <source>Applies at the next start.</source>
         <translation>Aplicado ao reiniciar.</translation>
+    </message>
+    <message>
+        <source>Even loudness</source>
+        <translation>Volume uniforme</translation>
+    </message>
+    <message>
+        <source>Even loudness:</source>
+        <translation>Volume uniforme:</translation>
     </message>
 </context>
 <context>

@@ -109,6 +109,22 @@
         <source>Same as source</source>
         <translation>Как в исходном файле</translation>
     </message>
+    <message>
+        <source>Off</source>
+        <translation>Выкл.</translation>
+    </message>
+    <message>
+        <source>-14 LUFS (web, social)</source>
+        <translation>-14 LUFS (веб, соцсети)</translation>
+    </message>
+    <message>
+        <source>-16 LUFS</source>
+        <translation>-16 LUFS</translation>
+    </message>
+    <message>
+        <source>-23 LUFS (EBU R128)</source>
+        <translation>-23 LUFS (EBU R128)</translation>
+    </message>
 </context>
 <context>
     <name>JobLoop</name>
@@ -176,6 +192,18 @@
     <message>
         <source>Current: 1, Total: ...</source>
         <translation>Текущий: 1, всего: ...</translation>
+    </message>
+    <message>
+        <source>Fit in %1 MB, even loudness %2 LUFS</source>
+        <translation>Уместить в %1 МБ, громкость %2 LUFS</translation>
+    </message>
+    <message>
+        <source>Fit in %1 MB</source>
+        <translation>Уместить в %1 МБ</translation>
+    </message>
+    <message>
+        <source>Even loudness %1 LUFS</source>
+        <translation>Громкость %1 LUFS</translation>
     </message>
 </context>
 <context>
@@ -633,6 +661,14 @@ Movarin продолжает работу.</translation>
     <message>
         <source>Applies at the next start.</source>
         <translation>Применится после перезапуска.</translation>
+    </message>
+    <message>
+        <source>Even loudness</source>
+        <translation>Ровная громкость</translation>
+    </message>
+    <message>
+        <source>Even loudness:</source>
+        <translation>Ровная громкость:</translation>
     </message>
 </context>
 <context>

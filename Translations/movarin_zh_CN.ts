@@ -109,6 +109,22 @@
         <source>Same as source</source>
         <translation>与源文件相同</translation>
     </message>
+    <message>
+        <source>Off</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>-14 LUFS (web, social)</source>
+        <translation>-14 LUFS（网络、社交媒体）</translation>
+    </message>
+    <message>
+        <source>-16 LUFS</source>
+        <translation>-16 LUFS</translation>
+    </message>
+    <message>
+        <source>-23 LUFS (EBU R128)</source>
+        <translation>-23 LUFS（EBU R128）</translation>
+    </message>
 </context>
 <context>
     <name>JobLoop</name>
@@ -176,6 +192,18 @@
     <message>
         <source>Current: 1, Total: ...</source>
         <translation>当前：1，总计：...</translation>
+    </message>
+    <message>
+        <source>Fit in %1 MB, even loudness %2 LUFS</source>
+        <translation>限制在 %1 MB 以内，响度均衡 %2 LUFS</translation>
+    </message>
+    <message>
+        <source>Fit in %1 MB</source>
+        <translation>限制在 %1 MB 以内</translation>
+    </message>
+    <message>
+        <source>Even loudness %1 LUFS</source>
+        <translation>响度均衡 %1 LUFS</translation>
     </message>
 </context>
 <context>
@@ -633,6 +661,14 @@ Movarin 将继续运行。</translation>
     <message>
         <source>Applies at the next start.</source>
         <translation>下次启动时生效。</translation>
+    </message>
+    <message>
+        <source>Even loudness</source>
+        <translation>响度均衡</translation>
+    </message>
+    <message>
+        <source>Even loudness:</source>
+        <translation>响度均衡：</translation>
     </message>
 </context>
 <context>

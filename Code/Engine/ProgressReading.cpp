@@ -31,9 +31,10 @@ QString SpinnerText(int step, int encodedSeconds) {
     // Steps 5 and 1 share the bar, so it stays for two ticks in each turn.
     static const QChar Marks[] = {u'|', u'|', u'/', u'-', u'\\', u'|'};
     const QChar mark = Marks[step >= 0 && step <= SpinnerSteps ? step : 1];
-    const QString activity = encodedSeconds >= ConvertingFromSeconds
-                                 ? QCoreApplication::translate("ProgressReading", "Converting")
-                                 : QCoreApplication::translate("ProgressReading", "Installing convert information");
+    const QString activity =
+        encodedSeconds >= ConvertingFromSeconds
+            ? QCoreApplication::translate("ProgressReading", "Converting")
+            : QCoreApplication::translate("ProgressReading", "Installing convert information");
     return activity + QStringLiteral("  ") + mark;
 }
 
@@ -42,7 +43,9 @@ QString FirstCounterText(int checkedCount) {
 }
 
 QString RunningCounterText(int filesDone, int checkedCount) {
-    return QCoreApplication::translate("ProgressReading", "Current: %1 , Total: %2.").arg(filesDone + 1).arg(checkedCount);
+    return QCoreApplication::translate("ProgressReading", "Current: %1 , Total: %2.")
+        .arg(filesDone + 1)
+        .arg(checkedCount);
 }
 
 int TotalBarPosition(int perFilePosition, int perFileMaximum, int filesDone) {
@@ -76,12 +79,17 @@ QStringList TakeEncoderNotes(QString& pending, const QString& block) {
 }
 
 QString AskedText(const QString& fitFragment, const QString& loudnessFragment) {
-    QStringList asked;
-    if (!fitFragment.isEmpty()) asked << "fit in " + fitFragment.section(u' ', -1) + " MB";
-    if (!loudnessFragment.isEmpty()) asked << "even loudness " + loudnessFragment.section(u' ', -1) + " LUFS";
-    QString text = asked.join(QStringLiteral(", "));
-    if (!text.isEmpty()) text[0] = text[0].toUpper();
-    return text;
+    // Whole sentences, so that each language can order its own words.
+    const QString megabytes = fitFragment.section(u' ', -1);
+    const QString lufs = loudnessFragment.section(u' ', -1);
+    if (!fitFragment.isEmpty() && !loudnessFragment.isEmpty())
+        return QCoreApplication::translate("ProgressReading", "Fit in %1 MB, even loudness %2 LUFS")
+            .arg(megabytes, lufs);
+    if (!fitFragment.isEmpty())
+        return QCoreApplication::translate("ProgressReading", "Fit in %1 MB").arg(megabytes);
+    if (!loudnessFragment.isEmpty())
+        return QCoreApplication::translate("ProgressReading", "Even loudness %1 LUFS").arg(lufs);
+    return {};
 }
 
 QString EncoderReason(const QString& output, const QString& program) {
