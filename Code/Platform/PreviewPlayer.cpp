@@ -2,6 +2,7 @@
 
 #include "Common/PlatformErrors.h"
 #include "Platform/MediaProbe.h"
+#include "Platform/PreviewColours.h"
 #include "Platform/PreviewView.h"
 
 #include <mpv/client.h>
@@ -90,6 +91,8 @@ int PreviewPlayer::RenderFile(const QString& path) {
     const QString absolute = QFileInfo(path).absoluteFilePath();
     if (!HasDecoderForEveryStream(absolute)) return 1;
     SetPause(true);
+    // Set for each file, so that an SDR file after an HDR one goes unfiltered.
+    mpv_set_property_string(mpv.get(), "vf", PreviewColourFilter(absolute).c_str());
     const QByteArray file = absolute.toUtf8();
     const char* load[] = {"loadfile", file.constData(), "replace", nullptr};
     if (mpv_command(mpv.get(), load) < 0) return 2;
