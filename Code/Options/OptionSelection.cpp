@@ -22,14 +22,12 @@ namespace {
 const QString UnchangedTuple = QStringLiteral("none|none|none|none|none|none");
 const QString UnchangedField = QStringLiteral("none");
 
-// Each item is shown in the user's language and keeps its stored English
-// text as its data, which the command line and the settings read.
+}  // namespace
+
 void AddStoredItems(QComboBox* combo, const QStringList& items) {
     for (const QString& item : items)
         combo->addItem(QCoreApplication::translate("FormatTables", item.toUtf8().constData()), item);
 }
-
-}  // namespace
 
 QString StoredText(const QComboBox* combo) {
     const QVariant stored = combo->currentData();

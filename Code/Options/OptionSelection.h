@@ -5,11 +5,14 @@
 
 class QComboBox;
 
-// The option list's items, then its default position selected.
+// Appends each item shown in the user's language, keeping its stored English
+// text as its data, which the command line and the settings read.
+void AddStoredItems(QComboBox* combo, const QStringList& items);
 // The stored English text of the combo's chosen item (its data), or the
 // text shown when the item has none.
 QString StoredText(const QComboBox* combo);
 
+// The option list's items, then its default position selected.
 void FillComboFromList(QComboBox* combo, const QStringList& optionList);
 // The quality levels, then every custom-profile name in file order, with
 // "Normal Quality" selected.
