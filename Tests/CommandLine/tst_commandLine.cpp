@@ -31,7 +31,8 @@ TOptionTexts ExampleOptions() {
             .AudioVolume = "200",
             .AudioChannels = "2 channels, Stereo",
             .AudioSampleRate = "44100",
-            .FitSize = "Off"};
+            .FitSize = "Off",
+            .Loudness = "Off"};
 }
 
 }  // namespace
