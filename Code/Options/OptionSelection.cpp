@@ -58,6 +58,9 @@ void TfrmOption::ApplyOutputTypeAndQuality(int outputType, int quality) {
         SelectProfile(quality - firstProfile);
         LoadCustomProfile();
     } else if (quality >= 0) {
+        // A built-in quality: the profile chosen before is let go, or it
+        // would be applied again over this preset when a file is converted.
+        SelectProfile(-1);
         const QStringList presets = PresetTable(EncodingRowOf(outputType));
         if (quality < presets.size()) tuple = presets[quality];
     }

@@ -71,9 +71,9 @@ public:
     void DeleteCustomProfile();
 
     // Sets the six tuple combos from the quality preset of the output type,
-    // or, for a quality position that names a custom profile, selects and
-    // loads that profile. Aspect ratio and volume are never touched; a
-    // quality of -1 changes nothing.
+    // with no profile left selected, or, for a quality position that names a
+    // custom profile, selects and loads that profile. Aspect ratio and volume
+    // are never touched; a quality of -1 changes nothing.
     void ApplyOutputTypeAndQuality(int outputType, int quality);
 
 Q_SIGNALS:

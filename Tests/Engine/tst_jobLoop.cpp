@@ -2,6 +2,7 @@
 // encoder and with scripted stand-ins, the two ways of stopping, the failure
 // report, and the shutdown that ends the program.
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,6 +25,8 @@
 #include "FileBytes.h"
 #include "LogMessages.h"
 #include "MediaFixtures.h"
+#include "Options/ConfigFiles.h"
+#include "Options/ProfileFiles.h"
 #include "Options/UnitOption.h"
 #include "ProbedMedia.h"
 #include "Shell/UnitConvert.h"
@@ -812,6 +815,37 @@ private Q_SLOTS:
             return;
         }
         PassesInAChildThatGoesOn(NothingTickedChild, "the program ended after a batch of no file");
+    }
+
+    // A custom profile chosen in the quality combo and then a built-in
+    // quality again: Convert converts with that quality's preset, and the
+    // profile the Options dialog had selected for it is not laid over it.
+    void builtInQualityAfterAProfileConvertsWithItsPreset() {
+        TProfileFile(ConfigFilePath(ProfileFileName)).Write("Tablet", "8|0|5|8|0|3");
+        FrmMainForm->RefillQualityCombo();
+        frmOption->RefreshProfileList();
+        auto* quality = MainControl<QComboBox>("cbbProfile");
+        const int tablet = quality->findText("Tablet");
+        QVERIFY(tablet > 0);
+        const auto userChoose = [quality](int position) {
+            quality->setCurrentIndex(position);
+            Q_EMIT quality->activated(position);
+        };
+        userChoose(tablet);
+        const TOptionTexts profile = frmOption->OptionTexts();
+        QCOMPARE(profile.VideoSize, QString("640x480"));
+        userChoose(1);
+        const TOptionTexts preset = frmOption->OptionTexts();
+        QCOMPARE(preset.VideoSize, QString("160x120"));
+
+        InstallStandin("copy:" + ClipOf(4));
+        AddRow(fixture->app.filePath("one.avi"), true, "00:00:04");
+        Convert();
+        QCOMPARE(LastBatch().FilesDone(), 1);
+        QCOMPARE(frmOption->OptionTexts().VideoSize, preset.VideoSize);
+        QCOMPARE(frmOption->OptionTexts().VideoBitrate, preset.VideoBitrate);
+        QVERIFY2(LastBatch().Parameter().VideoSize.contains(preset.VideoSize),
+                 qPrintable(LastBatch().Parameter().VideoSize));
     }
 };
 
