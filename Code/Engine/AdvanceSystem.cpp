@@ -48,7 +48,7 @@ private:
 // A pipe end must not land on 0, 1 or 2 (possible when the program was started
 // with a standard stream closed), or the redirection in the child would
 // overwrite one end with the other.
-int aboveStandardStreams(int fd) {
+int AboveStandardStreams(int fd) {
     if (fd > STDERR_FILENO) return fd;
     const int moved = ::fcntl(fd, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
     ::close(fd);
@@ -57,11 +57,11 @@ int aboveStandardStreams(int fd) {
 
 // Both ends close on exec, so no encoder inherits a descriptor it was not
 // given explicitly.
-bool makePipe(Descriptor& readEnd, Descriptor& writeEnd) {
+bool MakePipe(Descriptor& readEnd, Descriptor& writeEnd) {
     int fds[2];
     if (::pipe2(fds, O_CLOEXEC) != 0) return false;
-    readEnd.reset(aboveStandardStreams(fds[0]));
-    writeEnd.reset(aboveStandardStreams(fds[1]));
+    readEnd.reset(AboveStandardStreams(fds[0]));
+    writeEnd.reset(AboveStandardStreams(fds[1]));
     return readEnd.valid() && writeEnd.valid();
 }
 
@@ -84,7 +84,7 @@ public:
 // Starts the encoder from its argument vector, never through a shell: stdin
 // from `input`, stdout and stderr into `output`, in `folder`, with default
 // signal handling and nothing blocked, whatever this program had set.
-pid_t startProcess(const QStringList& arguments, int input, int output, const QString& folder) {
+pid_t StartProcess(const QStringList& arguments, int input, int output, const QString& folder) {
     if (arguments.isEmpty() || arguments.first().isEmpty()) return -1;
     std::vector<QByteArray> encoded;
     encoded.reserve(static_cast<size_t>(arguments.size()));
@@ -117,7 +117,7 @@ pid_t startProcess(const QStringList& arguments, int input, int output, const QS
 }
 
 // The encoder's exit, if it has ended; reaps it. Never waits.
-bool hasEnded(pid_t pid, EncoderExit& exit) {
+bool HasEnded(pid_t pid, EncoderExit& exit) {
     int status = 0;
     pid_t reaped;
     do reaped = ::waitpid(pid, &status, WNOHANG);
@@ -132,13 +132,13 @@ bool hasEnded(pid_t pid, EncoderExit& exit) {
     return true;
 }
 
-int bytesAvailable(int fd) {
+int BytesAvailable(int fd) {
     int available = 0;
     if (::ioctl(fd, FIONREAD, &available) != 0) return 0;
     return available;
 }
 
-ssize_t readBlock(int fd, char* buffer, int size) {
+ssize_t ReadBlock(int fd, char* buffer, int size) {
     ssize_t got;
     do got = ::read(fd, buffer, static_cast<size_t>(size));
     while (got < 0 && errno == EINTR);
@@ -147,7 +147,7 @@ ssize_t readBlock(int fd, char* buffer, int size) {
 
 // A descriptor that becomes readable when the process ends, so an idle encoder
 // costs no polling; invalid on kernels without pidfd_open.
-int processDescriptor(pid_t pid) {
+int ProcessDescriptor(pid_t pid) {
 #ifdef SYS_pidfd_open
     return static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));
 #else
@@ -158,7 +158,7 @@ int processDescriptor(pid_t pid) {
 
 // An empty pass is followed by the next one as soon as there is something to
 // see: output in the pipe or the end of the process.
-void waitForOutputOrEnd(int output, int process) {
+void WaitForOutputOrEnd(int output, int process) {
     pollfd watched[2] = {{output, POLLIN, 0}, {process, POLLIN, 0}};
     const nfds_t count = process >= 0 ? 2 : 1;
     const int timeoutMs = process >= 0 ? -1 : 10;
@@ -168,7 +168,7 @@ void waitForOutputOrEnd(int output, int process) {
 // The dialog is updated at most twice a second. Once the encoder has ended
 // nothing more can come, so the pause ends there: the job loop waits for this
 // run to return, and every half second idled here would be added to each file.
-void pauseAfterDelivery(int process) {
+void PauseAfterDelivery(int process) {
     if (process < 0) {
         QThread::msleep(DeliveryPauseMs);
         return;
@@ -181,7 +181,7 @@ void pauseAfterDelivery(int process) {
     }
 }
 
-QString withoutTrailingSeparator(const QString& programFolder) {
+QString WithoutTrailingSeparator(const QString& programFolder) {
     QString folder = programFolder;
     if (folder.size() > 1 && folder.endsWith('/')) folder.chop(1);
     return folder;
@@ -202,15 +202,15 @@ bool RunEncoder(const QString& command, const QString& workingFolder, const TOut
     if (exit) *exit = result;
 
     Descriptor inputRead, inputWrite;  // pipe A: the encoder's stdin, never written
-    if (!makePipe(inputRead, inputWrite)) return false;
+    if (!MakePipe(inputRead, inputWrite)) return false;
     Descriptor outputRead, outputWrite;  // pipe B: the encoder's stdout and stderr
-    if (!makePipe(outputRead, outputWrite)) return false;
+    if (!MakePipe(outputRead, outputWrite)) return false;
 
-    const pid_t pid = startProcess(SplitEncoderCommand(command), inputRead.get(), outputWrite.get(),
-                                   withoutTrailingSeparator(workingFolder));
+    const pid_t pid = StartProcess(SplitEncoderCommand(command), inputRead.get(), outputWrite.get(),
+                                   WithoutTrailingSeparator(workingFolder));
     if (pid <= 0) return false;
     if (startedPid) *startedPid = pid;
-    Descriptor process(processDescriptor(pid));
+    Descriptor process(ProcessDescriptor(pid));
     result.Started = true;
 
     // We keep our copy of the write end of pipe B open until the encoder has
@@ -222,26 +222,26 @@ bool RunEncoder(const QString& command, const QString& workingFolder, const TOut
     for (;;) {
         // The exit is looked at before the pipe, so the pass that first sees
         // the encoder gone still delivers what it wrote last.
-        if (!ended) ended = hasEnded(pid, result);
-        int available = bytesAvailable(outputRead.get());
+        if (!ended) ended = HasEnded(pid, result);
+        int available = BytesAvailable(outputRead.get());
         if (available > 0) {
             // Of a long drain only the last block is passed on.
             const bool drain = available > BlockSize;
             bool readAny = false;
             ssize_t got;
             do {
-                got = readBlock(outputRead.get(), buffer, std::min(available, BlockSize));
+                got = ReadBlock(outputRead.get(), buffer, std::min(available, BlockSize));
                 if (got <= 0) break;
                 text = QByteArray(buffer, static_cast<qsizetype>(got));
                 readAny = true;
-                available = bytesAvailable(outputRead.get());
+                available = BytesAvailable(outputRead.get());
             } while (drain && got == BlockSize && available > 0);
             if (readAny) {
                 if (callback) callback(QString::fromUtf8(text));
-                if (!ended) pauseAfterDelivery(process.get());
+                if (!ended) PauseAfterDelivery(process.get());
             }
         } else if (!ended) {
-            waitForOutputOrEnd(outputRead.get(), process.get());
+            WaitForOutputOrEnd(outputRead.get(), process.get());
         }
         if (ended) break;
     }

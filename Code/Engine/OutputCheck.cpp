@@ -15,7 +15,7 @@ constexpr double LengthTolerance = 0.5;
 
 // The longest of the container's and the streams' durations, in seconds;
 // negative when none is known.
-double durationOf(const AVFormatContext* format) {
+double DurationOf(const AVFormatContext* format) {
     double seconds = -1;
     if (format->duration != AV_NOPTS_VALUE) seconds = static_cast<double>(format->duration) / AV_TIME_BASE;
     for (unsigned i = 0; i < format->nb_streams; ++i) {
@@ -39,7 +39,7 @@ QString OutputFault(const QString& outputPath, const QString& askedSeconds) {
     bool asked = false;
     const int askedLength = askedSeconds.toInt(&asked);
     if (!asked) return QString();
-    const double length = durationOf(format.get());
+    const double length = DurationOf(format.get());
     if (length < 0) return QStringLiteral("the output file has no known length");
     if (length + LengthTolerance < askedLength)
         return QStringLiteral("the output is %1 s long, %2 s were asked")
@@ -59,7 +59,7 @@ QString AvailableSeconds(const QString& askedSeconds, const QString& startClock,
         return askedSeconds;
     }
     const FormatInput source = OpenMediaFile(sourcePath);
-    const double length = source ? durationOf(source.get()) : -1;
+    const double length = source ? DurationOf(source.get()) : -1;
     if (length < 0) return askedSeconds;
     // Whole seconds, cut down: what the encoder can give is never less.
     const auto available = static_cast<int64_t>(std::floor(length)) - start;

@@ -8,7 +8,7 @@
 namespace {
 
 // With several processes of the name, the one listed last wins.
-qint64 lastProcessNamed(const QString& imageName) {
+qint64 LastProcessNamed(const QString& imageName) {
     qint64 found = 0;
     for (const ProcessEntry& entry : processTable().snapshot())
         if (Text::SamePathIgnoringCase(entry.ImageName, imageName)) found = entry.Pid;
@@ -18,11 +18,11 @@ qint64 lastProcessNamed(const QString& imageName) {
 }  // namespace
 
 qint64 TSysFunc::LookupProcessId(const QString& imageName) const {
-    return lastProcessNamed(imageName);
+    return LastProcessNamed(imageName);
 }
 
 qint64 TCommonLib::FindProcessId(const QString& imageName) const {
-    const qint64 found = lastProcessNamed(imageName);
+    const qint64 found = LastProcessNamed(imageName);
     if (found == 0) AppFunc->WriteLog("Get Process id error.");
     return found;
 }

@@ -4,6 +4,13 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QtTest>
+#include <atomic>
+#include <cerrno>
+#include <thread>
+
+#include <poll.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include "Common/UtilityObjects.h"
 #include "Engine/AdvanceSystem.h"
@@ -11,6 +18,9 @@
 #include "TempAppFolder.h"
 
 namespace {
+
+// The runner's pause after each delivery while the encoder lives.
+constexpr qint64 DeliveryPauseMs = 500;
 
 struct Block {
     QString text;
@@ -20,15 +30,15 @@ struct Block {
 QList<Block> blocks;
 QElapsedTimer stopwatch;
 
-void collect(const QString& text) {
+void Collect(const QString& text) {
     blocks.append({text, stopwatch.elapsed(), QThread::currentThread()});
 }
 
-QStringList openDescriptors() {
+QStringList OpenDescriptors() {
     return QDir("/proc/self/fd").entryList(QDir::NoDotAndDotDot | QDir::System);
 }
 
-QString readText(const QString& path) {
+QString ReadText(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
@@ -45,7 +55,7 @@ class EncoderRunnerTest : public QObject {
         qputenv("STANDIN_SCRIPT", script.toUtf8());
         blocks.clear();
         stopwatch.start();
-        return RunEncoder(command.isEmpty() ? standin : command, app.path(), collect, exit);
+        return RunEncoder(command.isEmpty() ? standin : command, app.path(), Collect, exit);
     }
 
 private Q_SLOTS:
@@ -83,21 +93,49 @@ private Q_SLOTS:
 
     void runEndsWithTheEncoder() {
         // Last words written right after a delivery come at once when the
-        // encoder ends, and the run returns without idling out its pause.
-        QVERIFY(run("say:first;sleep:100;say:last"));
+        // encoder ends: the run does not idle out the pause that follows
+        // "first". The test sees the encoder's end for itself, through a
+        // descriptor of the process opened while the run still holds it.
+        std::atomic<qint64> pid{0};
+        std::atomic<qint64> endedMs{-1};
+        std::thread watcher;
+        const auto collectAndWatch = [&](const QString& text) {
+            Collect(text);
+            if (watcher.joinable()) return;
+            const int process =
+                static_cast<int>(::syscall(SYS_pidfd_open, static_cast<pid_t>(pid.load()), 0));
+            QVERIFY(process >= 0);
+            watcher = std::thread([process, &endedMs] {
+                pollfd ended = {process, POLLIN, 0};
+                while (::poll(&ended, 1, -1) < 0 && errno == EINTR) {
+                }
+                endedMs = stopwatch.elapsed();
+                ::close(process);
+            });
+        };
+        qputenv("STANDIN_SCRIPT", "say:first;sleep:100;say:last");
+        blocks.clear();
+        stopwatch.start();
+        QVERIFY(RunEncoder(standin, app.path(), collectAndWatch, nullptr, &pid));
         const qint64 returnedMs = stopwatch.elapsed();
+        if (watcher.joinable()) watcher.join();
         QCOMPARE(blocks.size(), 2);
         QCOMPARE(blocks.at(1).text, QString("last"));
-        QVERIFY2(returnedMs < 450, qPrintable(QString::number(returnedMs)));
+        const qint64 pauseEndsMs = blocks.at(0).atMs + DeliveryPauseMs;
+        if (endedMs >= pauseEndsMs) QSKIP("the encoder outlived the pause: too loaded a machine to tell");
+        // The encoder ended inside the pause, so the run returned inside it.
+        QVERIFY2(returnedMs < pauseEndsMs, qPrintable(QString("returned at %1 ms, the encoder ended at %2 ms")
+                                                          .arg(returnedMs)
+                                                          .arg(endedMs.load())));
     }
 
     void missingExecutableLeavesNothingOpen() {
-        const QStringList before = openDescriptors();
+        const QStringList before = OpenDescriptors();
         EncoderExit exit;
         QVERIFY(!run(QString(), &exit, app.filePath("no such encoder") + " -y -i \"in.avi\" \"out.mp4\""));
         QVERIFY(blocks.isEmpty());
         QVERIFY(!exit.Started);
-        QCOMPARE(openDescriptors(), before);
+        QCOMPARE(OpenDescriptors(), before);
     }
 
     void deliveriesComeAtMostTwiceASecond() {
@@ -125,12 +163,12 @@ private Q_SLOTS:
         const QString script = "args:" + app.filePath("args.txt") + ";cwd:" + app.filePath("cwd.txt") +
                                ";fds:" + app.filePath("fds.txt");
         QVERIFY(run(script, nullptr, command));
-        QCOMPARE(readText(app.filePath("args.txt")).split('\n', Qt::SkipEmptyParts),
+        QCOMPARE(ReadText(app.filePath("args.txt")).split('\n', Qt::SkipEmptyParts),
                  QStringList({encoder, "-y", "-i", input, "-vcodec", "mpeg4", output}));
         QString folder = app.path();
         folder.chop(1);
-        QCOMPARE(readText(app.filePath("cwd.txt")), folder);
-        QCOMPARE(readText(app.filePath("fds.txt")).split('\n', Qt::SkipEmptyParts),
+        QCOMPARE(ReadText(app.filePath("cwd.txt")), folder);
+        QCOMPARE(ReadText(app.filePath("fds.txt")).split('\n', Qt::SkipEmptyParts),
                  QStringList({"0", "1", "2"}));
     }
 
@@ -138,7 +176,7 @@ private Q_SLOTS:
         qputenv("STANDIN_SCRIPT", "sleep:700;say:done");
         blocks.clear();
         stopwatch.start();
-        auto* worker = new TAdvanceSystem(standin, collect, app.path());
+        auto* worker = new TAdvanceSystem(standin, Collect, app.path());
         QVERIFY(!worker->isRunning());
         worker->start();
         delete worker;  // waits for the run

@@ -4,6 +4,7 @@
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
 #include <QtTest>
 
 #include "Platform/DesktopNotification.h"
@@ -104,8 +105,9 @@ private Q_SLOTS:
         notifier.Notify("Conversion finished", "1 file converted.", "Open folder", [&] { ++runs; });
         QTRY_COMPARE(server->shown.size(), 1);
         const uint id = server->shown.first().id;
-        // The notifier learns its id from the reply; give the reply its turn.
-        QTest::qWait(100);
+        // The notifier learns its id from the reply: the watcher of the call
+        // goes once the reply is taken.
+        QTRY_VERIFY(notifier.findChildren<QDBusPendingCallWatcher*>().isEmpty());
 
         server->Invoke(id + 1, "default");  // another program's notification
         server->Invoke(id, "other-key");
@@ -115,8 +117,9 @@ private Q_SLOTS:
         server->Invoke(id, "default");
         QTRY_COMPARE(runs, 1);
 
+        // One sender's signals arrive in the order it sent them: the closing
+        // is taken before the action that follows it.
         server->Close(id);
-        QTest::qWait(100);
         server->Invoke(id, "default");  // a server reusing the number later
         QTest::qWait(200);
         QCOMPARE(runs, 1);
@@ -130,7 +133,7 @@ private Q_SLOTS:
         QTRY_COMPARE(server->shown.size(), 1);
         notifier.Notify("Conversion finished", "3 files converted.", "Open folder", [&] { ran << "second"; });
         QTRY_COMPARE(server->shown.size(), 2);
-        QTest::qWait(100);
+        QTRY_VERIFY(notifier.findChildren<QDBusPendingCallWatcher*>().isEmpty());
         server->Invoke(server->shown.first().id, "default");
         server->Invoke(server->shown.last().id, "default");
         QTRY_COMPARE(ran, QStringList{"second"});

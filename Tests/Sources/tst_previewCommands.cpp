@@ -3,9 +3,9 @@
 // the end of the file, a refused partial rendering, and how selecting rows
 // and moving the start handle reach the preview.
 #include <QAbstractButton>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QProgressBar>
+#include <QSet>
 #include <QTreeWidget>
 #include <QtTest>
 #include <memory>
@@ -140,13 +140,22 @@ void PreviewCommandsTest::playStartsAtTheRowsStartTime() {
     SourceListPanel()->SelectSourceRow();
     QVERIFY(PreviewPanel()->TimelineReady());
     PreviewPanel()->HandleStartSeconds = 1;
-    QElapsedTimer sincePlay;
-    sincePlay.start();
     MainControl<QAbstractButton>("btnPlay")->click();
-    // From the start of the file it would take three seconds of playing to
-    // get there; loading and seeking may take a while on a busy machine.
-    QTRY_VERIFY_WITH_TIMEOUT(Graph()->PositionMs() >= 3000, 5000);
-    QVERIFY2(sincePlay.elapsed() < 2900, qPrintable(QString::number(sincePlay.elapsed())));
+    // Played from the start of the file, the position would pass through the
+    // seconds before the Start Time. Polled until it gets there, it reads at
+    // most the one place the file was cued at (its first picture) before the
+    // seek lands, however slowly the machine loads and seeks.
+    QSet<int64_t> beforeTheStart;
+    const auto reachedTheStart = [&] {
+        const int64_t at = Graph()->PositionMs();
+        if (at < 2900) beforeTheStart << at;
+        return at >= 3000;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(reachedTheStart(), 5000);
+    beforeTheStart.remove(0);
+    QVERIFY2(beforeTheStart.size() <= 1, qPrintable(QString::number(beforeTheStart.size())));
+    for (const int64_t at : std::as_const(beforeTheStart))
+        QVERIFY2(at <= 100, qPrintable(QString::number(at)));
     QTRY_VERIFY_WITH_TIMEOUT(Clock() >= "00:00:03", 5000);
 }
 
