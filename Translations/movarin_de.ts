@@ -310,7 +310,7 @@ Movarin läuft weiter.</translation>
     </message>
 </context>
 <context>
-    <name>TFrmMainForm</name>
+    <name>TfrmMainForm</name>
     <message>
         <source>Convert</source>
         <translation>Konvertieren</translation>

@@ -306,7 +306,7 @@ Movarin goes on running.</source>
     </message>
 </context>
 <context>
-    <name>TFrmMainForm</name>
+    <name>TfrmMainForm</name>
     <message>
         <source>Convert</source>
         <translation type="unfinished"></translation>

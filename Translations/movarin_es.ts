@@ -310,7 +310,7 @@ Movarin sigue en ejecución.</translation>
     </message>
 </context>
 <context>
-    <name>TFrmMainForm</name>
+    <name>TfrmMainForm</name>
     <message>
         <source>Convert</source>
         <translation>Convertir</translation>

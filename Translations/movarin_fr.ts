@@ -310,7 +310,7 @@ Movarin continue de fonctionner.</translation>
     </message>
 </context>
 <context>
-    <name>TFrmMainForm</name>
+    <name>TfrmMainForm</name>
     <message>
         <source>Convert</source>
         <translation>Convertir</translation>

@@ -310,7 +310,7 @@ Movarin は引き続き実行されます。</translation>
     </message>
 </context>
 <context>
-    <name>TFrmMainForm</name>
+    <name>TfrmMainForm</name>
     <message>
         <source>Convert</source>
         <translation>変換</translation>

@@ -310,7 +310,7 @@ O Movarin continua em execução.</translation>
     </message>
 </context>
 <context>
-    <name>TFrmMainForm</name>
+    <name>TfrmMainForm</name>
     <message>
         <source>Convert</source>
         <translation>Converter</translation>

@@ -310,7 +310,7 @@ Movarin продолжает работу.</translation>
     </message>
 </context>
 <context>
-    <name>TFrmMainForm</name>
+    <name>TfrmMainForm</name>
     <message>
         <source>Convert</source>
         <translation>Конвертировать</translation>

@@ -310,7 +310,7 @@ Movarin 将继续运行。</translation>
     </message>
 </context>
 <context>
-    <name>TFrmMainForm</name>
+    <name>TfrmMainForm</name>
     <message>
         <source>Convert</source>
         <translation>转换</translation>

@@ -34,8 +34,8 @@ QString EncoderReason(const QString& output, const QString& program);
 // The field of a status text that carries the encoded time.
 struct ProgressField {
     bool Found = false;  // the text has enough fields for its layout
-    QString Field;       // shown in edt1
-    QString WholePart;   // the field up to its first "."; shown in edt2
+    QString Field;
+    QString WholePart;  // the field up to its first "."
     bool HasWholePart = false;
 };
 // A text whose first field is "frame" is read in the video layout (field 4),

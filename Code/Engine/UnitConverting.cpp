@@ -4,7 +4,6 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QProgressBar>
 #include <QScreen>
 #include <QStatusBar>
@@ -66,14 +65,6 @@ QProgressBar* MakeBar(QWidget* parent, const char* name, const QString& accessib
     return bar;
 }
 
-QLineEdit* MakeHiddenEdit(QWidget* parent, const char* name, int left) {
-    auto* edit = new QLineEdit(QString::fromLatin1(name), parent);
-    edit->setObjectName(name);
-    edit->setGeometry(left, 176, 121, 21);
-    edit->hide();
-    return edit;
-}
-
 }  // namespace
 
 TfrmConverting::TfrmConverting(QWidget* parent)
@@ -92,10 +83,10 @@ TfrmConverting::TfrmConverting(QWidget* parent)
     font.setPixelSize(11);
     setFont(font);
 
-    rzfrmshpConvertting = new QLabel(this);
-    rzfrmshpConvertting->setObjectName("rzfrmshpConvertting");
-    rzfrmshpConvertting->setGeometry(0, 0, 435, 205);
-    rzfrmshpConvertting->setPixmap(ArtPixmap("ConvertingBackground", QSize(435, 205)));
+    imgBackground = new QLabel(this);
+    imgBackground->setObjectName("imgBackground");
+    imgBackground->setGeometry(0, 0, 435, 205);
+    imgBackground->setPixmap(ArtPixmap("ConvertingBackground", QSize(435, 205)));
 
     lblInfo = MakeLabel(this, "lblInfo", tr("Please wait . . ."), 16, 12);
     QFont infoFont = font;
@@ -116,22 +107,19 @@ TfrmConverting::TfrmConverting(QWidget* parent)
     lblAsked->setObjectName("lblAsked");
     lblAsked->setGeometry(120, 57, 281, 13);
 
-    lblTotalFilr = MakeLabel(this, "lblTotalFilr", tr("Total File:"), 16, 72);
-    FitCaption(lblTotalFilr, 60);
-    pbTotal = MakeBar(this, "pbTotal", tr("Total progress"), 71, lblTotalFilr);
+    lblTotalFile = MakeLabel(this, "lblTotalFile", tr("Total File:"), 16, 72);
+    FitCaption(lblTotalFile, 60);
+    pbTotal = MakeBar(this, "pbTotal", tr("Total progress"), 71, lblTotalFile);
     lblCurprog = MakeLabel(this, "lblCurprog", tr("Current File:"), 16, 97);
     FitCaption(lblCurprog, 60);
     ProgressBar1 = MakeBar(this, "ProgressBar1", tr("Current file progress"), 95, lblCurprog);
-    lblPersent = MakeLabel(this, "lblPersent", StoppedCounterText(), 16, 129);
+    lblPercent = MakeLabel(this, "lblPercent", StoppedCounterText(), 16, 129);
     lblTimeLeft = MakeLabel(this, "lblTimeLeft", QString(), 16, 148);
 
     btnStop = new PictureButton("Stop", tr("Stop"), QSize(100, 25), this);
     btnStop->setObjectName("btnStop");
     btnStop->move(294, 126);
-    ConnectCommand(btnStop, &QAbstractButton::clicked, this, &TfrmConverting::btnStop1Click);
-
-    edt1 = MakeHiddenEdit(this, "edt1", 24);
-    edt2 = MakeHiddenEdit(this, "edt2", 144);
+    ConnectCommand(btnStop, &QAbstractButton::clicked, this, &TfrmConverting::btnStopClick);
 
     statState = new QStatusBar(this);
     statState->setObjectName("statState");
@@ -223,8 +211,8 @@ void TfrmConverting::closeEvent(QCloseEvent* event) {
 void TfrmConverting::FormShow() {
     SpinnerStep = 0;
     lblCurFileName->setText(figures.File);
-    lblPersent->setText(FirstCounterText(figures.CheckedCount));
-    lblPersent->adjustSize();
+    lblPercent->setText(FirstCounterText(figures.CheckedCount));
+    lblPercent->adjustSize();
     ProgressBar1->setRange(0, 1);
     ProgressBar1->setValue(0);
     pbTotal->setRange(0, 1);
@@ -246,24 +234,22 @@ void TfrmConverting::actRefreshProgressExecute() {
                                              StatusText());
     pbTotal->setRange(0, after.TotalMaximum);
     SetBarPosition(pbTotal, after.TotalPosition);
-    lblPersent->setText(after.CounterText);
-    lblPersent->adjustSize();
+    lblPercent->setText(after.CounterText);
+    lblPercent->adjustSize();
     SetBarRange(ProgressBar1, 0, after.PerFileMaximum);
 
     if (!after.Field.Found) return;
-    edt1->setText(after.Field.Field);
-    edt2->setText(after.Field.WholePart);
     if (after.PerFilePosition) SetBarPosition(ProgressBar1, *after.PerFilePosition);
 }
 
-void TfrmConverting::btnStop1Click() {
+void TfrmConverting::btnStopClick() {
     if (!dialogs().askYesNo(ApplicationTitle(), tr("Are you sure you want to stop the work ? "))) return;
     EndBatch(true);
     ProgressBar1->setValue(0);
     pbTotal->setRange(0, 0);
     pbTotal->setValue(0);
-    lblPersent->setText(StoppedCounterText());
-    lblPersent->adjustSize();
+    lblPercent->setText(StoppedCounterText());
+    lblPercent->adjustSize();
 }
 
 bool TfrmConverting::FormClose() {

@@ -10,7 +10,6 @@
 class PictureButton;
 class QAction;
 class QLabel;
-class QLineEdit;
 class QProgressBar;
 class QStatusBar;
 class QTimer;
@@ -48,7 +47,7 @@ public:
     void FormShow();
     void tmrChangingTimer();
     void actRefreshProgressExecute();
-    void btnStop1Click();
+    void btnStopClick();
     // The close box: asks, and stops the batch on Yes; whether it did.
     bool FormClose();
 
@@ -64,21 +63,19 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    QLabel* rzfrmshpConvertting;
+    QLabel* imgBackground;
     QLabel* lblInfo;
     QLabel* lblCurConvertFileL;
     QLabel* lblCurFileName;
     QLabel* lblAsked;
-    QLabel* lblTotalFilr;
+    QLabel* lblTotalFile;
     QProgressBar* pbTotal;
     QLabel* lblCurprog;
     QProgressBar* ProgressBar1;
-    QLabel* lblPersent;
+    QLabel* lblPercent;
     // The time the batch still needs, once its encoders have shown a pace.
     QLabel* lblTimeLeft;
     PictureButton* btnStop;
-    QLineEdit* edt1;
-    QLineEdit* edt2;
     QStatusBar* statState;
     QTimer* tmrChanging;
     QAction* actRefreshProgress;

@@ -21,7 +21,7 @@
 #include "Sources/PreviewPanel.h"
 #include "Sources/SourceListPanel.h"
 
-void TFrmMainForm::showEvent(QShowEvent* event) {
+void TfrmMainForm::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     // Qt sends the show event before the window is mapped, so the user sees
     // the main window only once these steps are done. Restoring the window
@@ -34,12 +34,12 @@ void TFrmMainForm::showEvent(QShowEvent* event) {
     if (!showStepsDone) FormShow();
 }
 
-void TFrmMainForm::FormShow() {
+void TfrmMainForm::FormShow() {
     ShowSplash(this);
     ShowStepsAfterSplash();
 }
 
-void TFrmMainForm::ShowStepsAfterSplash() {
+void TfrmMainForm::ShowStepsAfterSplash() {
     showStepsDone = true;
     FillOptionLists();
     setAcceptDrops(true);
@@ -47,7 +47,7 @@ void TFrmMainForm::ShowStepsAfterSplash() {
     OpenFiles(std::exchange(filesBeforeStart, {}));
 }
 
-void TFrmMainForm::FillOptionLists() {
+void TfrmMainForm::FillOptionLists() {
     // Every fill appends, so the combos must be empty when this runs.
     FillComboFromList(cbbOutputFiletype, OutputTypeList());
     FillQualityCombo(cbbProfile);
@@ -55,12 +55,12 @@ void TFrmMainForm::FillOptionLists() {
     LoadUserSettings();
 }
 
-void TFrmMainForm::ApplyOutputTypeAndQuality() {
+void TfrmMainForm::ApplyOutputTypeAndQuality() {
     if (options)
         options->ApplyOutputTypeAndQuality(cbbOutputFiletype->currentIndex(), cbbProfile->currentIndex());
 }
 
-void TFrmMainForm::resizeEvent(QResizeEvent* event) {
+void TfrmMainForm::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     FormResize();
 }
@@ -69,12 +69,12 @@ void TFrmMainForm::resizeEvent(QResizeEvent* event) {
 // smallest size is the picture's own, the client area the controls and the
 // outline need. Larger, the list takes the new room; the preview and the
 // output settings keep their size.
-void TFrmMainForm::FormResize() {
+void TfrmMainForm::FormResize() {
     setMinimumSize(ClientSize);
     FitPictureAndControls();
 }
 
-void TFrmMainForm::closeEvent(QCloseEvent* event) {
+void TfrmMainForm::closeEvent(QCloseEvent* event) {
     // While a batch runs the window is disabled and cannot be closed: ending
     // the process then would leave its encoder running without the loop
     // that waits for it.
@@ -86,7 +86,7 @@ void TFrmMainForm::closeEvent(QCloseEvent* event) {
     FormClose();
 }
 
-void TFrmMainForm::FormClose() {
+void TfrmMainForm::FormClose() {
     // The process ends without freeing the player, so it is shut down here,
     // while its render context and event thread can still go cleanly.
     preview->ShutdownPlayer();
@@ -100,7 +100,7 @@ void TFrmMainForm::FormClose() {
 // the main window, the program's other windows on screen (the Options
 // dialog) go with it, so the whole program leaves the screen for the
 // taskbar, and they come back with it.
-void TFrmMainForm::actMinimizeExecute() {
+void TfrmMainForm::actMinimizeExecute() {
     QWidget* front = QApplication::activeWindow();
     if (!front) front = this;
     const auto minimise = [](QWidget* window) {
@@ -120,26 +120,26 @@ void TFrmMainForm::actMinimizeExecute() {
     minimise(front);
 }
 
-void TFrmMainForm::changeEvent(QEvent* event) {
+void TfrmMainForm::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() != QEvent::WindowStateChange || isMinimized()) return;
     for (QWidget* window : std::exchange(minimisedAlong, {}))
         if (window) window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
 }
 
-void TFrmMainForm::actCloseWindowExecute() {
+void TfrmMainForm::actCloseWindowExecute() {
     close();
 }
 
-void TFrmMainForm::cbbOutputFiletypeChange() {
+void TfrmMainForm::cbbOutputFiletypeChange() {
     ApplyOutputTypeAndQuality();
 }
 
-void TFrmMainForm::cbbProfileChange() {
+void TfrmMainForm::cbbProfileChange() {
     ApplyOutputTypeAndQuality();
 }
 
-void TFrmMainForm::btnOptionsClick() {
+void TfrmMainForm::btnOptionsClick() {
     // Modeless: the main window stays usable beside the dialog.
     if (!options) return;
     options->show();
@@ -147,30 +147,30 @@ void TFrmMainForm::btnOptionsClick() {
     options->activateWindow();
 }
 
-void TFrmMainForm::btnSelectOutputFolderClick() {
+void TfrmMainForm::btnSelectOutputFolderClick() {
     edtOutputFolder->setText(CommonLib->ChooseOutputFolder(edtOutputFolder->text()));
 }
 
-void TFrmMainForm::ActSysHomePageExecute() {
+void TfrmMainForm::ActSysHomePageExecute() {
     OpenHomePage();
 }
 
-void TFrmMainForm::ActSysEmailExecute() {
+void TfrmMainForm::ActSysEmailExecute() {
     WriteSupportMail();
 }
 
-void TFrmMainForm::ActSysHelpExecute() {
+void TfrmMainForm::ActSysHelpExecute() {
     OpenHelpFile();
 }
 
-void TFrmMainForm::ActSysAboutExecute() {
+void TfrmMainForm::ActSysAboutExecute() {
     ShowAboutBox(this);
 }
 
-void TFrmMainForm::actUpdateExecute() {
+void TfrmMainForm::actUpdateExecute() {
     StartUpdater();
 }
 
-void TFrmMainForm::tmrClearMemoryTimer() {
+void TfrmMainForm::tmrClearMemoryTimer() {
     TCommonLib::TrimWorkingSet();
 }

@@ -20,7 +20,7 @@ struct Shortcut {
 
 }  // namespace
 
-void TFrmMainForm::FormKeyDown(int key, Qt::KeyboardModifiers held) {
+void TfrmMainForm::FormKeyDown(int key, Qt::KeyboardModifiers held) {
     // "Ctrl" is the Ctrl key alone: with Shift, Alt or Meta also held the
     // key means something else. The keypad and layout-group flags say
     // nothing about what the user holds.

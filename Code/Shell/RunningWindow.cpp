@@ -24,7 +24,7 @@ QString ServiceName() {
 
 }  // namespace
 
-TRunningWindowService::TRunningWindowService(TFrmMainForm* window) : QObject(window), window(window) {}
+TRunningWindowService::TRunningWindowService(TfrmMainForm* window) : QObject(window), window(window) {}
 
 bool TRunningWindowService::OpenFiles(const QStringList& urls) {
     if (!window->isEnabled()) return false;
@@ -38,7 +38,7 @@ bool TRunningWindowService::OpenFiles(const QStringList& urls) {
     return true;
 }
 
-bool OfferRunningWindow(TFrmMainForm* window) {
+bool OfferRunningWindow(TfrmMainForm* window) {
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected() || ServiceName().isEmpty()) return false;
     auto* service = new TRunningWindowService(window);

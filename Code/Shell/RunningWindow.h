@@ -9,7 +9,7 @@
 #include <QStringList>
 #include <QUrl>
 
-class TFrmMainForm;
+class TfrmMainForm;
 
 // The object the running program offers on the bus. Its one call is meant
 // for the program's own later starts.
@@ -17,7 +17,7 @@ class TRunningWindowService : public QObject {
     Q_OBJECT
 
 public:
-    explicit TRunningWindowService(TFrmMainForm* window);
+    explicit TRunningWindowService(TfrmMainForm* window);
 
     // Takes the files (URLs as text) into the window's list and answers at
     // once, before they are read, so a slow read or a warning box in this
@@ -26,12 +26,12 @@ public:
     Q_INVOKABLE bool OpenFiles(const QStringList& urls);
 
 private:
-    TFrmMainForm* window;
+    TfrmMainForm* window;
 };
 
 // Offers `window` on the session bus, if no other program of the session
 // offers one yet and a session bus is there; returns whether it was offered.
-bool OfferRunningWindow(TFrmMainForm* window);
+bool OfferRunningWindow(TfrmMainForm* window);
 
 // Hands the files to the window a program of this session offers; true when
 // that window took them. False without a bus, without such a program, when it

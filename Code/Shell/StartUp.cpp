@@ -11,7 +11,7 @@
 #include "Sources/InitFileForm.h"
 
 void CreateStartWindows() {
-    FrmMainForm = new TFrmMainForm;
+    FrmMainForm = new TfrmMainForm;
     frmConverting = new TfrmConverting;
     frmOption = new TfrmOption;
     FrmMainForm->ConnectDialogs(frmOption, frmConverting);

@@ -1,6 +1,6 @@
 #pragma once
 // Program start: the windows made at start and the work done under the
-// splash. The main window's first showing (TFrmMainForm::FormShow) shows the
+// splash. The main window's first showing (TfrmMainForm::FormShow) shows the
 // splash and takes the steps that follow it.
 
 // The four windows, each from its built-in layout, in this order: the main

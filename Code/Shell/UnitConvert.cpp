@@ -34,7 +34,7 @@
 #include "Sources/PreviewPanel.h"
 #include "Sources/SourceListPanel.h"
 
-TFrmMainForm* FrmMainForm = nullptr;
+TfrmMainForm* FrmMainForm = nullptr;
 
 namespace {
 
@@ -89,11 +89,11 @@ QCheckBox* SmallCheckBox(QWidget* window, const QString& objectName, const QPoin
 
 }  // namespace
 
-TFrmMainForm::TFrmMainForm(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint) {
+TfrmMainForm::TfrmMainForm(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint) {
     setObjectName("FrmMainForm");
     // A screen reader meets the main window as a window named by its caption,
     // as it meets a window with a frame; a plain widget would be a mere panel.
-    AnnounceClassAs("TFrmMainForm", QAccessible::Window);
+    AnnounceClassAs("TfrmMainForm", QAccessible::Window);
     FormResize();
     // At its least size until the user's settings say otherwise; Qt would
     // make it as large as its controls reach.
@@ -121,13 +121,13 @@ TFrmMainForm::TFrmMainForm(QWidget* parent) : QWidget(parent, Qt::Window | Qt::F
     tmrClearMemory = new QTimer(this);
     tmrClearMemory->setObjectName("tmrClearMemory");
     tmrClearMemory->setInterval(1000);
-    ConnectCommand(tmrClearMemory, &QTimer::timeout, this, &TFrmMainForm::tmrClearMemoryTimer);
+    ConnectCommand(tmrClearMemory, &QTimer::timeout, this, &TfrmMainForm::tmrClearMemoryTimer);
     tmrClearMemory->start();
 
-    ConnectCommand(btnConvert, &QAbstractButton::clicked, this, &TFrmMainForm::btnConvertClick);
+    ConnectCommand(btnConvert, &QAbstractButton::clicked, this, &TfrmMainForm::btnConvertClick);
 
     // The preview and the source list follow each other.
-    ConnectCommand(preview, &TPreviewPanel::PlayClicked, this, &TFrmMainForm::btnPlayClick);
+    ConnectCommand(preview, &TPreviewPanel::PlayClicked, this, &TfrmMainForm::btnPlayClick);
     ConnectCommand(preview, &TPreviewPanel::StartHandleMoved, sourceList, &TSourceListPanel::WriteStartTimes);
     ConnectCommand(preview, &TPreviewPanel::EndHandleMoved, sourceList, &TSourceListPanel::WriteEndTimes);
     ConnectCommand(sourceList, &TSourceListPanel::RowsSelected, preview, &TPreviewPanel::FollowSelectedRows);
@@ -150,7 +150,7 @@ TFrmMainForm::TFrmMainForm(QWidget* parent) : QWidget(parent, Qt::Window | Qt::F
 // The picture drawn at the window's size; controls right of the growing
 // column move with the right edge, those below the growing row with the
 // bottom, and the source list grows both ways.
-void TFrmMainForm::FitPictureAndControls() {
+void TfrmMainForm::FitPictureAndControls() {
     if (leastBackground.isNull()) return;
     const QSize grown = (size() - ClientSize).expandedTo(QSize(0, 0));
     background = NineSlice(leastBackground, StretchBand, BackgroundSize + grown);
@@ -170,7 +170,7 @@ void TFrmMainForm::FitPictureAndControls() {
 // Tab goes from the list and its commands to Convert, the preview, the
 // output settings and the title band; the window opens with the keyboard on
 // Add Files, where a new user starts.
-void TFrmMainForm::ChainTabOrder() {
+void TfrmMainForm::ChainTabOrder() {
     QList<QWidget*> order = sourceList->TabStops();
     order << btnConvert << preview->TabStops();
     order << QList<QWidget*>{cbbOutputFiletype,     cbbProfile,   btnOptions,
@@ -185,22 +185,22 @@ void TFrmMainForm::ChainTabOrder() {
 // The title band: the maker's name and the caption, both of which drag the
 // window, the window's own minimize and close buttons, and the round buttons
 // of the commands that leave the program.
-void TFrmMainForm::MakeTitleArea() {
-    Label5 = CaptionLabel(this, "Label5", "Tessaro");
-    SetLettering(Label5, TitlePixels, TitleColour, true);
-    Label5->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+void TfrmMainForm::MakeTitleArea() {
+    lblMakerName = CaptionLabel(this, "lblMakerName", "Tessaro");
+    SetLettering(lblMakerName, TitlePixels, TitleColour, true);
+    lblMakerName->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // Its name is wider in this lettering than the 41 pixels it was given:
     // the label is as wide as its name, and the caption beside it begins
     // after it instead of running into it.
-    Label5->setGeometry(20, 41, Label5->sizeHint().width(), 19);
+    lblMakerName->setGeometry(20, 41, lblMakerName->sizeHint().width(), 19);
 
     lblTitle = CaptionLabel(this, "lblTitle", "Application name ");
     lblTitle->setGeometry(65, 41, 514, 27);
     SetLettering(lblTitle, TitlePixels, TitleColour, true);
     lblTitle->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     constexpr int TitleGap = 8;
-    lblTitle->setContentsMargins(std::max(0, Label5->geometry().right() + 1 + TitleGap - lblTitle->x()), 0, 0,
-                                 0);
+    lblTitle->setContentsMargins(std::max(0, lblMakerName->geometry().right() + 1 + TitleGap - lblTitle->x()),
+                                 0, 0, 0);
 
     auto* btnWindowMinimize =
         PictureCommand(this, "btnWindowMinimize", "WindowMinimize", tr("Minimize"), {611, 39, 26, 25});
@@ -218,20 +218,20 @@ void TFrmMainForm::MakeTitleArea() {
     for (QAbstractButton* button : {btnHomePage, btnEMail, btnAbout})
         button->setCursor(Qt::PointingHandCursor);
 
-    ConnectCommand(btnWindowMinimize, &QAbstractButton::clicked, this, &TFrmMainForm::actMinimizeExecute);
-    ConnectCommand(btnWindowClose, &QAbstractButton::clicked, this, &TFrmMainForm::actCloseWindowExecute);
-    ConnectCommand(btnHomePage, &QAbstractButton::clicked, this, &TFrmMainForm::ActSysHomePageExecute);
-    ConnectCommand(btnEMail, &QAbstractButton::clicked, this, &TFrmMainForm::ActSysEmailExecute);
-    ConnectCommand(btnHelp, &QAbstractButton::clicked, this, &TFrmMainForm::ActSysHelpExecute);
-    ConnectCommand(btnAbout, &QAbstractButton::clicked, this, &TFrmMainForm::ActSysAboutExecute);
-    ConnectCommand(btnUpdate, &QAbstractButton::clicked, this, &TFrmMainForm::actUpdateExecute);
+    ConnectCommand(btnWindowMinimize, &QAbstractButton::clicked, this, &TfrmMainForm::actMinimizeExecute);
+    ConnectCommand(btnWindowClose, &QAbstractButton::clicked, this, &TfrmMainForm::actCloseWindowExecute);
+    ConnectCommand(btnHomePage, &QAbstractButton::clicked, this, &TfrmMainForm::ActSysHomePageExecute);
+    ConnectCommand(btnEMail, &QAbstractButton::clicked, this, &TfrmMainForm::ActSysEmailExecute);
+    ConnectCommand(btnHelp, &QAbstractButton::clicked, this, &TfrmMainForm::ActSysHelpExecute);
+    ConnectCommand(btnAbout, &QAbstractButton::clicked, this, &TfrmMainForm::ActSysAboutExecute);
+    ConnectCommand(btnUpdate, &QAbstractButton::clicked, this, &TfrmMainForm::actUpdateExecute);
 }
 
 // Output type, quality, output folder and the two after-batch choices, under
 // the separator line.
-void TFrmMainForm::MakeOutputSettings() {
-    auto* Image1 = Placed(new QLabel(this), "Image1", {295, 125, 372, 1});
-    Image1->setPixmap(ArtPixmap("Separator", Image1->size()));
+void TfrmMainForm::MakeOutputSettings() {
+    auto* imgSeparator = Placed(new QLabel(this), "imgSeparator", {295, 125, 372, 1});
+    imgSeparator->setPixmap(ArtPixmap("Separator", imgSeparator->size()));
 
     cbbOutputFiletype = Placed(new QComboBox(this), "cbbOutputFiletype", {386, 133, 280, 21});
     cbbOutputFiletype->setAccessibleName(tr("Output file type"));
@@ -266,79 +266,79 @@ void TFrmMainForm::MakeOutputSettings() {
     SettingLabel(this, "Label2", tr("Show output directory when done"), {313, 247}, chkShowOutputDirectory);
 
     // Only the user's own choice applies a preset; selecting from code does not.
-    ConnectCommand(cbbOutputFiletype, &QComboBox::activated, this, &TFrmMainForm::cbbOutputFiletypeChange);
-    ConnectCommand(cbbProfile, &QComboBox::activated, this, &TFrmMainForm::cbbProfileChange);
-    ConnectCommand(btnOptions, &QAbstractButton::clicked, this, &TFrmMainForm::btnOptionsClick);
+    ConnectCommand(cbbOutputFiletype, &QComboBox::activated, this, &TfrmMainForm::cbbOutputFiletypeChange);
+    ConnectCommand(cbbProfile, &QComboBox::activated, this, &TfrmMainForm::cbbProfileChange);
+    ConnectCommand(btnOptions, &QAbstractButton::clicked, this, &TfrmMainForm::btnOptionsClick);
     for (QAbstractButton* browse : {RzBmpButton1, btnSelectOutputFolder})
-        ConnectCommand(browse, &QAbstractButton::clicked, this, &TFrmMainForm::btnSelectOutputFolderClick);
+        ConnectCommand(browse, &QAbstractButton::clicked, this, &TfrmMainForm::btnSelectOutputFolderClick);
 }
 
-void TFrmMainForm::ConnectDialogs(TfrmOption* optionsDialog, TfrmConverting* progressDialog) {
+void TfrmMainForm::ConnectDialogs(TfrmOption* optionsDialog, TfrmConverting* progressDialog) {
     options = optionsDialog;
-    ConnectCommand(optionsDialog, &TfrmOption::ProfilesChanged, this, &TFrmMainForm::RefillQualityCombo);
+    ConnectCommand(optionsDialog, &TfrmOption::ProfilesChanged, this, &TfrmMainForm::RefillQualityCombo);
     // The dialog selects the profile chosen here when it comes up.
     optionsDialog->SetQualityPosition(cbbProfile->currentIndex());
     connect(cbbProfile, &QComboBox::currentIndexChanged, optionsDialog, &TfrmOption::SetQualityPosition);
 
     converting = progressDialog;
     progressDialog->SetOwnerWindow(this);
-    connect(progressDialog, &TfrmConverting::BatchRunning, this, &TFrmMainForm::WaitForBatch);
-    ConnectCommand(progressDialog, &TfrmConverting::StopAsked, this, &TFrmMainForm::BatchStopAsked);
+    connect(progressDialog, &TfrmConverting::BatchRunning, this, &TfrmMainForm::WaitForBatch);
+    ConnectCommand(progressDialog, &TfrmConverting::StopAsked, this, &TfrmMainForm::BatchStopAsked);
 }
 
-TFrmMainForm::~TFrmMainForm() {
+TfrmMainForm::~TfrmMainForm() {
     // The store reads the program folder, which may go with the window.
     setFileDialogSizeStore({});
 }
 
-void TFrmMainForm::SetTitle(const QString& caption) {
+void TfrmMainForm::SetTitle(const QString& caption) {
     setWindowTitle(caption);
     lblTitle->setText(caption);
 }
 
-QList<TSourceTrim> TFrmMainForm::SourceTrims() const {
+QList<TSourceTrim> TfrmMainForm::SourceTrims() const {
     return sourceList->SourceTrims();
 }
 
-TCommandSettings TFrmMainForm::CommandSettings() const {
+TCommandSettings TfrmMainForm::CommandSettings() const {
     return {.OutputType = cbbOutputFiletype->currentIndex(),
             .Options = options ? options->OptionTexts() : TOptionTexts(),
             .OutputFolder = edtOutputFolder->text()};
 }
 
-bool TFrmMainForm::ShowOutputFolderWhenDone() const {
+bool TfrmMainForm::ShowOutputFolderWhenDone() const {
     return chkShowOutputDirectory->isChecked();
 }
 
-bool TFrmMainForm::ShutdownWhenDone() const {
+bool TfrmMainForm::ShutdownWhenDone() const {
     return chkShutdown->isChecked();
 }
 
-void TFrmMainForm::LoadCustomProfile() {
+void TfrmMainForm::LoadCustomProfile() {
     if (options) options->LoadCustomProfile();
 }
 
-void TFrmMainForm::paintEvent(QPaintEvent*) {
+void TfrmMainForm::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.drawPixmap(0, 0, background);
 }
 
 // Files dropped anywhere on the window join the list, as on the list itself.
-void TFrmMainForm::dragEnterEvent(QDragEnterEvent* event) {
+void TfrmMainForm::dragEnterEvent(QDragEnterEvent* event) {
     if (event->mimeData()->hasUrls()) event->acceptProposedAction();
 }
 
-void TFrmMainForm::dragMoveEvent(QDragMoveEvent* event) {
+void TfrmMainForm::dragMoveEvent(QDragMoveEvent* event) {
     if (event->mimeData()->hasUrls()) event->acceptProposedAction();
 }
 
-void TFrmMainForm::dropEvent(QDropEvent* event) {
+void TfrmMainForm::dropEvent(QDropEvent* event) {
     if (!event->mimeData()->hasUrls()) return;
     event->acceptProposedAction();
     sourceList->HandleDroppedFiles(event->mimeData());
 }
 
-void TFrmMainForm::OpenFiles(const QList<QUrl>& files) {
+void TfrmMainForm::OpenFiles(const QList<QUrl>& files) {
     if (!showStepsDone) {
         filesBeforeStart << files;
         return;
@@ -349,11 +349,11 @@ void TFrmMainForm::OpenFiles(const QList<QUrl>& files) {
     sourceList->HandleDroppedFiles(&drop);
 }
 
-void TFrmMainForm::btnPlayClick() {
+void TfrmMainForm::btnPlayClick() {
     preview->btnPlayClick(sourceList->SelectedSources());
 }
 
-void TFrmMainForm::btnConvertClick() {
+void TfrmMainForm::btnConvertClick() {
     // A stopped batch may still be waiting for its encoder to end when the
     // window is usable again; it keeps its object until it returns.
     if (batch && batch->Running()) return;
@@ -372,16 +372,16 @@ void TFrmMainForm::btnConvertClick() {
         connect(batch.get(), &TBatch::Ended, progress, &TfrmConverting::HideAfterBatch);
     }
     lblBatchEnd->clear();
-    connect(batch.get(), &TBatch::Ended, this, &TFrmMainForm::BatchEnded);
+    connect(batch.get(), &TBatch::Ended, this, &TfrmMainForm::BatchEnded);
     CustomProc->ConvertAll(*batch);
 }
 
-void TFrmMainForm::RefillQualityCombo() {
+void TfrmMainForm::RefillQualityCombo() {
     cbbProfile->clear();
     FillQualityCombo(cbbProfile);
 }
 
-void TFrmMainForm::BatchEnded() {
+void TfrmMainForm::BatchEnded() {
     if (!batch || !batch->Succeeded()) return;
     const int files = batch->FilesDone();
     lblBatchEnd->setText(files == 1 ? tr("Conversion finished: 1 file converted.")
@@ -394,12 +394,12 @@ void TFrmMainForm::BatchEnded() {
     QAccessible::updateAccessibility(&alert);
 }
 
-void TFrmMainForm::BatchStopAsked(bool byStopButton) {
+void TfrmMainForm::BatchStopAsked(bool byStopButton) {
     WaitForBatch(false);
     if (batch) batch->Stop(byStopButton);
 }
 
-void TFrmMainForm::WaitForBatch(bool waits) {
+void TfrmMainForm::WaitForBatch(bool waits) {
     if (waits) {
         if (!keyboardBeforeBatch) keyboardBeforeBatch = focusWidget();
         setEnabled(false);

@@ -35,7 +35,7 @@ class TSourceListPanel;
 class TfrmConverting;
 class TfrmOption;
 
-class TFrmMainForm : public QWidget, public TConversionChoices {
+class TfrmMainForm : public QWidget, public TConversionChoices {
     Q_OBJECT
 
 public:
@@ -45,8 +45,8 @@ public:
     // its outline) gives it its shape inside it.
     static constexpr QSize ClientSize{690, 454};
 
-    explicit TFrmMainForm(QWidget* parent = nullptr);
-    ~TFrmMainForm() override;
+    explicit TfrmMainForm(QWidget* parent = nullptr);
+    ~TfrmMainForm() override;
 
     // Connects the window to the Options and progress dialogs made beside it.
     void ConnectDialogs(TfrmOption* options, TfrmConverting* converting);
@@ -147,7 +147,7 @@ private:
     QPixmap leastBackground;  // the window's picture at its least size
     QPixmap background;       // and at the window's size
     QHash<QWidget*, QRect> placesAtLeastSize;
-    QLabel* Label5 = nullptr;
+    QLabel* lblMakerName = nullptr;
     QLabel* lblTitle = nullptr;
     QLabel* lblBatchEnd = nullptr;
     QComboBox* cbbOutputFiletype = nullptr;
@@ -174,4 +174,4 @@ private:
     bool placed = false;
 };
 
-extern TFrmMainForm* FrmMainForm;
+extern TfrmMainForm* FrmMainForm;

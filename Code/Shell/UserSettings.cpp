@@ -53,7 +53,7 @@ QString CheckText(bool checked) {
 
 }  // namespace
 
-void TFrmMainForm::LoadUserSettings() {
+void TfrmMainForm::LoadUserSettings() {
     const bool showFolder = ReadCheck(ShowFolderKey);
     const bool shutdown = ReadCheck(ShutdownKey);
     chkShowOutputDirectory->setChecked(showFolder);
@@ -72,7 +72,7 @@ void TFrmMainForm::LoadUserSettings() {
     }
 }
 
-void TFrmMainForm::SaveUserSettings() const {
+void TfrmMainForm::SaveUserSettings() const {
     WriteSetting(ShowFolderKey, CheckText(chkShowOutputDirectory->isChecked()));
     WriteSetting(ShutdownKey, CheckText(chkShutdown->isChecked()));
     WriteSetting(OutDirKey, edtOutputFolder->text());
@@ -98,7 +98,7 @@ void TCustomProc::SaveInitDir(const QString& folder) {
     WriteSetting(InitDirKey, folder);
 }
 
-FileDialogSizeStore TFrmMainForm::KeptFileDialogSizes() {
+FileDialogSizeStore TfrmMainForm::KeptFileDialogSizes() {
     return {[] {
                 // None kept (or no number) is no size.
                 const QSize kept(ReadSetting(FileDialogWidthKey, OffText).toInt(),

@@ -16,7 +16,7 @@ constexpr int VideoHeight = 155;
 }  // namespace
 
 PreviewVideoWindow::PreviewVideoWindow(PreviewPlayer* player, QWidget* parent) : QFrame(parent) {
-    setObjectName("DSVideoWindowEx1");
+    setObjectName("VideoWindow");
     setAccessibleName(tr("Preview"));
     setFixedSize(VideoWidth, VideoHeight);
     setAutoFillBackground(true);

@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QLabel>
-#include <QProgressBar>
 #include <QThread>
 #include <QTimer>
 
@@ -26,7 +25,7 @@ void BeginHandleMove(TimelineBar* bar, int (TimelineBar::*width)() const,
                      void (TimelineBar::*setWidth)(int)) {
     QCoreApplication::processEvents();
     bar->setFixedWidth(Timeline::PanelWidth);
-    if (bar->Splitter2Left() - bar->Splitter1Left() < 20) (bar->*setWidth)((bar->*width)() - 1);
+    if (bar->EndHandleLeft() - bar->StartHandleLeft() < 20) (bar->*setWidth)((bar->*width)() - 1);
 }
 
 // A click on a side image narrows it by the click's step, which moves the
@@ -41,21 +40,17 @@ bool NarrowByNudge(TimelineBar* bar, int (TimelineBar::*width)() const, void (Ti
 }  // namespace
 
 TPreviewPanel::TPreviewPanel(QWidget* parent) : QWidget(parent) {
-    FilterGraph = new PreviewPlayer(this);
-    FilterGraph->setObjectName("FilterGraph");
-    DSVideoWindowEx1 = new PreviewVideoWindow(FilterGraph, this);
-    panLogo = DSVideoWindowEx1->panLogo;
-    dstrckbrMainform = new PreviewTrackBar(FilterGraph, this);
-    pbPlayState = new QProgressBar(this);
-    pbPlayState->setObjectName("pbPlayState");
-    pbPlayState->setTextVisible(false);
-    pbPlayState->hide();
+    Player = new PreviewPlayer(this);
+    Player->setObjectName("Player");
+    VideoWindow = new PreviewVideoWindow(Player, this);
+    panLogo = VideoWindow->panLogo;
+    dstrckbrMainform = new PreviewTrackBar(Player, this);
 
     // The panel's controls, placed from its top left corner.
     setFixedSize(263, 206);
-    DSVideoWindowEx1->move(2, 0);
-    Panel1 = new TimelineBar(this);
-    Panel1->move(0, 162);
+    VideoWindow->move(2, 0);
+    pnlTimeline = new TimelineBar(this);
+    pnlTimeline->move(0, 162);
 
     btnPlay = PictureCommand(this, "btnPlay", "PlayerPlay", tr("Play"), {1, 186, 20, 20}, "Ctrl + P");
     btnPause = PictureCommand(this, "btnPause", "PlayerPause", tr("Pause"), {25, 186, 20, 20}, "Ctrl + U");
@@ -81,21 +76,23 @@ TPreviewPanel::TPreviewPanel(QWidget* parent) : QWidget(parent) {
     ConnectCommand(btnPause, &QAbstractButton::clicked, this, &TPreviewPanel::btnPauseClick);
     ConnectCommand(btnStop, &QAbstractButton::clicked, this, &TPreviewPanel::btnStopClick);
     ConnectCommand(dstrckbrMainform, &PreviewTrackBar::Tick, this, &TPreviewPanel::dstrckbrMainformTimer);
-    ConnectCommand(Panel1->Splitter1, &TimelineHandle::Moved, this, &TPreviewPanel::SetStartTimeAndPlay);
-    ConnectCommand(Panel1->Splitter2, &TimelineHandle::Moved, this, &TPreviewPanel::Splitter2Moved);
-    ConnectCommand(Panel1->Panel2, &TimelineImage::Pressed, this, &TPreviewPanel::Panel2MouseDown);
-    ConnectCommand(Panel1->Panel3, &TimelineImage::Pressed, this, &TPreviewPanel::Panel3MouseDown);
-    ConnectCommand(Panel1->Panel4, &TimelineImage::Pressed, this, &TPreviewPanel::Panel4MouseDown);
-    ConnectCommand(Panel1->tmrPaintSP, &QTimer::timeout, this, &TPreviewPanel::tmrPaintSPTimer);
+    ConnectCommand(pnlTimeline->hdlStart, &TimelineHandle::Moved, this, &TPreviewPanel::SetStartTimeAndPlay);
+    ConnectCommand(pnlTimeline->hdlEnd, &TimelineHandle::Moved, this, &TPreviewPanel::hdlEndMoved);
+    ConnectCommand(pnlTimeline->imgBeforeStart, &TimelineImage::Pressed, this,
+                   &TPreviewPanel::imgBeforeStartMouseDown);
+    ConnectCommand(pnlTimeline->imgAfterEnd, &TimelineImage::Pressed, this,
+                   &TPreviewPanel::imgAfterEndMouseDown);
+    ConnectCommand(pnlTimeline->imgKept, &TimelineImage::Pressed, this, &TPreviewPanel::imgKeptMouseDown);
+    ConnectCommand(pnlTimeline->tmrPaintSP, &QTimer::timeout, this, &TPreviewPanel::tmrPaintSPTimer);
 }
 
 void TPreviewPanel::RunOrPause(bool run) {
-    if (!FilterGraph->Active()) return;
+    if (!Player->Active()) return;
     try {
         if (run)
-            FilterGraph->Run();
+            Player->Run();
         else
-            FilterGraph->Pause();
+            Player->Pause();
         isPlaying = run;
         panLogo->hide();
     } catch (const EPlatformError&) {
@@ -112,21 +109,20 @@ void TPreviewPanel::PauseSource() {
 }
 
 void TPreviewPanel::StopSource() {
-    if (!FilterGraph->Active()) return;
+    if (!Player->Active()) return;
     try {
-        FilterGraph->Stop();
-        FilterGraph->SetActive(false);
-        FilterGraph->Clear();
+        Player->Stop();
+        Player->SetActive(false);
+        Player->Clear();
         loadedFile.clear();
         endMarkerClock.clear();
         pnlCurTime->setText(Text::FormatClock(0));
         isPlaying = false;
         panLogo->show();
         dstrckbrMainform->setValue(0);
-        pbPlayState->setValue(0);
     } catch (const EPlatformError&) {
         panLogo->show();
-        pbPlayState->setValue(0);
+        dstrckbrMainform->setValue(0);
     }
 }
 
@@ -134,11 +130,11 @@ void TPreviewPanel::StopSource() {
 // time was set (handle, nudge or typing).
 void TPreviewPanel::LoadAndPlaySource(const TSelectedSource& row) {
     try {
-        FilterGraph->SetActive(false);
-        FilterGraph->Clear();
-        FilterGraph->SetActive(true);
-        if (FilterGraph->RenderFile(row.Path) != 0) {
-            FilterGraph->Clear();
+        Player->SetActive(false);
+        Player->Clear();
+        Player->SetActive(true);
+        if (Player->RenderFile(row.Path) != 0) {
+            Player->Clear();
             loadedFile.clear();
             AppFunc->WriteLog("Playing Video error.");
             TCommonLib::ShowMessageBox(tr("This file cannot be played in the preview:\n\n%1").arg(row.Path), 1);
@@ -164,12 +160,12 @@ void TPreviewPanel::LoadAndPlaySource(const TSelectedSource& row) {
 
 void TPreviewPanel::SeekPreview(int64_t milliseconds) {
     // Nothing loaded means nothing to seek in.
-    if (!FilterGraph->HasFile()) return;
-    FilterGraph->SetPositionMs(milliseconds);
+    if (!Player->HasFile()) return;
+    Player->SetPositionMs(milliseconds);
 }
 
 void TPreviewPanel::SeekIfReady(qint64 seconds) {
-    if (!timelineReady || !FilterGraph->Active()) return;
+    if (!timelineReady || !Player->Active()) return;
     try {
         SeekPreview(seconds * 1000);
     } catch (const EPlatformError&) {
@@ -178,33 +174,34 @@ void TPreviewPanel::SeekIfReady(qint64 seconds) {
 }
 
 QList<QWidget*> TPreviewPanel::TabStops() const {
-    return {btnPlay, btnPause, btnStop, Panel1->Splitter1, Panel1->Splitter2};
+    return {btnPlay, btnPause, btnStop, pnlTimeline->hdlStart, pnlTimeline->hdlEnd};
 }
 
 void TPreviewPanel::ShutdownPlayer() {
-    FilterGraph->SetActive(false);
-    FilterGraph->Shutdown();
+    Player->SetActive(false);
+    Player->Shutdown();
 }
 
 void TPreviewPanel::KeepTimelineWidth() {
-    Panel1->setFixedWidth(Timeline::PanelWidth);
+    pnlTimeline->setFixedWidth(Timeline::PanelWidth);
 }
 
 void TPreviewPanel::PlaceHandles(int64_t start, int64_t end, int64_t duration) {
     if (duration < 1) return;  // every listed file lasts a second or more
     timelineDuration = static_cast<int32_t>(duration);
     timelineReady = false;
-    Panel1->SetDuration(duration);
-    const Timeline::SideWidths placed = Timeline::PlacedSideWidths(start, end, duration, Panel1->Sides());
-    if (placed.left != Panel1->Panel2Width()) Panel1->SetPanel2Width(placed.left);
-    if (placed.right != Panel1->Panel3Width()) Panel1->SetPanel3Width(placed.right);
-    Panel1->HoldRowSeconds(start, end);
+    pnlTimeline->SetDuration(duration);
+    const Timeline::SideWidths placed =
+        Timeline::PlacedSideWidths(start, end, duration, pnlTimeline->Sides());
+    if (placed.left != pnlTimeline->BeforeStartWidth()) pnlTimeline->SetBeforeStartWidth(placed.left);
+    if (placed.right != pnlTimeline->AfterEndWidth()) pnlTimeline->SetAfterEndWidth(placed.right);
+    pnlTimeline->HoldRowSeconds(start, end);
     timelineReady = true;
 }
 
 void TPreviewPanel::ResetTimelineSides() {
-    Panel1->SetPanel2Width(Timeline::EmptyListSide);
-    Panel1->SetPanel3Width(Timeline::EmptyListSide);
+    pnlTimeline->SetBeforeStartWidth(Timeline::EmptyListSide);
+    pnlTimeline->SetAfterEndWidth(Timeline::EmptyListSide);
 }
 
 void TPreviewPanel::FollowSelectedRows(const TSelectedSources& rows) {
@@ -245,9 +242,7 @@ void TPreviewPanel::btnStopClick() {
 }
 
 void TPreviewPanel::dstrckbrMainformTimer(quint32 position, quint32 stop) {
-    pbPlayState->setRange(dstrckbrMainform->minimum(), dstrckbrMainform->maximum());
-    pbPlayState->setValue(dstrckbrMainform->value());
-    pnlCurTime->setText(Text::FormatClock(FilterGraph->PositionMs() / 1000));
+    pnlCurTime->setText(Text::FormatClock(Player->PositionMs() / 1000));
     if (pnlCurTime->text() == endMarkerClock) {
         SeekPreview(0);
         PauseSource();
@@ -259,36 +254,35 @@ void TPreviewPanel::dstrckbrMainformTimer(quint32 position, quint32 stop) {
 }
 
 void TPreviewPanel::SetStartTimeAndPlay() {
-    BeginHandleMove(Panel1, &TimelineBar::Panel2Width, &TimelineBar::SetPanel2Width);
-    const int64_t secs = Panel1->StartSeconds();
-    HandleStartSeconds = static_cast<int32_t>(secs);
+    BeginHandleMove(pnlTimeline, &TimelineBar::BeforeStartWidth, &TimelineBar::SetBeforeStartWidth);
+    const int64_t secs = pnlTimeline->StartSeconds();
     Q_EMIT StartHandleMoved(secs);
 }
 
-void TPreviewPanel::Splitter2Moved() {
-    BeginHandleMove(Panel1, &TimelineBar::Panel3Width, &TimelineBar::SetPanel3Width);
-    const int64_t secs = Panel1->EndSeconds();
+void TPreviewPanel::hdlEndMoved() {
+    BeginHandleMove(pnlTimeline, &TimelineBar::AfterEndWidth, &TimelineBar::SetAfterEndWidth);
+    const int64_t secs = pnlTimeline->EndSeconds();
     Q_EMIT EndHandleMoved(secs);
-    Panel1->Splitter2->update();
+    pnlTimeline->hdlEnd->update();
 }
 
-void TPreviewPanel::Panel2MouseDown(Qt::MouseButton button, Qt::MouseButtons held, Qt::KeyboardModifiers keys,
-                                    bool doubleClick) {
-    if (NarrowByNudge(Panel1, &TimelineBar::Panel2Width, &TimelineBar::SetPanel2Width,
+void TPreviewPanel::imgBeforeStartMouseDown(Qt::MouseButton button, Qt::MouseButtons held,
+                                            Qt::KeyboardModifiers keys, bool doubleClick) {
+    if (NarrowByNudge(pnlTimeline, &TimelineBar::BeforeStartWidth, &TimelineBar::SetBeforeStartWidth,
                       Timeline::NudgeStep(button, held, keys, doubleClick)))
         SetStartTimeAndPlay();
 }
 
-void TPreviewPanel::Panel3MouseDown(Qt::MouseButton button, Qt::MouseButtons held, Qt::KeyboardModifiers keys,
-                                    bool doubleClick) {
-    if (NarrowByNudge(Panel1, &TimelineBar::Panel3Width, &TimelineBar::SetPanel3Width,
+void TPreviewPanel::imgAfterEndMouseDown(Qt::MouseButton button, Qt::MouseButtons held,
+                                         Qt::KeyboardModifiers keys, bool doubleClick) {
+    if (NarrowByNudge(pnlTimeline, &TimelineBar::AfterEndWidth, &TimelineBar::SetAfterEndWidth,
                       Timeline::NudgeStep(button, held, keys, doubleClick)))
-        Splitter2Moved();
+        hdlEndMoved();
 }
 
 // A click on the kept part moves nothing.
-void TPreviewPanel::Panel4MouseDown() {}
+void TPreviewPanel::imgKeptMouseDown() {}
 
 void TPreviewPanel::tmrPaintSPTimer() {
-    Panel1->DrawHandles();
+    pnlTimeline->DrawHandles();
 }

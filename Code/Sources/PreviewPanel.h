@@ -16,7 +16,6 @@ class PreviewTrackBar;
 class PreviewVideoWindow;
 class QAbstractButton;
 class QLabel;
-class QProgressBar;
 class TimelineBar;
 
 class TPreviewPanel : public QWidget {
@@ -24,9 +23,6 @@ class TPreviewPanel : public QWidget {
 
 public:
     explicit TPreviewPanel(QWidget* parent = nullptr);
-
-    // The start second the start handle last produced, for any row.
-    int32_t HandleStartSeconds = 0;
 
     // The file now loaded into the player, empty when none, and whether it
     // plays.
@@ -79,12 +75,12 @@ public:
     void btnStopClick();
     void dstrckbrMainformTimer(quint32 position, quint32 stop);
     void SetStartTimeAndPlay();
-    void Splitter2Moved();
-    void Panel2MouseDown(Qt::MouseButton button, Qt::MouseButtons held, Qt::KeyboardModifiers keys,
-                         bool doubleClick);
-    void Panel3MouseDown(Qt::MouseButton button, Qt::MouseButtons held, Qt::KeyboardModifiers keys,
-                         bool doubleClick);
-    void Panel4MouseDown();
+    void hdlEndMoved();
+    void imgBeforeStartMouseDown(Qt::MouseButton button, Qt::MouseButtons held, Qt::KeyboardModifiers keys,
+                                 bool doubleClick);
+    void imgAfterEndMouseDown(Qt::MouseButton button, Qt::MouseButtons held, Qt::KeyboardModifiers keys,
+                              bool doubleClick);
+    void imgKeptMouseDown();
     void tmrPaintSPTimer();
 
 Q_SIGNALS:
@@ -99,13 +95,12 @@ private:
     void KeepTimelineWidth();
     void ResetTimelineSides();
 
-    PreviewPlayer* FilterGraph;
-    PreviewVideoWindow* DSVideoWindowEx1;
+    PreviewPlayer* Player;
+    PreviewVideoWindow* VideoWindow;
     QWidget* panLogo;
     PreviewTrackBar* dstrckbrMainform;
-    QProgressBar* pbPlayState;
     QLabel* pnlCurTime;
-    TimelineBar* Panel1;
+    TimelineBar* pnlTimeline;
     QAbstractButton* btnPlay;
     QAbstractButton* btnPause;
     QAbstractButton* btnStop;

@@ -114,19 +114,19 @@ void TimelineHandle::paintEvent(QPaintEvent*) {
 }
 
 int TimelineHandle::SideWidth() const {
-    return side == Side::Start ? bar->Panel2Width() : bar->Panel3Width();
+    return side == Side::Start ? bar->BeforeStartWidth() : bar->AfterEndWidth();
 }
 
 void TimelineHandle::DragTo(int sideWidth) {
-    const int other = side == Side::Start ? bar->Panel3Width() : bar->Panel2Width();
+    const int other = side == Side::Start ? bar->AfterEndWidth() : bar->BeforeStartWidth();
     // The side image keeps a pixel, and so does the kept part between the handles.
     const int widest = bar->width() - 2 * HandleWidth - other - MinimumSide;
     const int width = std::max(MinimumSide, std::min(sideWidth, widest));
     if (width == SideWidth()) return;
     if (side == Side::Start)
-        bar->SetPanel2Width(width);
+        bar->SetBeforeStartWidth(width);
     else
-        bar->SetPanel3Width(width);
+        bar->SetAfterEndWidth(width);
     Q_EMIT Moved();
 }
 
@@ -159,7 +159,7 @@ void TimelineHandle::keyPressEvent(QKeyEvent* event) {
 }
 
 TimelineBar::TimelineBar(QWidget* parent) : QFrame(parent) {
-    setObjectName("Panel1");
+    setObjectName("pnlTimeline");
     setAccessibleName(tr("Timeline"));
     setFixedSize(PanelWidth, PanelHeight);
     setFrameShape(QFrame::NoFrame);
@@ -170,11 +170,11 @@ TimelineBar::TimelineBar(QWidget* parent) : QFrame(parent) {
     setPalette(colours);
 
     const QPixmap trimmed = Strip(QColor(74, 78, 90), QColor(44, 47, 56));
-    Panel2 = new TimelineImage("Panel2", trimmed, this);
-    Panel4 = new TimelineImage("Panel4", Strip(QColor(150, 208, 92), QColor(86, 140, 32)), this);
-    Panel3 = new TimelineImage("Panel3", trimmed, this);
-    Splitter1 = new TimelineHandle(TimelineHandle::Side::Start, "Splitter1", this);
-    Splitter2 = new TimelineHandle(TimelineHandle::Side::End, "Splitter2", this);
+    imgBeforeStart = new TimelineImage("imgBeforeStart", trimmed, this);
+    imgKept = new TimelineImage("imgKept", Strip(QColor(150, 208, 92), QColor(86, 140, 32)), this);
+    imgAfterEnd = new TimelineImage("imgAfterEnd", trimmed, this);
+    hdlStart = new TimelineHandle(TimelineHandle::Side::Start, "hdlStart", this);
+    hdlEnd = new TimelineHandle(TimelineHandle::Side::End, "hdlEnd", this);
 
     imgL = new QLabel(this);
     imgL->setObjectName("imgL");
@@ -186,8 +186,8 @@ TimelineBar::TimelineBar(QWidget* parent) : QFrame(parent) {
     imgR->setPixmap(HandlePicture(TimelineHandle::Side::End));
     imgR->setFixedSize(HandlePictureWidth, PanelHeight);
     imgR->hide();
-    Splitter1->SetPicture(imgL->pixmap());
-    Splitter2->SetPicture(imgR->pixmap());
+    hdlStart->SetPicture(imgL->pixmap());
+    hdlEnd->SetPicture(imgR->pixmap());
 
     // The handles are redrawn on a short timer so that they keep their look
     // whatever else repaints the bar.
@@ -199,13 +199,13 @@ TimelineBar::TimelineBar(QWidget* parent) : QFrame(parent) {
     Relayout();
 }
 
-void TimelineBar::SetPanel2Width(int width) {
+void TimelineBar::SetBeforeStartWidth(int width) {
     sides.left = width;
     heldStart.reset();
     Relayout();
 }
 
-void TimelineBar::SetPanel3Width(int width) {
+void TimelineBar::SetAfterEndWidth(int width) {
     sides.right = width;
     heldEnd.reset();
     Relayout();
@@ -223,16 +223,16 @@ void TimelineBar::SetDuration(int64_t seconds) {
 }
 
 int64_t TimelineBar::StartSeconds() const {
-    return PercentOfDuration(StartPercent(Splitter1Left()), duration);
+    return PercentOfDuration(StartPercent(StartHandleLeft()), duration);
 }
 
 int64_t TimelineBar::EndSeconds() const {
-    return PercentOfDuration(EndPercent(Splitter2Left()), duration);
+    return PercentOfDuration(EndPercent(EndHandleLeft()), duration);
 }
 
 void TimelineBar::AnnounceHandleValues() {
     if (!QAccessible::isActive()) return;
-    for (TimelineHandle* handle : {Splitter1, Splitter2}) {
+    for (TimelineHandle* handle : {hdlStart, hdlEnd}) {
         QAccessibleValueChangeEvent changed(handle, QVariant::fromValue(handle->Seconds()));
         QAccessible::updateAccessibility(&changed);
     }
@@ -243,7 +243,7 @@ void TimelineBar::DrawHandles() {
     // drawn again only when its place, picture or focus changed since its
     // last paint. Repainting them every tick regardless made the whole
     // window, video view included, be composed a hundred times a second.
-    for (TimelineHandle* handle : {Splitter1, Splitter2})
+    for (TimelineHandle* handle : {hdlStart, hdlEnd})
         if (!handle->LookIsCurrent()) handle->update();
 }
 
@@ -257,11 +257,11 @@ void TimelineBar::resizeEvent(QResizeEvent* event) {
 // widths were set beyond the room there is.
 void TimelineBar::Relayout() {
     const int height = this->height();
-    Panel2->setGeometry(0, 0, sides.left, height);
-    Splitter1->setGeometry(Splitter1Left(), 0, HandleWidth, height);
-    Panel3->setGeometry(width() - sides.right, 0, sides.right, height);
-    Splitter2->setGeometry(Splitter2Left(), 0, HandleWidth, height);
+    imgBeforeStart->setGeometry(0, 0, sides.left, height);
+    hdlStart->setGeometry(StartHandleLeft(), 0, HandleWidth, height);
+    imgAfterEnd->setGeometry(width() - sides.right, 0, sides.right, height);
+    hdlEnd->setGeometry(EndHandleLeft(), 0, HandleWidth, height);
     const int kept = std::max(0, width() - 2 * HandleWidth - sides.left - sides.right);
-    Panel4->setGeometry(sides.left + HandleWidth, 0, kept, height);
+    imgKept->setGeometry(sides.left + HandleWidth, 0, kept, height);
     AnnounceHandleValues();
 }

@@ -1,8 +1,8 @@
 #pragma once
-// The trim timeline under the preview (Panel1): a bar with the part before
-// the trim start (Panel2), the start handle (Splitter1), the kept part
-// (Panel4), the end handle (Splitter2) and the part after the trim end
-// (Panel3). The handles are dragged, or nudged by clicks on the side
+// The trim timeline under the preview (pnlTimeline): a bar with the part before
+// the trim start (imgBeforeStart), the start handle (hdlStart), the kept part
+// (imgKept), the end handle (hdlEnd) and the part after the trim end
+// (imgAfterEnd). The handles are dragged, or nudged by clicks on the side
 // images; the window decides what a move means.
 #include <QFrame>
 #include <QLabel>
@@ -88,23 +88,23 @@ class TimelineBar : public QFrame {
 public:
     explicit TimelineBar(QWidget* parent = nullptr);
 
-    TimelineImage* Panel2;
-    TimelineHandle* Splitter1;
-    TimelineImage* Panel4;
-    TimelineHandle* Splitter2;
-    TimelineImage* Panel3;
+    TimelineImage* imgBeforeStart;
+    TimelineHandle* hdlStart;
+    TimelineImage* imgKept;
+    TimelineHandle* hdlEnd;
+    TimelineImage* imgAfterEnd;
     QLabel* imgL;  // start handle picture, not shown itself
     QLabel* imgR;  // end handle picture, not shown itself
     QTimer* tmrPaintSP;
 
-    int Panel2Width() const { return sides.left; }
-    int Panel3Width() const { return sides.right; }
+    int BeforeStartWidth() const { return sides.left; }
+    int AfterEndWidth() const { return sides.right; }
     Timeline::SideWidths Sides() const { return sides; }
     // Setting a width from code reports no handle move.
-    void SetPanel2Width(int width);
-    void SetPanel3Width(int width);
-    int Splitter1Left() const { return Timeline::StartHandleLeft(sides.left); }
-    int Splitter2Left() const { return width() - Timeline::HandleWidth - sides.right; }
+    void SetBeforeStartWidth(int width);
+    void SetAfterEndWidth(int width);
+    int StartHandleLeft() const { return Timeline::StartHandleLeft(sides.left); }
+    int EndHandleLeft() const { return width() - Timeline::HandleWidth - sides.right; }
 
     // Repaints both handles.
     void DrawHandles();

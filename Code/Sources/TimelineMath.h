@@ -12,17 +12,17 @@
 namespace Timeline {
 
 // Geometry of the bar, in pixels.
-constexpr int PanelWidth = 260;   // Panel1
-constexpr int PanelHeight = 19;   // Panel1, and both handles are square
-constexpr int HandleWidth = 19;   // Splitter1 and Splitter2
+constexpr int PanelWidth = 260;   // pnlTimeline
+constexpr int PanelHeight = 19;   // pnlTimeline, and both handles are square
+constexpr int HandleWidth = 19;   // hdlStart and hdlEnd
 constexpr int MinimumSide = 1;    // no image next to a handle gets narrower by dragging
 constexpr int EmptyListSide = 2;  // both side images once the list is empty
 // Pixels the kept part can span between the two handles.
 constexpr int TrackLength = PanelWidth - 2 * HandleWidth - 2;
 
 struct SideWidths {
-    int left = MinimumSide;   // Panel2: the part before the trim start
-    int right = MinimumSide;  // Panel3: the part after the trim end
+    int left = MinimumSide;   // imgBeforeStart: the part before the trim start
+    int right = MinimumSide;  // imgAfterEnd: the part after the trim end
 };
 
 // Left edges of the handles for the given side image widths.

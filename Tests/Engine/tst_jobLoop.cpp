@@ -95,7 +95,7 @@ private:
     QProgressBar* total = ProgressControl<QProgressBar>("pbTotal");
 
     void Take() {
-        samples.append({ProgressControl<QLabel>("lblPersent")->text(), perFile->value(), perFile->maximum(),
+        samples.append({ProgressControl<QLabel>("lblPercent")->text(), perFile->value(), perFile->maximum(),
                         total->value(), total->maximum(), ProgressControl<QLabel>("lblTimeLeft")->text()});
     }
 };
@@ -271,7 +271,7 @@ private Q_SLOTS:
         AddRow(fixture->app.filePath("one.avi"), true, "00:00:15");
         AddRow(fixture->app.filePath("two.avi"), true, "00:00:15");
         fixture->answers.askYesNoAnswers = {true};
-        StopDuringTheWait([] { frmConverting->btnStop1Click(); });
+        StopDuringTheWait([] { frmConverting->btnStopClick(); });
         QElapsedTimer batch;
         batch.start();
         Convert();
@@ -301,7 +301,7 @@ private Q_SLOTS:
         InstallStandin("args:" + fixture->app.filePath("started.txt"));
         AddRow(fixture->app.filePath("one.avi"), true, "00:00:15");
         fixture->answers.askYesNoAnswers = {true};
-        QTimer::singleShot(500, frmConverting, [] { frmConverting->btnStop1Click(); });
+        QTimer::singleShot(500, frmConverting, [] { frmConverting->btnStopClick(); });
         QElapsedTimer batch;
         batch.start();
         Convert();
@@ -665,7 +665,7 @@ private Q_SLOTS:
 
         InstallStandin("progress:30:500");
         fixture->answers.askYesNoAnswers = {true};
-        StopDuringTheWait([] { frmConverting->btnStop1Click(); });
+        StopDuringTheWait([] { frmConverting->btnStopClick(); });
         Convert();
         QCOMPARE(other->state(), QProcess::Running);
         QVERIFY(!fixture->guard.terminated.contains(other->processId()));
@@ -690,7 +690,7 @@ private Q_SLOTS:
                        ";partial:half a file;progress:30:500");
         AddRow(fixture->app.filePath("one.avi"), true, "00:00:15");
         fixture->answers.askYesNoAnswers = {true};
-        StopDuringTheWait([] { frmConverting->btnStop1Click(); });
+        StopDuringTheWait([] { frmConverting->btnStopClick(); });
         Convert();
         QCOMPARE(fixture->guard.terminated.size(), 1);
         QCOMPARE(fixture->guard.killed.size(), killed ? 1 : 0);

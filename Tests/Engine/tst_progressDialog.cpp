@@ -1,12 +1,12 @@
 // The progress dialog: what a refresh makes of a status text, the busy text,
 // and the two ways of stopping a batch.
 #include <QLabel>
-#include <QLineEdit>
 #include <QProgressBar>
 #include <QSignalSpy>
 #include <QTreeWidget>
 #include <QtTest>
 
+#include "Engine/ProgressReading.h"
 #include "Engine/UnitConverting.h"
 #include "LogMessages.h"
 #include "OwnProcessesTable.h"
@@ -16,6 +16,13 @@
 #include "StartedProgram.h"
 #include "TempAppFolder.h"
 #include "WindowControls.h"
+
+namespace {
+
+// What a table row expects of a text with too few fields for a time field.
+const QString NoTimeField = QStringLiteral("<none>");
+
+}  // namespace
 
 class ProgressDialogTest : public QObject {
     Q_OBJECT
@@ -34,8 +41,6 @@ class ProgressDialogTest : public QObject {
         figures.RefreshCount = 2;
         ProgressControl<QProgressBar>("ProgressBar1")->setRange(0, perFileMaximum);
         ProgressControl<QProgressBar>("ProgressBar1")->setValue(perFilePosition);
-        ProgressControl<QLineEdit>("edt1")->setText("edt1");
-        ProgressControl<QLineEdit>("edt2")->setText("edt2");
     }
 
     void Refresh(const QString& statusText) const { frmConverting->ShowEncoderBlock(statusText, figures); }
@@ -56,10 +61,10 @@ private Q_SLOTS:
     void firstBlockOnlyShowsInTheStatusBar() {
         MidBatch(30, 60);
         figures.RefreshCount = 1;
-        ProgressControl<QLabel>("lblPersent")->setText("before");
+        ProgressControl<QLabel>("lblPercent")->setText("before");
         Refresh("frame= 250 q= 2.0 size= 100kB time= 10.00 bitrate= 80.0kbits/s\r");
         QCOMPARE(ProgressControl<QProgressBar>("ProgressBar1")->value(), 30);
-        QCOMPARE(ProgressControl<QLabel>("lblPersent")->text(), QString("before"));
+        QCOMPARE(ProgressControl<QLabel>("lblPercent")->text(), QString("before"));
         QCOMPARE(frmConverting->findChild<QLabel*>("statStatePanel")->text(),
                  QString("frame= 250 q= 2.0 size= 100kB time= 10.00 bitrate= 80.0kbits/s"));
     }
@@ -69,7 +74,7 @@ private Q_SLOTS:
         Refresh("frame= 1000 q= 2.0 size= 100kB time= 40.00 bitrate= 80.0kbits/s\r");
         QCOMPARE(ProgressControl<QProgressBar>("pbTotal")->maximum(), 400);
         QCOMPARE(ProgressControl<QProgressBar>("pbTotal")->value(), 149);  // 30 * 100 div 61 + 100
-        QCOMPARE(ProgressControl<QLabel>("lblPersent")->text(), QString("Current: 2 , Total: 4."));
+        QCOMPARE(ProgressControl<QLabel>("lblPercent")->text(), QString("Current: 2 , Total: 4."));
         QCOMPARE(ProgressControl<QProgressBar>("ProgressBar1")->value(), 40);
     }
 
@@ -79,7 +84,8 @@ private Q_SLOTS:
         QTest::addColumn<int>("position");
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("wholePart");
-        const QString untouched = "edt1";
+        // A text with too few fields has no time field at all.
+        const QString untouched = NoTimeField;
         QTest::newRow("video line") << "frame= 250 q= 2.0 size= 100kB time= 10.00 bitrate= 80.0kbits/s\r"
                                     << "60" << 10 << " 10.00 bitrate"
                                     << " 10";
@@ -90,9 +96,9 @@ private Q_SLOTS:
                                              << "60" << 7 << "7.5 x"
                                              << "7";
         QTest::newRow("too few video fields") << "frame= 1 q= 2.0 size= 1kB"
-                                              << "60" << 30 << untouched << "edt2";
+                                              << "60" << 30 << untouched << untouched;
         QTest::newRow("too few audio fields") << "size= 1kB time= 2.00"
-                                              << "60" << 30 << untouched << "edt2";
+                                              << "60" << 30 << untouched << untouched;
         QTest::newRow("sentinel") << "frame=b=c=d=10000000000.00 later"
                                   << "60" << 30 << "10000000000.00 later"
                                   << "10000000000";
@@ -122,8 +128,10 @@ private Q_SLOTS:
         Refresh(text);
         QCOMPARE(ProgressControl<QProgressBar>("ProgressBar1")->value(), position);
         QCOMPARE(ProgressControl<QProgressBar>("ProgressBar1")->maximum(), 60);
-        QCOMPARE(ProgressControl<QLineEdit>("edt1")->text(), field);
-        QCOMPARE(ProgressControl<QLineEdit>("edt2")->text(), wholePart);
+        // The time field the bar was moved by, as the reading of the text gives it.
+        const ProgressField read = ProgressFieldOf(text);
+        QCOMPARE(read.Found ? read.Field : NoTimeField, field);
+        QCOMPARE(read.Found ? read.WholePart : NoTimeField, wholePart);
     }
 
     void busyTextTurns_data() {
@@ -158,7 +166,7 @@ private Q_SLOTS:
         frmConverting->ShowForFile(figures);
         QCOMPARE(frmConverting->SpinnerStep, 0);
         QCOMPARE(ProgressControl<QLabel>("lblCurFileName")->text(), QString("/clips/holiday.avi"));
-        QCOMPARE(ProgressControl<QLabel>("lblPersent")->text(), QString("Current: 1, Total: 4"));
+        QCOMPARE(ProgressControl<QLabel>("lblPercent")->text(), QString("Current: 1, Total: 4"));
         QCOMPARE(ProgressControl<QProgressBar>("ProgressBar1")->maximum(), 1);
         QCOMPARE(ProgressControl<QProgressBar>("ProgressBar1")->value(), 0);
         QCOMPARE(ProgressControl<QProgressBar>("pbTotal")->maximum(), 1);
@@ -189,7 +197,7 @@ private Q_SLOTS:
         QVERIFY(FrmMainForm->isEnabled());
         QCOMPARE(ProgressControl<QProgressBar>("ProgressBar1")->value(), 0);
         QCOMPARE(ProgressControl<QProgressBar>("pbTotal")->maximum(), 0);
-        QCOMPARE(ProgressControl<QLabel>("lblPersent")->text(), QString("Current: 1, Total: ..."));
+        QCOMPARE(ProgressControl<QLabel>("lblPercent")->text(), QString("Current: 1, Total: ..."));
         // No process is looked up by its name: only the encoder this program
         // started would be stopped, and none runs.
         QCOMPARE(LogLines("Get Process id error."), 0);

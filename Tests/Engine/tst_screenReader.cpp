@@ -68,17 +68,17 @@ private Q_SLOTS:
         QTest::addColumn<qint64>("start");
         QTest::addColumn<qint64>("end");
         QTest::addColumn<qint64>("duration");
-        QTest::newRow("start") << "Splitter1"
+        QTest::newRow("start") << "hdlStart"
                                << "Trim start" << int(Qt::Key_Right) << qint64(30) << qint64(90)
                                << qint64(120);
-        QTest::newRow("end") << "Splitter2"
+        QTest::newRow("end") << "hdlEnd"
                              << "Trim end" << int(Qt::Key_Left) << qint64(30) << qint64(90) << qint64(120);
         // 5 s of 30 measures back to 4 s from the start handle's place.
         QTest::newRow("start, typed 5 of 30")
-            << "Splitter1"
+            << "hdlStart"
             << "Trim start" << int(Qt::Key_Right) << qint64(5) << qint64(15) << qint64(30);
         QTest::newRow("end, typed 15 of 30")
-            << "Splitter2"
+            << "hdlEnd"
             << "Trim end" << int(Qt::Key_Left) << qint64(5) << qint64(15) << qint64(30);
     }
     void handlesAreSlidersOfTheirSeconds() {
@@ -98,12 +98,12 @@ private Q_SLOTS:
         PreviewPanel()->PlaceHandles(start, end, duration);
         QCOMPARE(value->minimumValue().toLongLong(), 0);
         QCOMPARE(value->maximumValue().toLongLong(), duration);
-        const qint64 placed = handle == "Splitter1" ? start : end;
+        const qint64 placed = handle == "hdlStart" ? start : end;
         QCOMPARE(value->currentValue().toLongLong(), placed);
         QCOMPARE(spoken->text(QAccessible::Value), QTime(0, 0).addSecs(placed).toString("hh:mm:ss"));
 
-        QSignalSpy moved(PreviewPanel(), handle == "Splitter1" ? &TPreviewPanel::StartHandleMoved
-                                                               : &TPreviewPanel::EndHandleMoved);
+        QSignalSpy moved(PreviewPanel(), handle == "hdlStart" ? &TPreviewPanel::StartHandleMoved
+                                                              : &TPreviewPanel::EndHandleMoved);
         slider->setFocus();
         QTest::keyClick(slider, Qt::Key(key), Qt::ShiftModifier);
         QCOMPARE(moved.size(), 1);

@@ -23,7 +23,7 @@ class StartUpTest : public QObject {
 private Q_SLOTS:
     void splashMakesTheObjectsAndStaysTwoTicks() {
         QVERIFY(app.isValid());
-        FrmMainForm = new TFrmMainForm;
+        FrmMainForm = new TfrmMainForm;
         QVERIFY(!CustomProc && !CommonLib && !AppFunc);
 
         // Looked at while the splash is up, once the objects are made and

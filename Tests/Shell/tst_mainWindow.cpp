@@ -160,15 +160,15 @@ private Q_SLOTS:
         row("btnHomePage", {463, 73, 48, 48}, "Home page");
         row("btnEMail", {515, 73, 48, 48}, "Write to support");
         row("btnAbout", {619, 73, 48, 48}, "About");
-        row("DSVideoWindowEx1", {21, 75, 257, 155});
+        row("VideoWindow", {21, 75, 257, 155});
         row("panLogo", {21, 75, 257, 155});
-        row("Panel1", {19, 237, 260, 19});
+        row("pnlTimeline", {19, 237, 260, 19});
         row("btnPlay", {20, 261, 20, 20}, "Play", "Ctrl + P");
         row("btnPause", {44, 261, 20, 20}, "Pause", "Ctrl + U");
         row("btnStop", {68, 261, 20, 20}, "Stop", "Ctrl + T");
         row("imgPlay", {202, 261, 80, 20});
         row("pnlCurTime", {206, 263, 72, 17}, "00:00:00");
-        row("Image1", {295, 125, 372, 1});
+        row("imgSeparator", {295, 125, 372, 1});
         row("lblOutputFileTypeName", {304, 136, 0, 0}, "Output FileType:");
         row("cbbOutputFiletype", {386, 133, 280, 21});
         row("lblProfileSettings", {288, 164, 0, 0}, "Conversion Quality:");
@@ -262,7 +262,7 @@ private Q_SLOTS:
         for (const char* label :
              {"lblOutputFileTypeName", "lblProfileSettings", "lblOutputFolderInfo", "Label1", "Label2"})
             QTest::newRow(label) << QString(label) << 11 << false << green;
-        QTest::newRow("Label5") << "Label5" << 16 << true << QColor(Qt::white);
+        QTest::newRow("lblMakerName") << "lblMakerName" << 16 << true << QColor(Qt::white);
         QTest::newRow("lblTitle") << "lblTitle" << 16 << true << QColor(Qt::white);
         QTest::newRow("pnlCurTime") << "pnlCurTime" << 14 << false << QColor(Qt::white);
         QTest::newRow("cbbProfile") << "cbbProfile" << 11 << false << QColor();
@@ -297,7 +297,7 @@ private Q_SLOTS:
     // for: it is shown whole, and the caption beside it begins after it.
     void makerNameClearOfTheCaption() {
         ShownProgram program;
-        const auto* maker = MainControl<QLabel>("Label5");
+        const auto* maker = MainControl<QLabel>("lblMakerName");
         const auto* title = MainControl<QLabel>("lblTitle");
         QCOMPARE(maker->text(), QString("Tessaro"));
         QCOMPARE(maker->pos(), QPoint(20, 41));
@@ -420,7 +420,7 @@ private Q_SLOTS:
         QTest::addColumn<bool>("drags");
         QTest::newRow("ground") << "FrmMainForm" << QPoint(300, 100) << true;
         QTest::newRow("title") << "lblTitle" << QPoint(200, 10) << true;
-        QTest::newRow("maker's name") << "Label5" << QPoint(10, 8) << true;
+        QTest::newRow("maker's name") << "lblMakerName" << QPoint(10, 8) << true;
         QTest::newRow("Options button") << "btnOptions" << QPoint(30, 10) << false;
         QTest::newRow("list") << "dxTreeSourceFileInfo" << QPoint(100, 80) << false;
     }
@@ -459,7 +459,7 @@ private Q_SLOTS:
         const QTreeWidgetItem* header = MainControl<QTreeWidget>("dxTreeSourceFileInfo")->headerItem();
         for (int column = 0; column < 7; ++column)
             QVERIFY2(!header->icon(column).isNull(), qPrintable(QString::number(column)));
-        QVERIFY(header->text(TFrmMainForm::dxtrlchkCheckStatus).isEmpty());
+        QVERIFY(header->text(TfrmMainForm::dxtrlchkCheckStatus).isEmpty());
     }
 
     // The title band's buttons and the hidden ones, each to its command.
@@ -536,7 +536,7 @@ private Q_SLOTS:
         const auto restore = qScopeGuard([&] { trim = allocatorTrim; });
         QElapsedTimer sinceCreation;
         sinceCreation.start();
-        const TFrmMainForm window;
+        const TfrmMainForm window;
         const auto* timer = window.findChild<QTimer*>("tmrClearMemory");
         QVERIFY(timer);
         QVERIFY(timer->isActive());
@@ -724,26 +724,26 @@ private Q_SLOTS:
         auto* unchecked = new QTreeWidgetItem(QStringList{"False", "/c/b.avi"});
         grid->addTopLevelItem(unchecked);
         QTreeWidgetItem* checked = grid->topLevelItem(0);
-        QCOMPARE(checked->checkState(TFrmMainForm::dxtrlchkCheckStatus), Qt::Checked);
-        QCOMPARE(unchecked->checkState(TFrmMainForm::dxtrlchkCheckStatus), Qt::Unchecked);
+        QCOMPARE(checked->checkState(TfrmMainForm::dxtrlchkCheckStatus), Qt::Checked);
+        QCOMPARE(unchecked->checkState(TfrmMainForm::dxtrlchkCheckStatus), Qt::Unchecked);
 
-        checked->setCheckState(TFrmMainForm::dxtrlchkCheckStatus, Qt::Unchecked);
-        QCOMPARE(checked->text(TFrmMainForm::dxtrlchkCheckStatus), QString("False"));
-        unchecked->setText(TFrmMainForm::dxtrlchkCheckStatus, "True");
-        QCOMPARE(unchecked->checkState(TFrmMainForm::dxtrlchkCheckStatus), Qt::Checked);
+        checked->setCheckState(TfrmMainForm::dxtrlchkCheckStatus, Qt::Unchecked);
+        QCOMPARE(checked->text(TfrmMainForm::dxtrlchkCheckStatus), QString("False"));
+        unchecked->setText(TfrmMainForm::dxtrlchkCheckStatus, "True");
+        QCOMPARE(unchecked->checkState(TfrmMainForm::dxtrlchkCheckStatus), Qt::Checked);
 
         // A click on the box, as the user does it.
         FrmMainForm->show();
         QVERIFY(QTest::qWaitForWindowExposed(FrmMainForm));
-        const QModelIndex index = grid->model()->index(0, TFrmMainForm::dxtrlchkCheckStatus);
+        const QModelIndex index = grid->model()->index(0, TfrmMainForm::dxtrlchkCheckStatus);
         QStyleOptionViewItem option;
         option.initFrom(grid->viewport());
         option.rect = grid->visualRect(index);
         option.features = QStyleOptionViewItem::HasCheckIndicator;
         const QRect box = grid->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, grid);
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, box.center());
-        QCOMPARE(checked->text(TFrmMainForm::dxtrlchkCheckStatus), QString("True"));
-        QCOMPARE(checked->checkState(TFrmMainForm::dxtrlchkCheckStatus), Qt::Checked);
+        QCOMPARE(checked->text(TfrmMainForm::dxtrlchkCheckStatus), QString("True"));
+        QCOMPARE(checked->checkState(TfrmMainForm::dxtrlchkCheckStatus), Qt::Checked);
     }
 
     // The windows as start-up leaves them, and the program folder the
@@ -770,7 +770,7 @@ private Q_SLOTS:
             if (combo != OptionsControl<QComboBox>("cbbCustomProfile")) QVERIFY2(combo->count() > 0, name);
         }
         // The built-in layout, before any user settings are loaded into it.
-        const TFrmMainForm builtIn;
+        const TfrmMainForm builtIn;
         QVERIFY(builtIn.findChild<QCheckBox*>("chkShowOutputDirectory")->isChecked());
         QVERIFY(!builtIn.findChild<QCheckBox*>("chkShutdown")->isChecked());
         QCOMPARE(MainControl<QComboBox>("cbbOutputFiletype")->currentText(),

@@ -281,7 +281,7 @@ private Q_SLOTS:
         PrepareFor(Command::Clear);
         QTreeWidget* grid = MainControl<QTreeWidget>("dxTreeSourceFileInfo");
         QTreeWidgetItem* row = grid->topLevelItem(0);
-        grid->editItem(row, TFrmMainForm::dxtrlSourceFileStartTime);
+        grid->editItem(row, TfrmMainForm::dxtrlSourceFileStartTime);
         QWidget* editor = QApplication::focusWidget();
         QVERIFY(editor && grid->isAncestorOf(editor));
         QTest::keyClick(editor, Qt::Key_L, Qt::ControlModifier);
@@ -300,8 +300,8 @@ private Q_SLOTS:
                                    "btnPlay",
                                    "btnPause",
                                    "btnStop",
-                                   "Splitter1",
-                                   "Splitter2",
+                                   "hdlStart",
+                                   "hdlEnd",
                                    "cbbOutputFiletype",
                                    "cbbProfile",
                                    "btnOptions",
@@ -357,7 +357,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("control");
         QTest::newRow("Convert") << "btnConvert";
         QTest::newRow("Add Files") << "btnOpenFile";
-        QTest::newRow("start handle") << "Splitter1";
+        QTest::newRow("start handle") << "hdlStart";
     }
     void focusedControlIsFramedInTheAccent() {
         QFETCH(QString, control);
@@ -375,8 +375,8 @@ private Q_SLOTS:
     // Ctrl+Space still only selects.
     void spaceTicksTheRow_data() {
         QTest::addColumn<int>("column");
-        QTest::newRow("from the file name") << int(TFrmMainForm::dxtrlSourceFileName);
-        QTest::newRow("from the tick") << int(TFrmMainForm::dxtrlchkCheckStatus);
+        QTest::newRow("from the file name") << int(TfrmMainForm::dxtrlSourceFileName);
+        QTest::newRow("from the tick") << int(TfrmMainForm::dxtrlchkCheckStatus);
     }
     void spaceTicksTheRow() {
         QFETCH(int, column);
@@ -385,15 +385,15 @@ private Q_SLOTS:
         grid->setFocus();
         grid->setCurrentItem(grid->topLevelItem(1), column);
         QTreeWidgetItem* row = grid->topLevelItem(1);
-        QCOMPARE(row->checkState(TFrmMainForm::dxtrlchkCheckStatus), Qt::Checked);
+        QCOMPARE(row->checkState(TfrmMainForm::dxtrlchkCheckStatus), Qt::Checked);
         QTest::keyClick(grid, Qt::Key_Space);
-        QCOMPARE(row->checkState(TFrmMainForm::dxtrlchkCheckStatus), Qt::Unchecked);
-        QCOMPARE(row->text(TFrmMainForm::dxtrlchkCheckStatus), QString("False"));
-        QCOMPARE(grid->topLevelItem(0)->checkState(TFrmMainForm::dxtrlchkCheckStatus), Qt::Checked);
+        QCOMPARE(row->checkState(TfrmMainForm::dxtrlchkCheckStatus), Qt::Unchecked);
+        QCOMPARE(row->text(TfrmMainForm::dxtrlchkCheckStatus), QString("False"));
+        QCOMPARE(grid->topLevelItem(0)->checkState(TfrmMainForm::dxtrlchkCheckStatus), Qt::Checked);
         QTest::keyClick(grid, Qt::Key_Space, Qt::ControlModifier);
-        QCOMPARE(row->checkState(TFrmMainForm::dxtrlchkCheckStatus), Qt::Unchecked);
+        QCOMPARE(row->checkState(TfrmMainForm::dxtrlchkCheckStatus), Qt::Unchecked);
         QTest::keyClick(grid, Qt::Key_Space);
-        QCOMPARE(row->text(TFrmMainForm::dxtrlchkCheckStatus), QString("True"));
+        QCOMPARE(row->text(TfrmMainForm::dxtrlchkCheckStatus), QString("True"));
         QCOMPARE(QApplication::focusWidget(), grid);
     }
 
@@ -409,7 +409,7 @@ private Q_SLOTS:
         PrepareFor(Command::None);
         QTreeWidget* grid = MainControl<QTreeWidget>("dxTreeSourceFileInfo");
         grid->setFocus();
-        grid->setCurrentItem(grid->topLevelItem(1), TFrmMainForm::dxtrlSourceFileName);
+        grid->setCurrentItem(grid->topLevelItem(1), TfrmMainForm::dxtrlSourceFileName);
         QTest::keyClick(grid, Qt::Key(key));
         auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
         QVERIFY(editor);
@@ -419,11 +419,11 @@ private Q_SLOTS:
         editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
         QVERIFY(editor);
         QCOMPARE(editor->accessibleName(), QString("End Time"));
-        QTRY_COMPARE(grid->topLevelItem(1)->text(TFrmMainForm::dxtrlSourceFileStartTime),
+        QTRY_COMPARE(grid->topLevelItem(1)->text(TfrmMainForm::dxtrlSourceFileStartTime),
                      QString("00:00:02"));
         QTest::keyClicks(editor, "000004");
         QTest::keyClick(editor, Qt::Key_Escape);
-        QCOMPARE(grid->topLevelItem(1)->text(TFrmMainForm::dxtrlSourceFileEndTime), QString("00:00:05"));
+        QCOMPARE(grid->topLevelItem(1)->text(TfrmMainForm::dxtrlSourceFileEndTime), QString("00:00:05"));
         QCOMPARE(QApplication::focusWidget(), grid);
         QCOMPARE(grid->topLevelItemCount(), 2);
     }

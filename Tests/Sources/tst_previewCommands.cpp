@@ -4,8 +4,8 @@
 // and moving the start handle reach the preview.
 #include <QAbstractButton>
 #include <QLabel>
-#include <QProgressBar>
 #include <QSet>
+#include <QSlider>
 #include <QTreeWidget>
 #include <QtTest>
 #include <memory>
@@ -25,7 +25,7 @@
 namespace {
 
 PreviewPlayer* Graph() {
-    return MainControl<PreviewPlayer>("FilterGraph");
+    return MainControl<PreviewPlayer>("Player");
 }
 QString Clock() {
     return MainControl<QLabel>("pnlCurTime")->text();
@@ -128,7 +128,7 @@ void PreviewCommandsTest::playPauseResumeStop() {
     QVERIFY(!PreviewPanel()->IsPlaying());
     QCOMPARE(Clock(), QString("00:00:00"));
     QVERIFY(LogoShown());
-    QCOMPARE(MainControl<QProgressBar>("pbPlayState")->value(), 0);
+    QCOMPARE(MainControl<QSlider>("dstrckbrMainform")->value(), 0);
 }
 
 // The preview shows the cut of the selected row: it starts at the row's
@@ -139,7 +139,6 @@ void PreviewCommandsTest::playStartsAtTheRowsStartTime() {
     window_->Select({0});
     SourceListPanel()->SelectSourceRow();
     QVERIFY(PreviewPanel()->TimelineReady());
-    PreviewPanel()->HandleStartSeconds = 1;
     MainControl<QAbstractButton>("btnPlay")->click();
     // Played from the start of the file, the position would pass through the
     // seconds before the Start Time. Polled until it gets there, it reads at
@@ -179,8 +178,8 @@ void PreviewCommandsTest::anotherRowsEndDoesNotPause() {
     window_->AddRow(clip5_, "00:00:05", "00:00:00", "00:00:03");
     window_->Select({0});
     SourceListPanel()->SelectSourceRow();
-    MainControl<TimelineBar>("Panel1")->SetPanel3Width(40);  // between half and all of 2 s
-    PreviewPanel()->Splitter2Moved();
+    MainControl<TimelineBar>("pnlTimeline")->SetAfterEndWidth(40);  // between half and all of 2 s
+    PreviewPanel()->hdlEndMoved();
     QCOMPARE(window_->Row(0).at(5), QString("00:00:01"));
     window_->Select({1});
     SourceListPanel()->SelectSourceRow();
@@ -241,7 +240,7 @@ void PreviewCommandsTest::selectingRowsAndTheStartHandle() {
 
     // Moving the start handle takes the playing position along; typing a
     // start moves it to the new start.
-    MainControl<TimelineBar>("Panel1")->SetPanel2Width(180);  // 80 % of 5 s
+    MainControl<TimelineBar>("pnlTimeline")->SetBeforeStartWidth(180);  // 80 % of 5 s
     PreviewPanel()->SetStartTimeAndPlay();
     QCOMPARE(window_->Row(0).at(4), QString("00:00:04"));
     QTRY_VERIFY_WITH_TIMEOUT(qAbs(Graph()->PositionMs() - 4000) < 300, 5000);
@@ -250,14 +249,14 @@ void PreviewCommandsTest::selectingRowsAndTheStartHandle() {
     QTRY_VERIFY_WITH_TIMEOUT(qAbs(Graph()->PositionMs() - 1000) < 300, 5000);
 
     // The playing file's own row neither stops it nor moves the timeline.
-    const int left = MainControl<TimelineBar>("Panel1")->Panel2Width();
+    const int left = MainControl<TimelineBar>("pnlTimeline")->BeforeStartWidth();
     QTest::mouseClick(MainControl<QTreeWidget>("dxTreeSourceFileInfo")->viewport(), Qt::LeftButton, {},
                       MainControl<QTreeWidget>("dxTreeSourceFileInfo")
                           ->visualItemRect(MainControl<QTreeWidget>("dxTreeSourceFileInfo")->topLevelItem(0))
                           .center());
     QCOMPARE(PreviewPanel()->LoadedFile(), clip5_);
     QVERIFY(PreviewPanel()->IsPlaying());
-    QCOMPARE(MainControl<TimelineBar>("Panel1")->Panel2Width(), left);
+    QCOMPARE(MainControl<TimelineBar>("pnlTimeline")->BeforeStartWidth(), left);
     // Another file's row stops the preview and places the timeline for it.
     QTest::mouseClick(MainControl<QTreeWidget>("dxTreeSourceFileInfo")->viewport(), Qt::LeftButton, {},
                       MainControl<QTreeWidget>("dxTreeSourceFileInfo")

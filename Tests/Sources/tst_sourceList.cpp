@@ -120,8 +120,8 @@ void SourceListTest::longPathsAreCutInTheMiddle() {
     window_->AddRow(path, "00:00:05", "00:00:00", "00:00:05");
     auto* grid = MainControl<QTreeWidget>("dxTreeSourceFileInfo");
     QCOMPARE(grid->textElideMode(), Qt::ElideMiddle);
-    QCOMPARE(grid->topLevelItem(0)->text(TFrmMainForm::dxtrlSourceFileName), path);
-    QCOMPARE(grid->topLevelItem(0)->toolTip(TFrmMainForm::dxtrlSourceFileName), path);
+    QCOMPARE(grid->topLevelItem(0)->text(TfrmMainForm::dxtrlSourceFileName), path);
+    QCOMPARE(grid->topLevelItem(0)->toolTip(TfrmMainForm::dxtrlSourceFileName), path);
 
     auto* box = MainControl<TPathBox>("edtOutputFolder");
     box->setText(folder);
@@ -196,7 +196,7 @@ void SourceListTest::newRowCells() {
     QVERIFY(MainControl<QTreeWidget>("dxTreeSourceFileInfo")->topLevelItem(0)->isSelected());
     QVERIFY(PreviewPanel()->TimelineReady());
     QCOMPARE(PreviewPanel()->TimelineDuration(), 100);
-    QCOMPARE(MainControl<TimelineBar>("Panel1")->Panel2Width(), 56);
+    QCOMPARE(MainControl<TimelineBar>("pnlTimeline")->BeforeStartWidth(), 56);
 }
 
 void SourceListTest::dropsArriveWithWholeNames() {
@@ -362,7 +362,7 @@ void SourceListTest::removingTheLastRowResetsTheTimeline() {
     window_->AddRow("/only.mp4", "00:01:40", "00:00:25", "00:01:15");
     window_->Select({0});
     SourceListPanel()->SelectSourceRow();
-    QCOMPARE(MainControl<TimelineBar>("Panel1")->Panel2Width(), 56);
+    QCOMPARE(MainControl<TimelineBar>("pnlTimeline")->BeforeStartWidth(), 56);
     if (command == "remove")
         MainControl<QAbstractButton>("btnRemoveFile")->click();
     else if (command == "clear")
@@ -370,8 +370,8 @@ void SourceListTest::removingTheLastRowResetsTheTimeline() {
     else
         QTest::keyClick(MainControl<QTreeWidget>("dxTreeSourceFileInfo"), Qt::Key_Delete);
     QCOMPARE(window_->RowCount(), 0);
-    QCOMPARE(MainControl<TimelineBar>("Panel1")->Panel2Width(), 2);
-    QCOMPARE(MainControl<TimelineBar>("Panel1")->Panel3Width(), 2);
+    QCOMPARE(MainControl<TimelineBar>("pnlTimeline")->BeforeStartWidth(), 2);
+    QCOMPARE(MainControl<TimelineBar>("pnlTimeline")->AfterEndWidth(), 2);
 }
 
 void SourceListTest::rowsDraggedOutOfTheGrid() {

@@ -17,7 +17,7 @@
 namespace {
 
 TimelineBar* Bar() {
-    return MainControl<TimelineBar>("Panel1");
+    return MainControl<TimelineBar>("pnlTimeline");
 }
 
 // Drags a handle by `pixels` with the left button, in small steps. Each
@@ -105,11 +105,11 @@ void TimelineTest::cleanup() {
 void TimelineTest::barAtStart() {
     QCOMPARE(Bar()->size(), QSize(260, 19));
     QCOMPARE(Bar()->palette().color(QPalette::Window), QColor(61, 65, 77));
-    QCOMPARE(Bar()->Panel2->width(), 1);
-    QCOMPARE(Bar()->Splitter1->geometry(), QRect(1, 0, 19, 19));
-    QCOMPARE(Bar()->Panel4->width(), 220);
-    QCOMPARE(Bar()->Splitter2->geometry(), QRect(240, 0, 19, 19));
-    QCOMPARE(Bar()->Panel3->width(), 1);
+    QCOMPARE(Bar()->imgBeforeStart->width(), 1);
+    QCOMPARE(Bar()->hdlStart->geometry(), QRect(1, 0, 19, 19));
+    QCOMPARE(Bar()->imgKept->width(), 220);
+    QCOMPARE(Bar()->hdlEnd->geometry(), QRect(240, 0, 19, 19));
+    QCOMPARE(Bar()->imgAfterEnd->width(), 1);
     QCOMPARE(Bar()->imgL->size(), QSize(17, 19));
     QVERIFY(Bar()->imgL->isHidden() && Bar()->imgR->isHidden());
     QCOMPARE(Bar()->tmrPaintSP->interval(), 10);
@@ -122,14 +122,14 @@ void TimelineTest::barAtStart() {
 // makes the whole window, video view included, be composed anew.
 void TimelineTest::handlesAreNotRedrawnWhileNothingChanges() {
     QVERIFY(QTest::qWaitForWindowExposed(FrmMainForm));
-    TimelineHandle* handle = Bar()->Splitter1;
+    TimelineHandle* handle = Bar()->hdlStart;
     QTRY_VERIFY(handle->LookIsCurrent());
     int paints = 0;
     PaintCounter counter(handle, paints);
     QTest::qWait(300);
     QCOMPARE(paints, 0);
 
-    Bar()->SetPanel2Width(40);
+    Bar()->SetBeforeStartWidth(40);
     QTRY_VERIFY(paints > 0);
     QTRY_VERIFY(handle->LookIsCurrent());
 }
@@ -138,10 +138,10 @@ void TimelineTest::placedForTheSelectedRow() {
     window_->AddRow("/a.mp4", "00:01:40", "00:00:25", "00:01:15");
     window_->Select({0});
     SourceListPanel()->SelectSourceRow();
-    QCOMPARE(Bar()->Panel2Width(), 56);
-    QCOMPARE(Bar()->Panel3Width(), 56);
-    QCOMPARE(Bar()->Splitter1->x(), 56);
-    QCOMPARE(Bar()->Splitter2->x(), 260 - 19 - 56);
+    QCOMPARE(Bar()->BeforeStartWidth(), 56);
+    QCOMPARE(Bar()->AfterEndWidth(), 56);
+    QCOMPARE(Bar()->hdlStart->x(), 56);
+    QCOMPARE(Bar()->hdlEnd->x(), 260 - 19 - 56);
     QCOMPARE(PreviewPanel()->TimelineDuration(), 100);
     QVERIFY(PreviewPanel()->TimelineReady());
 }
@@ -149,14 +149,14 @@ void TimelineTest::placedForTheSelectedRow() {
 void TimelineTest::wholeFileRowKeepsTheEmptyListWidth() {
     window_->AddRow("/a.mp4", "00:01:00", "00:00:00", "00:01:00");
     MainControl<QAbstractButton>("btnClearFile")->click();
-    QCOMPARE(Bar()->Panel3Width(), 2);
+    QCOMPARE(Bar()->AfterEndWidth(), 2);
     window_->AddRow("/b.mp4", "00:01:00", "00:00:00", "00:01:00");
     window_->Select({0});
     SourceListPanel()->SelectSourceRow();
-    QCOMPARE(Bar()->Panel2Width(), 2);
-    QCOMPARE(Bar()->Panel3Width(), 2);
-    Drag(Bar()->Splitter2, -1);  // any move writes the end back
-    Drag(Bar()->Splitter2, 1);
+    QCOMPARE(Bar()->BeforeStartWidth(), 2);
+    QCOMPARE(Bar()->AfterEndWidth(), 2);
+    Drag(Bar()->hdlEnd, -1);  // any move writes the end back
+    Drag(Bar()->hdlEnd, 1);
     QCOMPARE(window_->Row(0).at(5), QString("00:01:00"));  // 2 pixels map to 100 %
 }
 
@@ -164,18 +164,20 @@ void TimelineTest::dragStartHandleToTheEnds() {
     window_->AddRow("/a.mp4", "00:01:40", "00:00:25", "00:01:15");
     window_->Select({0});
     SourceListPanel()->SelectSourceRow();
-    Drag(Bar()->Splitter1, -200);
-    QCOMPARE(Bar()->Panel2Width(), 1);
+    QSignalSpy startMoves(PreviewPanel(), &TPreviewPanel::StartHandleMoved);
+    Drag(Bar()->hdlStart, -200);
+    QCOMPARE(Bar()->BeforeStartWidth(), 1);
     QCOMPARE(window_->Row(0).at(4), QString("00:00:00"));
-    QCOMPARE(PreviewPanel()->HandleStartSeconds, 0);
+    QVERIFY(!startMoves.isEmpty());
+    QCOMPARE(startMoves.last().first().toLongLong(), 0);
     // Against an end handle at the far right the start reaches 100 %.
-    Drag(Bar()->Splitter2, 200);
-    QCOMPARE(Bar()->Panel3Width(), 1);
-    Drag(Bar()->Splitter1, 300);
-    QCOMPARE(Bar()->Panel2Width(), 220);
-    QCOMPARE(Bar()->Panel4->width(), 1);
+    Drag(Bar()->hdlEnd, 200);
+    QCOMPARE(Bar()->AfterEndWidth(), 1);
+    Drag(Bar()->hdlStart, 300);
+    QCOMPARE(Bar()->BeforeStartWidth(), 220);
+    QCOMPARE(Bar()->imgKept->width(), 1);
     QCOMPARE(window_->Row(0).at(4), QString("00:01:40"));
-    QCOMPARE(PreviewPanel()->HandleStartSeconds, 100);
+    QCOMPARE(startMoves.last().first().toLongLong(), 100);
     QCOMPARE(window_->Row(0).at(6), QString("00:00:01"));  // 101 s end, 100 s start
 }
 
@@ -183,8 +185,8 @@ void TimelineTest::endHandleFarRightIsOneHundredAndOnePercent() {
     window_->AddRow("/a.mp4", "00:03:20", "00:00:00", "00:02:00");
     window_->Select({0});
     SourceListPanel()->SelectSourceRow();
-    Drag(Bar()->Splitter2, 300);
-    QCOMPARE(Bar()->Panel3Width(), 1);
+    Drag(Bar()->hdlEnd, 300);
+    QCOMPARE(Bar()->AfterEndWidth(), 1);
     QCOMPARE(window_->Row(0).at(5), QString("00:03:22"));
     QCOMPARE(window_->Row(0).at(6), QString("00:03:22"));
 }
@@ -193,9 +195,9 @@ void TimelineTest::placementIsCoarserThanSeconds() {
     window_->AddRow("/a.mp4", "00:01:40", "00:00:25", "00:01:15");
     window_->Select({0});
     SourceListPanel()->SelectSourceRow();
-    Drag(Bar()->Splitter1, 30);
-    Drag(Bar()->Splitter1, -30);
-    QCOMPARE(Bar()->Panel2Width(), 56);
+    Drag(Bar()->hdlStart, 30);
+    Drag(Bar()->hdlStart, -30);
+    QCOMPARE(Bar()->BeforeStartWidth(), 56);
     QCOMPARE(window_->Row(0).at(4), QString("00:00:24"));
     QCOMPARE(window_->Row(0).at(6), QString("00:00:51"));
 }
@@ -207,13 +209,13 @@ void TimelineTest::selectedRowsAreWrittenAlike() {
     window_->Select({0, 2});
     SourceListPanel()->SelectSourceRow();  // placed for the last selected row
     QCOMPARE(PreviewPanel()->TimelineDuration(), 50);
-    Drag(Bar()->Splitter1, 110);  // left image 112: 50 %
+    Drag(Bar()->hdlStart, 110);  // left image 112: 50 %
     QCOMPARE(window_->Row(0).at(4), QString("00:00:25"));
     QCOMPARE(window_->Row(2).at(4), QString("00:00:25"));
     QCOMPARE(window_->Row(0).at(6), QString("00:01:15"));
     QCOMPARE(window_->Row(2).at(6), QString("00:00:25"));
     QCOMPARE(window_->Row(1).at(4), QString("00:00:00"));  // not selected
-    Drag(Bar()->Splitter2, -50);
+    Drag(Bar()->hdlEnd, -50);
     QCOMPARE(window_->Row(0).at(5), window_->Row(2).at(5));
 }
 
@@ -247,13 +249,13 @@ void TimelineTest::nudges() {
     window_->AddRow("/a.mp4", "00:01:40", "00:00:30", "00:01:10");
     window_->Select({0});
     SourceListPanel()->SelectSourceRow();
-    TimelineImage* image = startSide ? Bar()->Panel2 : Bar()->Panel3;
+    TimelineImage* image = startSide ? Bar()->imgBeforeStart : Bar()->imgAfterEnd;
     if (startSide)
-        Bar()->SetPanel2Width(width);
+        Bar()->SetBeforeStartWidth(width);
     else
-        Bar()->SetPanel3Width(width);
+        Bar()->SetAfterEndWidth(width);
     QTest::mouseClick(image, Qt::MouseButton(button), Qt::KeyboardModifiers(keys), QPoint(2, 9));
-    QCOMPARE(startSide ? Bar()->Panel2Width() : Bar()->Panel3Width(), expected);
+    QCOMPARE(startSide ? Bar()->BeforeStartWidth() : Bar()->AfterEndWidth(), expected);
     const int column = startSide ? 4 : 5;
     QCOMPARE(window_->Row(0).at(column), time.isEmpty() ? (startSide ? "00:00:30" : "00:01:10") : time);
 }
@@ -352,7 +354,7 @@ void TimelineTest::handleMoveCutsTheSelectedRowOnly() {
     window_->AddRow("/clips/clip.mp4", "00:01:40", "00:00:10", "00:00:30");
     window_->Select({0});
     SourceListPanel()->SelectSourceRow();
-    Bar()->SetPanel2Width(56);
+    Bar()->SetBeforeStartWidth(56);
     PreviewPanel()->SetStartTimeAndPlay();
     QCOMPARE(window_->Row(0).mid(4, 3), QStringList({"00:00:24", "00:01:40", "00:01:16"}));
     QCOMPARE(window_->Row(1).mid(4, 3), QStringList({"00:00:10", "00:00:30", "00:01:40"}));
