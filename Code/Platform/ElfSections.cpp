@@ -38,7 +38,7 @@ struct Layout {
 constexpr Layout Elf32{4, 0x20, 0x2E, 0x30, 0x32, 0x00, 0x04, 0x10, 0x14, 0x34, 0x28};
 constexpr Layout Elf64{8, 0x28, 0x3A, 0x3C, 0x3E, 0x00, 0x04, 0x18, 0x20, 0x40, 0x40};
 
-QByteArray readAt(QFile& file, quint64 offset, quint64 size) {
+QByteArray ReadAt(QFile& file, quint64 offset, quint64 size) {
     if (size > static_cast<quint64>(LargestSection) || offset > static_cast<quint64>(file.size()) ||
         size > static_cast<quint64>(file.size()) - offset)
         return QByteArray();
@@ -76,7 +76,7 @@ QByteArray ReadElfSection(const QString& path, const QByteArray& name) {
     const quint64 namesIndex = field.at(layout.namesIndex, 2);
     if (entrySize < static_cast<quint64>(layout.entryMinimum) || namesIndex >= entryCount)
         return QByteArray();
-    const QByteArray table = readAt(file, tableOffset, entrySize * entryCount);
+    const QByteArray table = ReadAt(file, tableOffset, entrySize * entryCount);
     if (table.isEmpty()) return QByteArray();
     const FieldReader entries(table, byteOrder == 2);
     const auto sectionAt = [&](quint64 index) {
@@ -88,14 +88,14 @@ QByteArray ReadElfSection(const QString& path, const QByteArray& name) {
     };
 
     const Section names = sectionAt(namesIndex);
-    const QByteArray nameTable = readAt(file, names.offset, names.size);
+    const QByteArray nameTable = ReadAt(file, names.offset, names.size);
     for (quint64 index = 0; index < entryCount; ++index) {
         const Section section = sectionAt(index);
         if (section.nameOffset >= static_cast<quint64>(nameTable.size())) continue;
         const qsizetype end = nameTable.indexOf('\0', section.nameOffset);
         if (end < 0 || nameTable.mid(section.nameOffset, end - section.nameOffset) != name) continue;
         if (section.type == NoBitsSection) return QByteArray();
-        return readAt(file, section.offset, section.size);
+        return ReadAt(file, section.offset, section.size);
     }
     return QByteArray();
 }

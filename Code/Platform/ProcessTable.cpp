@@ -11,7 +11,7 @@
 
 namespace {
 
-QByteArray readProcFile(const QString& path) {
+QByteArray ReadProcFile(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return QByteArray();
     return file.readAll();
@@ -25,9 +25,9 @@ struct ProcessStat {
     qint64 ParentPid = 0;
 };
 
-ProcessStat statOf(const QString& procDir) {
+ProcessStat StatOf(const QString& procDir) {
     ProcessStat result;
-    const QByteArray stat = readProcFile(procDir + "/stat");
+    const QByteArray stat = ReadProcFile(procDir + "/stat");
     const qsizetype close = stat.lastIndexOf(')');
     if (close < 0) return result;
     const QList<QByteArray> fields = stat.mid(close + 1).simplified().split(' ');
@@ -39,7 +39,7 @@ ProcessStat statOf(const QString& procDir) {
     return result;
 }
 
-QString imageNameOf(const QString& procDir) {
+QString ImageNameOf(const QString& procDir) {
     QString target = QFile::symLinkTarget(procDir + "/exe");
     if (!target.isEmpty()) {
         // An executable replaced or removed while it runs still names the process.
@@ -47,7 +47,7 @@ QString imageNameOf(const QString& procDir) {
         if (target.endsWith(deleted)) target.chop(deleted.size());
         return target.mid(target.lastIndexOf('/') + 1);
     }
-    return QString::fromUtf8(readProcFile(procDir + "/comm")).trimmed();
+    return QString::fromUtf8(ReadProcFile(procDir + "/comm")).trimmed();
 }
 
 class ProcFileSystemTable final : public ProcessTable {
@@ -60,9 +60,9 @@ public:
             const qint64 pid = name.toLongLong(&numeric);
             if (!numeric || pid <= 0) continue;
             const QString procDir = "/proc/" + name;
-            const ProcessStat stat = statOf(procDir);
+            const ProcessStat stat = StatOf(procDir);
             if (!stat.Live) continue;
-            const QString image = imageNameOf(procDir);
+            const QString image = ImageNameOf(procDir);
             if (image.isEmpty()) continue;  // gone while we looked
             entries.append({pid, stat.ParentPid, image});
         }
@@ -101,7 +101,7 @@ ProcessToken OwnProcessToken() {
 }
 
 bool MaySignalOtherUsers(const ProcessToken& token) {
-    const QByteArray status = readProcFile(QString("/proc/%1/status").arg(token.Pid));
+    const QByteArray status = ReadProcFile(QString("/proc/%1/status").arg(token.Pid));
     bool rootUser = false;
     bool capKill = false;
     for (const QByteArray& line : status.split('\n')) {
