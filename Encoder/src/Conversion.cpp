@@ -257,7 +257,12 @@ public:
         for (std::thread& t : threads) t.join();
         if (!failure_.empty()) throw EncodeError(failure_);
         checkSomethingMade();
-        if (!writes) return;
+        if (!writes) {
+            // A first pass may end between two ticks of the status: the
+            // caller still learns how far the work has come.
+            if (plan_.videoPass == 1 && !abort_) status_(StatusLine(figures(), false));
+            return;
+        }
         output_.end();
         checkFit();
         verifyOutput();
