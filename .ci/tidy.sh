@@ -35,12 +35,13 @@ else
   scope="of Code/ (short check list)"
 fi
 
-# Only files the build compiles have the flags clang-tidy needs.
+# Only files the build compiles have the flags clang-tidy needs. The build's
+# -Werror is gcc's: clang's own warnings are not findings here.
 root=$(pwd)
 mapfile -t files < <(printf '%s\n' "${files[@]}" | sort -u |
   while read -r f; do [ -n "$f" ] && grep -qF "\"file\": \"$root/$f\"" "$database" && echo "$f"; done)
 echo "clang-tidy: ${#files[@]} files $scope"
 [ "${#files[@]}" -gt 0 ] || exit 0
 printf '%s\0' "${files[@]}" |
-  xargs -0 -n 1 -P "$(nproc)" clang-tidy -p "$build" --quiet --warnings-as-errors='*' "${checks[@]}"
+  xargs -0 -n 1 -P "$(nproc)" clang-tidy -p "$build" --quiet --warnings-as-errors='*' --extra-arg=-Wno-error "${checks[@]}"
 echo "clang-tidy: quiet"
