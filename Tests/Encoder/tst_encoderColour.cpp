@@ -12,8 +12,11 @@
 #include <cmath>
 #include <cstring>
 
+#include "ColourStage.h"
 #include "EncoderHarness.h"
 #include "MediaFixtures.h"
+
+#include <set>
 
 extern "C" {
 #include <libavformat/avformat.h>
@@ -172,6 +175,36 @@ QString ColourTags(const QString& path) {
         .join(' ');
 }
 
+// An HLG phone's colours, as the encoder reads them from its tags.
+enc::SourceColours HlgColours() {
+    enc::SourceColours colours;
+    colours.range = enc::DynamicRange::Hlg;
+    colours.primaries = AVCOL_PRI_BT2020;
+    colours.transfer = AVCOL_TRC_ARIB_STD_B67;
+    colours.matrix = AVCOL_SPC_BT2020_NCL;
+    colours.peakNits = 1000;
+    return colours;
+}
+
+// A 10-bit 4:2:0 picture of `width`x`height` whose samples `value(plane, x,
+// y)` gives.
+template <typename Value>
+enc::Frame Picture10(int width, int height, Value value) {
+    enc::Frame frame = enc::NewFrame();
+    frame->format = enc::ColourStage::StageInput;
+    frame->width = width;
+    frame->height = height;
+    if (av_frame_get_buffer(frame.get(), 0) < 0) return {};
+    for (int plane = 0; plane < 3; ++plane) {
+        const int shift = plane == 0 ? 0 : 1;
+        for (int y = 0; y < height >> shift; ++y) {
+            auto* row = reinterpret_cast<uint16_t*>(frame->data[plane] + y * frame->linesize[plane]);
+            for (int x = 0; x < width >> shift; ++x) row[x] = static_cast<uint16_t>(value(plane, x, y));
+        }
+    }
+    return frame;
+}
+
 const QStringList H264Type = {"-vcodec", "h264", "-acodec", "aac", "-b", "3000", "-s", "1280x720"};
 
 }  // namespace
@@ -273,6 +306,31 @@ private Q_SLOTS:
 
     // A phone's upright HLG clip, stored on its side with a display matrix,
     // comes out upright with the original's colours.
+    // A smooth 10-bit gradient comes out dithered, not in bands: the means of
+    // its 8-line columns step in fractions of an 8-bit level.
+    void gradientIsDithered() {
+        const int width = 512, height = 16;
+        const enc::Frame picture = Picture10(
+            width, height, [](int plane, int x, int) { return plane == 0 ? 400 + x * 64 / width : 512; });
+        QVERIFY(picture);
+        enc::ColourStage stage(HlgColours(), AVCOL_SPC_BT709);
+        enc::Frame staged = enc::NewFrame();
+        stage(picture.get(), staged.get());
+        std::set<int> levels, means;
+        for (int x = 0; x < width; ++x) {
+            int sum = 0;
+            for (int y = 0; y < 8; ++y) {
+                const int level = staged->data[0][y * staged->linesize[0] + x];
+                levels.insert(level);
+                sum += level;
+            }
+            means.insert(sum);
+        }
+        qInfo("%zu levels, %zu column means", levels.size(), means.size());
+        QVERIFY(levels.size() > 8);
+        QVERIFY2(means.size() > 2 * levels.size(), "banded");
+    }
+
     void turnedHlgComesOutUpright() {
         const QString hlg = PhoneClip("colour-arib-std-b67-libx265.mp4", "arib-std-b67");
         const QString sdr = PhoneClip("colour-bt709-libx265.mp4", "bt709");
