@@ -9,7 +9,9 @@ are the art the program and the packages use.
     python3 Art/make-art.py
 
 Only what Qt's SVG renderer (SVG Tiny 1.2) draws is used: no clip paths,
-masks or filters. Texts stay texts and name the one font family "Liberation
+masks or filters. Words the user reads in their language are not drawn here:
+a button's caption and the preview's hint are empty slots (caption_slot) that
+the program letters. Texts stay texts and name the one font family "Liberation
 Sans" (Qt's renderer reads no fallback list): the set-up and the Debian
 package install it, and fontconfig substitutes a sans-serif face where it is
 missing, so a label is never lost, only drawn in another face.
@@ -195,9 +197,23 @@ def face_defs(state, look):
     return vgradient("face", top, bottom) if top else ""
 
 
-def command_button(name, width, height, label, sign_name, font_size, look=PLAIN, sign_tint=None):
-    """A button with a sign and its label drawn in: Add Files, Convert, Options ...
+def caption_slot(x, y, font_size, colour, bold=False, anchor=None, opacity=None):
+    """Where a picture's caption goes: an empty text that gives its place,
+    font, size and colour. The program letters the caption in, in the user's
+    language, smaller where it would not fit; the art carries no words."""
+    extra = f' text-anchor="{anchor}"' if anchor else ""
+    weight = ' font-weight="bold"' if bold else ""
+    fill_opacity = f' fill-opacity="{opacity}"' if opacity else ""
+    return (
+        f'  <text id="caption" x="{x:g}" y="{y:g}"{extra} font-family="{FONT}" font-size="{font_size}"{weight} '
+        f'fill="{colour}"{fill_opacity}/>\n'
+    )
 
+
+def command_button(name, width, height, label, sign_name, font_size, look=PLAIN, sign_tint=None):
+    """A button with a sign and a slot for its caption: Add Files, Convert, Options ...
+
+    The sign sits where it leaves room for the English label (`label`) beside it.
     sign_tint colours the sign apart from the label (Stop's red square), but
     not when the button is disabled: then sign and label dim alike."""
     sign_size = min(16, height - 8)
@@ -210,10 +226,7 @@ def command_button(name, width, height, label, sign_name, font_size, look=PLAIN,
         tint = sign_tint if sign_tint and state != "Disabled" else colour
         body += sign(sign_name, tint, left, (height - sign_size) / 2 + shift, sign_size)
         baseline = height / 2 + font_size * 0.36 + shift
-        body += (
-            f'  <text x="{left + sign_size + 5:g}" y="{baseline:g}" font-family="{FONT}" font-size="{font_size}" '
-            f'font-weight="bold" fill="{colour}">{label}</text>\n'
-        )
+        body += caption_slot(left + sign_size + 5, baseline, font_size, colour, bold=True)
         write(f"{name}{state}", svg(width, height, body, face_defs(state, look)))
 
 
@@ -325,9 +338,8 @@ def logo():
     body += (
         f'  <text x="128.5" y="128" text-anchor="middle" font-family="{FONT}" font-size="17" font-weight="bold" '
         f'fill="#ffffff" fill-opacity="0.9">Movarin</text>\n'
-        f'  <text x="128.5" y="144" text-anchor="middle" font-family="{FONT}" font-size="10" '
-        f'fill="{GREEN}">Add files, then press Play to preview</text>\n'
     )
+    body += caption_slot(128.5, 144, 10, GREEN, anchor="middle")  # the hint: add files, then play
     write("Logo", svg(257, 155, body, defs))
 
 

@@ -170,6 +170,10 @@
         <source>Nothing playing</source>
         <translation>Keine Wiedergabe</translation>
     </message>
+    <message>
+        <source>Add files, then press Play to preview</source>
+        <translation>Dateien hinzufügen, dann mit „Abspielen“ ansehen</translation>
+    </message>
 </context>
 <context>
     <name>ProgressReading</name>
@@ -310,101 +314,6 @@ Movarin läuft weiter.</translation>
     </message>
 </context>
 <context>
-    <name>TfrmMainForm</name>
-    <message>
-        <source>Convert</source>
-        <translation>Konvertieren</translation>
-    </message>
-    <message>
-        <source>Resize window</source>
-        <translation>Fenstergröße ändern</translation>
-    </message>
-    <message>
-        <source>Minimize</source>
-        <translation>Minimieren</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
-    </message>
-    <message>
-        <source>Home page</source>
-        <translation>Homepage</translation>
-    </message>
-    <message>
-        <source>Write to support</source>
-        <translation>An den Support schreiben</translation>
-    </message>
-    <message>
-        <source>About</source>
-        <translation>Über</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Hilfe</translation>
-    </message>
-    <message>
-        <source>Help (F1)</source>
-        <translation>Hilfe (F1)</translation>
-    </message>
-    <message>
-        <source>Check for updates</source>
-        <translation>Nach Aktualisierungen suchen</translation>
-    </message>
-    <message>
-        <source>Output file type</source>
-        <translation>Ausgabedateityp</translation>
-    </message>
-    <message>
-        <source>Output FileType:</source>
-        <translation>Ausgabetyp:</translation>
-    </message>
-    <message>
-        <source>Conversion quality</source>
-        <translation>Konvertierungsqualität</translation>
-    </message>
-    <message>
-        <source>Conversion Quality:</source>
-        <translation>Qualität:</translation>
-    </message>
-    <message>
-        <source>Options</source>
-        <translation>Optionen</translation>
-    </message>
-    <message>
-        <source>Output folder</source>
-        <translation>Zielordner</translation>
-    </message>
-    <message>
-        <source>Output Folder:</source>
-        <translation>Zielordner:</translation>
-    </message>
-    <message>
-        <source>Choose output folder</source>
-        <translation>Zielordner wählen</translation>
-    </message>
-    <message>
-        <source>Select output folder</source>
-        <translation>Zielordner auswählen</translation>
-    </message>
-    <message>
-        <source>Shutdown computer when job is finished.</source>
-        <translation>Computer nach Abschluss ausschalten.</translation>
-    </message>
-    <message>
-        <source>Show output directory when done</source>
-        <translation>Zielordner nach Abschluss öffnen</translation>
-    </message>
-    <message>
-        <source>Conversion finished: 1 file converted.</source>
-        <translation>Konvertierung abgeschlossen: 1 Datei konvertiert.</translation>
-    </message>
-    <message>
-        <source>Conversion finished: %1 files converted.</source>
-        <translation>Konvertierung abgeschlossen: %1 Dateien konvertiert.</translation>
-    </message>
-</context>
-<context>
     <name>TOpenSourceDialog</name>
     <message>
         <source>Open</source>
@@ -504,6 +413,18 @@ Movarin läuft weiter.</translation>
         <source>Clear list</source>
         <translation>Liste leeren</translation>
     </message>
+    <message>
+        <source>Add Files</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Leeren</translation>
+    </message>
 </context>
 <context>
     <name>TfrmConverting</name>
@@ -558,6 +479,105 @@ Movarin läuft weiter.</translation>
     <message>
         <source>Are you sure to stop processing ?</source>
         <translation>Die Verarbeitung wirklich abbrechen?</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmMainForm</name>
+    <message>
+        <source>Convert</source>
+        <translation>Konvertieren</translation>
+    </message>
+    <message>
+        <source>Resize window</source>
+        <translation>Fenstergröße ändern</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Minimieren</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Home page</source>
+        <translation>Homepage</translation>
+    </message>
+    <message>
+        <source>Write to support</source>
+        <translation>An den Support schreiben</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Help (F1)</source>
+        <translation>Hilfe (F1)</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Nach Aktualisierungen suchen</translation>
+    </message>
+    <message>
+        <source>Output file type</source>
+        <translation>Ausgabedateityp</translation>
+    </message>
+    <message>
+        <source>Output FileType:</source>
+        <translation>Ausgabetyp:</translation>
+    </message>
+    <message>
+        <source>Conversion quality</source>
+        <translation>Konvertierungsqualität</translation>
+    </message>
+    <message>
+        <source>Conversion Quality:</source>
+        <translation>Qualität:</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>Output folder</source>
+        <translation>Zielordner</translation>
+    </message>
+    <message>
+        <source>Output Folder:</source>
+        <translation>Zielordner:</translation>
+    </message>
+    <message>
+        <source>Choose output folder</source>
+        <translation>Zielordner wählen</translation>
+    </message>
+    <message>
+        <source>Select output folder</source>
+        <translation>Zielordner auswählen</translation>
+    </message>
+    <message>
+        <source>Shutdown computer when job is finished.</source>
+        <translation>Computer nach Abschluss ausschalten.</translation>
+    </message>
+    <message>
+        <source>Show output directory when done</source>
+        <translation>Zielordner nach Abschluss öffnen</translation>
+    </message>
+    <message>
+        <source>Conversion finished: 1 file converted.</source>
+        <translation>Konvertierung abgeschlossen: 1 Datei konvertiert.</translation>
+    </message>
+    <message>
+        <source>Conversion finished: %1 files converted.</source>
+        <translation>Konvertierung abgeschlossen: %1 Dateien konvertiert.</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Wählen</translation>
     </message>
 </context>
 <context>

@@ -168,6 +168,10 @@
         <source>Nothing playing</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Add files, then press Play to preview</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ProgressReading</name>
@@ -306,101 +310,6 @@ Movarin goes on running.</source>
     </message>
 </context>
 <context>
-    <name>TfrmMainForm</name>
-    <message>
-        <source>Convert</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Resize window</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Minimize</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Home page</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Write to support</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>About</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Help (F1)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Check for updates</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Output file type</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Output FileType:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Conversion quality</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Conversion Quality:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Options</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Output folder</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Output Folder:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Choose output folder</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Select output folder</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Shutdown computer when job is finished.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Show output directory when done</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Conversion finished: 1 file converted.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Conversion finished: %1 files converted.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>TOpenSourceDialog</name>
     <message>
         <source>Open</source>
@@ -496,6 +405,18 @@ Movarin goes on running.</source>
         <source>Clear list</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Add Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TfrmConverting</name>
@@ -549,6 +470,105 @@ Movarin goes on running.</source>
     </message>
     <message>
         <source>Are you sure to stop processing ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TfrmMainForm</name>
+    <message>
+        <source>Convert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resize window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Home page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write to support</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help (F1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output file type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output FileType:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conversion quality</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conversion Quality:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output Folder:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose output folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select output folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shutdown computer when job is finished.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show output directory when done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conversion finished: 1 file converted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conversion finished: %1 files converted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Browse</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -170,6 +170,10 @@
         <source>Nothing playing</source>
         <translation>No se reproduce nada</translation>
     </message>
+    <message>
+        <source>Add files, then press Play to preview</source>
+        <translation>Añada archivos y pulse Reproducir para verlos</translation>
+    </message>
 </context>
 <context>
     <name>ProgressReading</name>
@@ -310,101 +314,6 @@ Movarin sigue en ejecución.</translation>
     </message>
 </context>
 <context>
-    <name>TfrmMainForm</name>
-    <message>
-        <source>Convert</source>
-        <translation>Convertir</translation>
-    </message>
-    <message>
-        <source>Resize window</source>
-        <translation>Redimensionar ventana</translation>
-    </message>
-    <message>
-        <source>Minimize</source>
-        <translation>Minimizar</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Cerrar</translation>
-    </message>
-    <message>
-        <source>Home page</source>
-        <translation>Página principal</translation>
-    </message>
-    <message>
-        <source>Write to support</source>
-        <translation>Escribir al soporte técnico</translation>
-    </message>
-    <message>
-        <source>About</source>
-        <translation>Acerca de</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Ayuda</translation>
-    </message>
-    <message>
-        <source>Help (F1)</source>
-        <translation>Ayuda (F1)</translation>
-    </message>
-    <message>
-        <source>Check for updates</source>
-        <translation>Buscar actualizaciones</translation>
-    </message>
-    <message>
-        <source>Output file type</source>
-        <translation>Tipo de archivo de salida</translation>
-    </message>
-    <message>
-        <source>Output FileType:</source>
-        <translation>Tipo de salida:</translation>
-    </message>
-    <message>
-        <source>Conversion quality</source>
-        <translation>Calidad de conversión</translation>
-    </message>
-    <message>
-        <source>Conversion Quality:</source>
-        <translation>Calidad:</translation>
-    </message>
-    <message>
-        <source>Options</source>
-        <translation>Opciones</translation>
-    </message>
-    <message>
-        <source>Output folder</source>
-        <translation>Carpeta de salida</translation>
-    </message>
-    <message>
-        <source>Output Folder:</source>
-        <translation>Destino:</translation>
-    </message>
-    <message>
-        <source>Choose output folder</source>
-        <translation>Elegir carpeta de salida</translation>
-    </message>
-    <message>
-        <source>Select output folder</source>
-        <translation>Seleccionar carpeta de salida</translation>
-    </message>
-    <message>
-        <source>Shutdown computer when job is finished.</source>
-        <translation>Apagar el equipo al terminar.</translation>
-    </message>
-    <message>
-        <source>Show output directory when done</source>
-        <translation>Abrir carpeta de salida al terminar</translation>
-    </message>
-    <message>
-        <source>Conversion finished: 1 file converted.</source>
-        <translation>Conversión finalizada: 1 archivo convertido.</translation>
-    </message>
-    <message>
-        <source>Conversion finished: %1 files converted.</source>
-        <translation>Conversión finalizada: %1 archivos convertidos.</translation>
-    </message>
-</context>
-<context>
     <name>TOpenSourceDialog</name>
     <message>
         <source>Open</source>
@@ -504,6 +413,18 @@ Movarin sigue en ejecución.</translation>
         <source>Clear list</source>
         <translation>Vaciar lista</translation>
     </message>
+    <message>
+        <source>Add Files</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Quitar</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Vaciar</translation>
+    </message>
 </context>
 <context>
     <name>TfrmConverting</name>
@@ -558,6 +479,105 @@ Movarin sigue en ejecución.</translation>
     <message>
         <source>Are you sure to stop processing ?</source>
         <translation>¿Seguro que desea detener el procesamiento?</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmMainForm</name>
+    <message>
+        <source>Convert</source>
+        <translation>Convertir</translation>
+    </message>
+    <message>
+        <source>Resize window</source>
+        <translation>Redimensionar ventana</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Minimizar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Home page</source>
+        <translation>Página principal</translation>
+    </message>
+    <message>
+        <source>Write to support</source>
+        <translation>Escribir al soporte técnico</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Help (F1)</source>
+        <translation>Ayuda (F1)</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Buscar actualizaciones</translation>
+    </message>
+    <message>
+        <source>Output file type</source>
+        <translation>Tipo de archivo de salida</translation>
+    </message>
+    <message>
+        <source>Output FileType:</source>
+        <translation>Tipo de salida:</translation>
+    </message>
+    <message>
+        <source>Conversion quality</source>
+        <translation>Calidad de conversión</translation>
+    </message>
+    <message>
+        <source>Conversion Quality:</source>
+        <translation>Calidad:</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opciones</translation>
+    </message>
+    <message>
+        <source>Output folder</source>
+        <translation>Carpeta de salida</translation>
+    </message>
+    <message>
+        <source>Output Folder:</source>
+        <translation>Destino:</translation>
+    </message>
+    <message>
+        <source>Choose output folder</source>
+        <translation>Elegir carpeta de salida</translation>
+    </message>
+    <message>
+        <source>Select output folder</source>
+        <translation>Seleccionar carpeta de salida</translation>
+    </message>
+    <message>
+        <source>Shutdown computer when job is finished.</source>
+        <translation>Apagar el equipo al terminar.</translation>
+    </message>
+    <message>
+        <source>Show output directory when done</source>
+        <translation>Abrir carpeta de salida al terminar</translation>
+    </message>
+    <message>
+        <source>Conversion finished: 1 file converted.</source>
+        <translation>Conversión finalizada: 1 archivo convertido.</translation>
+    </message>
+    <message>
+        <source>Conversion finished: %1 files converted.</source>
+        <translation>Conversión finalizada: %1 archivos convertidos.</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Elegir</translation>
     </message>
 </context>
 <context>

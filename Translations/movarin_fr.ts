@@ -170,6 +170,10 @@
         <source>Nothing playing</source>
         <translation>Aucune lecture en cours</translation>
     </message>
+    <message>
+        <source>Add files, then press Play to preview</source>
+        <translation>Ajoutez des fichiers, puis « Lire » pour les voir</translation>
+    </message>
 </context>
 <context>
     <name>ProgressReading</name>
@@ -310,101 +314,6 @@ Movarin continue de fonctionner.</translation>
     </message>
 </context>
 <context>
-    <name>TfrmMainForm</name>
-    <message>
-        <source>Convert</source>
-        <translation>Convertir</translation>
-    </message>
-    <message>
-        <source>Resize window</source>
-        <translation>Redimensionner la fenêtre</translation>
-    </message>
-    <message>
-        <source>Minimize</source>
-        <translation>Réduire</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Fermer</translation>
-    </message>
-    <message>
-        <source>Home page</source>
-        <translation>Page d&apos;accueil</translation>
-    </message>
-    <message>
-        <source>Write to support</source>
-        <translation>Écrire au support</translation>
-    </message>
-    <message>
-        <source>About</source>
-        <translation>À propos</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Aide</translation>
-    </message>
-    <message>
-        <source>Help (F1)</source>
-        <translation>Aide (F1)</translation>
-    </message>
-    <message>
-        <source>Check for updates</source>
-        <translation>Rechercher des mises à jour</translation>
-    </message>
-    <message>
-        <source>Output file type</source>
-        <translation>Format de sortie</translation>
-    </message>
-    <message>
-        <source>Output FileType:</source>
-        <translation>Format&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Conversion quality</source>
-        <translation>Qualité de conversion</translation>
-    </message>
-    <message>
-        <source>Conversion Quality:</source>
-        <translation>Qualité&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Options</source>
-        <translation>Options</translation>
-    </message>
-    <message>
-        <source>Output folder</source>
-        <translation>Dossier de destination</translation>
-    </message>
-    <message>
-        <source>Output Folder:</source>
-        <translation>Destination&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Choose output folder</source>
-        <translation>Choisir le dossier de destination</translation>
-    </message>
-    <message>
-        <source>Select output folder</source>
-        <translation>Sélectionner le dossier de destination</translation>
-    </message>
-    <message>
-        <source>Shutdown computer when job is finished.</source>
-        <translation>Éteindre l&apos;ordinateur une fois terminé.</translation>
-    </message>
-    <message>
-        <source>Show output directory when done</source>
-        <translation>Ouvrir le dossier de destination à la fin</translation>
-    </message>
-    <message>
-        <source>Conversion finished: 1 file converted.</source>
-        <translation>Conversion terminée&#xa0;: 1 fichier converti.</translation>
-    </message>
-    <message>
-        <source>Conversion finished: %1 files converted.</source>
-        <translation>Conversion terminée&#xa0;: %1 fichiers convertis.</translation>
-    </message>
-</context>
-<context>
     <name>TOpenSourceDialog</name>
     <message>
         <source>Open</source>
@@ -504,6 +413,18 @@ Movarin continue de fonctionner.</translation>
         <source>Clear list</source>
         <translation>Vider la liste</translation>
     </message>
+    <message>
+        <source>Add Files</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Retirer</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Vider</translation>
+    </message>
 </context>
 <context>
     <name>TfrmConverting</name>
@@ -558,6 +479,105 @@ Movarin continue de fonctionner.</translation>
     <message>
         <source>Are you sure to stop processing ?</source>
         <translation>Voulez-vous vraiment arrêter le traitement&#xa0;?</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmMainForm</name>
+    <message>
+        <source>Convert</source>
+        <translation>Convertir</translation>
+    </message>
+    <message>
+        <source>Resize window</source>
+        <translation>Redimensionner la fenêtre</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Réduire</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Home page</source>
+        <translation>Page d&apos;accueil</translation>
+    </message>
+    <message>
+        <source>Write to support</source>
+        <translation>Écrire au support</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Help (F1)</source>
+        <translation>Aide (F1)</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Rechercher des mises à jour</translation>
+    </message>
+    <message>
+        <source>Output file type</source>
+        <translation>Format de sortie</translation>
+    </message>
+    <message>
+        <source>Output FileType:</source>
+        <translation>Format&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Conversion quality</source>
+        <translation>Qualité de conversion</translation>
+    </message>
+    <message>
+        <source>Conversion Quality:</source>
+        <translation>Qualité&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Output folder</source>
+        <translation>Dossier de destination</translation>
+    </message>
+    <message>
+        <source>Output Folder:</source>
+        <translation>Destination&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Choose output folder</source>
+        <translation>Choisir le dossier de destination</translation>
+    </message>
+    <message>
+        <source>Select output folder</source>
+        <translation>Sélectionner le dossier de destination</translation>
+    </message>
+    <message>
+        <source>Shutdown computer when job is finished.</source>
+        <translation>Éteindre l&apos;ordinateur une fois terminé.</translation>
+    </message>
+    <message>
+        <source>Show output directory when done</source>
+        <translation>Ouvrir le dossier de destination à la fin</translation>
+    </message>
+    <message>
+        <source>Conversion finished: 1 file converted.</source>
+        <translation>Conversion terminée&#xa0;: 1 fichier converti.</translation>
+    </message>
+    <message>
+        <source>Conversion finished: %1 files converted.</source>
+        <translation>Conversion terminée&#xa0;: %1 fichiers convertis.</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Choisir</translation>
     </message>
 </context>
 <context>

@@ -170,6 +170,10 @@
         <source>Nothing playing</source>
         <translation>再生していません</translation>
     </message>
+    <message>
+        <source>Add files, then press Play to preview</source>
+        <translation>ファイルを追加し、「再生」でプレビュー</translation>
+    </message>
 </context>
 <context>
     <name>ProgressReading</name>
@@ -310,101 +314,6 @@ Movarin は引き続き実行されます。</translation>
     </message>
 </context>
 <context>
-    <name>TfrmMainForm</name>
-    <message>
-        <source>Convert</source>
-        <translation>変換</translation>
-    </message>
-    <message>
-        <source>Resize window</source>
-        <translation>ウィンドウのサイズ変更</translation>
-    </message>
-    <message>
-        <source>Minimize</source>
-        <translation>最小化</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>閉じる</translation>
-    </message>
-    <message>
-        <source>Home page</source>
-        <translation>ホームページ</translation>
-    </message>
-    <message>
-        <source>Write to support</source>
-        <translation>サポートに問い合わせる</translation>
-    </message>
-    <message>
-        <source>About</source>
-        <translation>バージョン情報</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>ヘルプ</translation>
-    </message>
-    <message>
-        <source>Help (F1)</source>
-        <translation>ヘルプ (F1)</translation>
-    </message>
-    <message>
-        <source>Check for updates</source>
-        <translation>更新を確認</translation>
-    </message>
-    <message>
-        <source>Output file type</source>
-        <translation>出力ファイル形式</translation>
-    </message>
-    <message>
-        <source>Output FileType:</source>
-        <translation>出力形式:</translation>
-    </message>
-    <message>
-        <source>Conversion quality</source>
-        <translation>変換品質</translation>
-    </message>
-    <message>
-        <source>Conversion Quality:</source>
-        <translation>変換品質:</translation>
-    </message>
-    <message>
-        <source>Options</source>
-        <translation>オプション</translation>
-    </message>
-    <message>
-        <source>Output folder</source>
-        <translation>出力フォルダー</translation>
-    </message>
-    <message>
-        <source>Output Folder:</source>
-        <translation>出力先:</translation>
-    </message>
-    <message>
-        <source>Choose output folder</source>
-        <translation>出力フォルダーを選択</translation>
-    </message>
-    <message>
-        <source>Select output folder</source>
-        <translation>出力フォルダーを選択</translation>
-    </message>
-    <message>
-        <source>Shutdown computer when job is finished.</source>
-        <translation>完了後にコンピューターの電源を切る。</translation>
-    </message>
-    <message>
-        <source>Show output directory when done</source>
-        <translation>完了後に出力フォルダーを開く</translation>
-    </message>
-    <message>
-        <source>Conversion finished: 1 file converted.</source>
-        <translation>変換完了: 1 個のファイルを変換しました。</translation>
-    </message>
-    <message>
-        <source>Conversion finished: %1 files converted.</source>
-        <translation>変換完了: %1 個のファイルを変換しました。</translation>
-    </message>
-</context>
-<context>
     <name>TOpenSourceDialog</name>
     <message>
         <source>Open</source>
@@ -504,6 +413,18 @@ Movarin は引き続き実行されます。</translation>
         <source>Clear list</source>
         <translation>リストをクリア</translation>
     </message>
+    <message>
+        <source>Add Files</source>
+        <translation>追加</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>クリア</translation>
+    </message>
 </context>
 <context>
     <name>TfrmConverting</name>
@@ -558,6 +479,105 @@ Movarin は引き続き実行されます。</translation>
     <message>
         <source>Are you sure to stop processing ?</source>
         <translation>処理を中止してもよろしいですか?</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmMainForm</name>
+    <message>
+        <source>Convert</source>
+        <translation>変換</translation>
+    </message>
+    <message>
+        <source>Resize window</source>
+        <translation>ウィンドウのサイズ変更</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>最小化</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Home page</source>
+        <translation>ホームページ</translation>
+    </message>
+    <message>
+        <source>Write to support</source>
+        <translation>サポートに問い合わせる</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>バージョン情報</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>ヘルプ</translation>
+    </message>
+    <message>
+        <source>Help (F1)</source>
+        <translation>ヘルプ (F1)</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>更新を確認</translation>
+    </message>
+    <message>
+        <source>Output file type</source>
+        <translation>出力ファイル形式</translation>
+    </message>
+    <message>
+        <source>Output FileType:</source>
+        <translation>出力形式:</translation>
+    </message>
+    <message>
+        <source>Conversion quality</source>
+        <translation>変換品質</translation>
+    </message>
+    <message>
+        <source>Conversion Quality:</source>
+        <translation>変換品質:</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>オプション</translation>
+    </message>
+    <message>
+        <source>Output folder</source>
+        <translation>出力フォルダー</translation>
+    </message>
+    <message>
+        <source>Output Folder:</source>
+        <translation>出力先:</translation>
+    </message>
+    <message>
+        <source>Choose output folder</source>
+        <translation>出力フォルダーを選択</translation>
+    </message>
+    <message>
+        <source>Select output folder</source>
+        <translation>出力フォルダーを選択</translation>
+    </message>
+    <message>
+        <source>Shutdown computer when job is finished.</source>
+        <translation>完了後にコンピューターの電源を切る。</translation>
+    </message>
+    <message>
+        <source>Show output directory when done</source>
+        <translation>完了後に出力フォルダーを開く</translation>
+    </message>
+    <message>
+        <source>Conversion finished: 1 file converted.</source>
+        <translation>変換完了: 1 個のファイルを変換しました。</translation>
+    </message>
+    <message>
+        <source>Conversion finished: %1 files converted.</source>
+        <translation>変換完了: %1 個のファイルを変換しました。</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>参照</translation>
     </message>
 </context>
 <context>

@@ -170,6 +170,10 @@
         <source>Nothing playing</source>
         <translation>Nada em reprodução</translation>
     </message>
+    <message>
+        <source>Add files, then press Play to preview</source>
+        <translation>Adicione arquivos e clique em Reproduzir para ver</translation>
+    </message>
 </context>
 <context>
     <name>ProgressReading</name>
@@ -310,101 +314,6 @@ O Movarin continua em execução.</translation>
     </message>
 </context>
 <context>
-    <name>TfrmMainForm</name>
-    <message>
-        <source>Convert</source>
-        <translation>Converter</translation>
-    </message>
-    <message>
-        <source>Resize window</source>
-        <translation>Redimensionar janela</translation>
-    </message>
-    <message>
-        <source>Minimize</source>
-        <translation>Minimizar</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Fechar</translation>
-    </message>
-    <message>
-        <source>Home page</source>
-        <translation>Página inicial</translation>
-    </message>
-    <message>
-        <source>Write to support</source>
-        <translation>Escrever para o suporte</translation>
-    </message>
-    <message>
-        <source>About</source>
-        <translation>Sobre</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Ajuda</translation>
-    </message>
-    <message>
-        <source>Help (F1)</source>
-        <translation>Ajuda (F1)</translation>
-    </message>
-    <message>
-        <source>Check for updates</source>
-        <translation>Verificar atualizações</translation>
-    </message>
-    <message>
-        <source>Output file type</source>
-        <translation>Tipo de arquivo de saída</translation>
-    </message>
-    <message>
-        <source>Output FileType:</source>
-        <translation>Tipo de saída:</translation>
-    </message>
-    <message>
-        <source>Conversion quality</source>
-        <translation>Qualidade da conversão</translation>
-    </message>
-    <message>
-        <source>Conversion Quality:</source>
-        <translation>Qualidade:</translation>
-    </message>
-    <message>
-        <source>Options</source>
-        <translation>Opções</translation>
-    </message>
-    <message>
-        <source>Output folder</source>
-        <translation>Pasta de saída</translation>
-    </message>
-    <message>
-        <source>Output Folder:</source>
-        <translation>Destino:</translation>
-    </message>
-    <message>
-        <source>Choose output folder</source>
-        <translation>Escolher pasta de saída</translation>
-    </message>
-    <message>
-        <source>Select output folder</source>
-        <translation>Selecionar pasta de saída</translation>
-    </message>
-    <message>
-        <source>Shutdown computer when job is finished.</source>
-        <translation>Desligar o computador ao terminar.</translation>
-    </message>
-    <message>
-        <source>Show output directory when done</source>
-        <translation>Abrir pasta de saída ao terminar</translation>
-    </message>
-    <message>
-        <source>Conversion finished: 1 file converted.</source>
-        <translation>Conversão concluída: 1 arquivo convertido.</translation>
-    </message>
-    <message>
-        <source>Conversion finished: %1 files converted.</source>
-        <translation>Conversão concluída: %1 arquivos convertidos.</translation>
-    </message>
-</context>
-<context>
     <name>TOpenSourceDialog</name>
     <message>
         <source>Open</source>
@@ -504,6 +413,18 @@ O Movarin continua em execução.</translation>
         <source>Clear list</source>
         <translation>Limpar lista</translation>
     </message>
+    <message>
+        <source>Add Files</source>
+        <translation>Adicionar</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Remover</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Limpar</translation>
+    </message>
 </context>
 <context>
     <name>TfrmConverting</name>
@@ -558,6 +479,105 @@ O Movarin continua em execução.</translation>
     <message>
         <source>Are you sure to stop processing ?</source>
         <translation>Tem certeza de que deseja interromper o processamento?</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmMainForm</name>
+    <message>
+        <source>Convert</source>
+        <translation>Converter</translation>
+    </message>
+    <message>
+        <source>Resize window</source>
+        <translation>Redimensionar janela</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Minimizar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Home page</source>
+        <translation>Página inicial</translation>
+    </message>
+    <message>
+        <source>Write to support</source>
+        <translation>Escrever para o suporte</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Sobre</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ajuda</translation>
+    </message>
+    <message>
+        <source>Help (F1)</source>
+        <translation>Ajuda (F1)</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Verificar atualizações</translation>
+    </message>
+    <message>
+        <source>Output file type</source>
+        <translation>Tipo de arquivo de saída</translation>
+    </message>
+    <message>
+        <source>Output FileType:</source>
+        <translation>Tipo de saída:</translation>
+    </message>
+    <message>
+        <source>Conversion quality</source>
+        <translation>Qualidade da conversão</translation>
+    </message>
+    <message>
+        <source>Conversion Quality:</source>
+        <translation>Qualidade:</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opções</translation>
+    </message>
+    <message>
+        <source>Output folder</source>
+        <translation>Pasta de saída</translation>
+    </message>
+    <message>
+        <source>Output Folder:</source>
+        <translation>Destino:</translation>
+    </message>
+    <message>
+        <source>Choose output folder</source>
+        <translation>Escolher pasta de saída</translation>
+    </message>
+    <message>
+        <source>Select output folder</source>
+        <translation>Selecionar pasta de saída</translation>
+    </message>
+    <message>
+        <source>Shutdown computer when job is finished.</source>
+        <translation>Desligar o computador ao terminar.</translation>
+    </message>
+    <message>
+        <source>Show output directory when done</source>
+        <translation>Abrir pasta de saída ao terminar</translation>
+    </message>
+    <message>
+        <source>Conversion finished: 1 file converted.</source>
+        <translation>Conversão concluída: 1 arquivo convertido.</translation>
+    </message>
+    <message>
+        <source>Conversion finished: %1 files converted.</source>
+        <translation>Conversão concluída: %1 arquivos convertidos.</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Escolher</translation>
     </message>
 </context>
 <context>

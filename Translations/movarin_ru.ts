@@ -170,6 +170,10 @@
         <source>Nothing playing</source>
         <translation>Ничего не воспроизводится</translation>
     </message>
+    <message>
+        <source>Add files, then press Play to preview</source>
+        <translation>Добавьте файлы и нажмите «Воспроизвести»</translation>
+    </message>
 </context>
 <context>
     <name>ProgressReading</name>
@@ -310,101 +314,6 @@ Movarin продолжает работу.</translation>
     </message>
 </context>
 <context>
-    <name>TfrmMainForm</name>
-    <message>
-        <source>Convert</source>
-        <translation>Конвертировать</translation>
-    </message>
-    <message>
-        <source>Resize window</source>
-        <translation>Изменить размер окна</translation>
-    </message>
-    <message>
-        <source>Minimize</source>
-        <translation>Свернуть</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Закрыть</translation>
-    </message>
-    <message>
-        <source>Home page</source>
-        <translation>Домашняя страница</translation>
-    </message>
-    <message>
-        <source>Write to support</source>
-        <translation>Написать в службу поддержки</translation>
-    </message>
-    <message>
-        <source>About</source>
-        <translation>О программе</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Справка</translation>
-    </message>
-    <message>
-        <source>Help (F1)</source>
-        <translation>Справка (F1)</translation>
-    </message>
-    <message>
-        <source>Check for updates</source>
-        <translation>Проверить обновления</translation>
-    </message>
-    <message>
-        <source>Output file type</source>
-        <translation>Тип выходного файла</translation>
-    </message>
-    <message>
-        <source>Output FileType:</source>
-        <translation>Тип файла:</translation>
-    </message>
-    <message>
-        <source>Conversion quality</source>
-        <translation>Качество конвертации</translation>
-    </message>
-    <message>
-        <source>Conversion Quality:</source>
-        <translation>Качество:</translation>
-    </message>
-    <message>
-        <source>Options</source>
-        <translation>Параметры</translation>
-    </message>
-    <message>
-        <source>Output folder</source>
-        <translation>Выходная папка</translation>
-    </message>
-    <message>
-        <source>Output Folder:</source>
-        <translation>Папка:</translation>
-    </message>
-    <message>
-        <source>Choose output folder</source>
-        <translation>Выбрать выходную папку</translation>
-    </message>
-    <message>
-        <source>Select output folder</source>
-        <translation>Выбор выходной папки</translation>
-    </message>
-    <message>
-        <source>Shutdown computer when job is finished.</source>
-        <translation>Выключить компьютер по завершении.</translation>
-    </message>
-    <message>
-        <source>Show output directory when done</source>
-        <translation>Открыть выходную папку по завершении</translation>
-    </message>
-    <message>
-        <source>Conversion finished: 1 file converted.</source>
-        <translation>Конвертация завершена: конвертирован 1 файл.</translation>
-    </message>
-    <message>
-        <source>Conversion finished: %1 files converted.</source>
-        <translation>Конвертация завершена: конвертировано файлов — %1.</translation>
-    </message>
-</context>
-<context>
     <name>TOpenSourceDialog</name>
     <message>
         <source>Open</source>
@@ -504,6 +413,18 @@ Movarin продолжает работу.</translation>
         <source>Clear list</source>
         <translation>Очистить список</translation>
     </message>
+    <message>
+        <source>Add Files</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Очистить</translation>
+    </message>
 </context>
 <context>
     <name>TfrmConverting</name>
@@ -558,6 +479,105 @@ Movarin продолжает работу.</translation>
     <message>
         <source>Are you sure to stop processing ?</source>
         <translation>Вы действительно хотите прервать обработку?</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmMainForm</name>
+    <message>
+        <source>Convert</source>
+        <translation>Конвертировать</translation>
+    </message>
+    <message>
+        <source>Resize window</source>
+        <translation>Изменить размер окна</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Свернуть</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Home page</source>
+        <translation>Домашняя страница</translation>
+    </message>
+    <message>
+        <source>Write to support</source>
+        <translation>Написать в службу поддержки</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>О программе</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Справка</translation>
+    </message>
+    <message>
+        <source>Help (F1)</source>
+        <translation>Справка (F1)</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Проверить обновления</translation>
+    </message>
+    <message>
+        <source>Output file type</source>
+        <translation>Тип выходного файла</translation>
+    </message>
+    <message>
+        <source>Output FileType:</source>
+        <translation>Тип файла:</translation>
+    </message>
+    <message>
+        <source>Conversion quality</source>
+        <translation>Качество конвертации</translation>
+    </message>
+    <message>
+        <source>Conversion Quality:</source>
+        <translation>Качество:</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Параметры</translation>
+    </message>
+    <message>
+        <source>Output folder</source>
+        <translation>Выходная папка</translation>
+    </message>
+    <message>
+        <source>Output Folder:</source>
+        <translation>Папка:</translation>
+    </message>
+    <message>
+        <source>Choose output folder</source>
+        <translation>Выбрать выходную папку</translation>
+    </message>
+    <message>
+        <source>Select output folder</source>
+        <translation>Выбор выходной папки</translation>
+    </message>
+    <message>
+        <source>Shutdown computer when job is finished.</source>
+        <translation>Выключить компьютер по завершении.</translation>
+    </message>
+    <message>
+        <source>Show output directory when done</source>
+        <translation>Открыть выходную папку по завершении</translation>
+    </message>
+    <message>
+        <source>Conversion finished: 1 file converted.</source>
+        <translation>Конвертация завершена: конвертирован 1 файл.</translation>
+    </message>
+    <message>
+        <source>Conversion finished: %1 files converted.</source>
+        <translation>Конвертация завершена: конвертировано файлов — %1.</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Выбрать</translation>
     </message>
 </context>
 <context>

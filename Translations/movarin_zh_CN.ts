@@ -170,6 +170,10 @@
         <source>Nothing playing</source>
         <translation>未在播放</translation>
     </message>
+    <message>
+        <source>Add files, then press Play to preview</source>
+        <translation>添加文件，然后点击“播放”预览</translation>
+    </message>
 </context>
 <context>
     <name>ProgressReading</name>
@@ -310,101 +314,6 @@ Movarin 将继续运行。</translation>
     </message>
 </context>
 <context>
-    <name>TfrmMainForm</name>
-    <message>
-        <source>Convert</source>
-        <translation>转换</translation>
-    </message>
-    <message>
-        <source>Resize window</source>
-        <translation>调整窗口大小</translation>
-    </message>
-    <message>
-        <source>Minimize</source>
-        <translation>最小化</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>关闭</translation>
-    </message>
-    <message>
-        <source>Home page</source>
-        <translation>主页</translation>
-    </message>
-    <message>
-        <source>Write to support</source>
-        <translation>联系技术支持</translation>
-    </message>
-    <message>
-        <source>About</source>
-        <translation>关于</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>帮助</translation>
-    </message>
-    <message>
-        <source>Help (F1)</source>
-        <translation>帮助 (F1)</translation>
-    </message>
-    <message>
-        <source>Check for updates</source>
-        <translation>检查更新</translation>
-    </message>
-    <message>
-        <source>Output file type</source>
-        <translation>输出文件类型</translation>
-    </message>
-    <message>
-        <source>Output FileType:</source>
-        <translation>输出类型：</translation>
-    </message>
-    <message>
-        <source>Conversion quality</source>
-        <translation>转换质量</translation>
-    </message>
-    <message>
-        <source>Conversion Quality:</source>
-        <translation>转换质量：</translation>
-    </message>
-    <message>
-        <source>Options</source>
-        <translation>选项</translation>
-    </message>
-    <message>
-        <source>Output folder</source>
-        <translation>输出文件夹</translation>
-    </message>
-    <message>
-        <source>Output Folder:</source>
-        <translation>输出目录：</translation>
-    </message>
-    <message>
-        <source>Choose output folder</source>
-        <translation>选择输出文件夹</translation>
-    </message>
-    <message>
-        <source>Select output folder</source>
-        <translation>选择输出文件夹</translation>
-    </message>
-    <message>
-        <source>Shutdown computer when job is finished.</source>
-        <translation>任务完成后关闭计算机。</translation>
-    </message>
-    <message>
-        <source>Show output directory when done</source>
-        <translation>完成后打开输出文件夹</translation>
-    </message>
-    <message>
-        <source>Conversion finished: 1 file converted.</source>
-        <translation>转换已完成：已转换 1 个文件。</translation>
-    </message>
-    <message>
-        <source>Conversion finished: %1 files converted.</source>
-        <translation>转换已完成：已转换 %1 个文件。</translation>
-    </message>
-</context>
-<context>
     <name>TOpenSourceDialog</name>
     <message>
         <source>Open</source>
@@ -504,6 +413,18 @@ Movarin 将继续运行。</translation>
         <source>Clear list</source>
         <translation>清空列表</translation>
     </message>
+    <message>
+        <source>Add Files</source>
+        <translation>添加文件</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>移除</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>清空</translation>
+    </message>
 </context>
 <context>
     <name>TfrmConverting</name>
@@ -558,6 +479,105 @@ Movarin 将继续运行。</translation>
     <message>
         <source>Are you sure to stop processing ?</source>
         <translation>确定要停止处理吗？</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmMainForm</name>
+    <message>
+        <source>Convert</source>
+        <translation>转换</translation>
+    </message>
+    <message>
+        <source>Resize window</source>
+        <translation>调整窗口大小</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>最小化</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Home page</source>
+        <translation>主页</translation>
+    </message>
+    <message>
+        <source>Write to support</source>
+        <translation>联系技术支持</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>关于</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>帮助</translation>
+    </message>
+    <message>
+        <source>Help (F1)</source>
+        <translation>帮助 (F1)</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>检查更新</translation>
+    </message>
+    <message>
+        <source>Output file type</source>
+        <translation>输出文件类型</translation>
+    </message>
+    <message>
+        <source>Output FileType:</source>
+        <translation>输出类型：</translation>
+    </message>
+    <message>
+        <source>Conversion quality</source>
+        <translation>转换质量</translation>
+    </message>
+    <message>
+        <source>Conversion Quality:</source>
+        <translation>转换质量：</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>选项</translation>
+    </message>
+    <message>
+        <source>Output folder</source>
+        <translation>输出文件夹</translation>
+    </message>
+    <message>
+        <source>Output Folder:</source>
+        <translation>输出目录：</translation>
+    </message>
+    <message>
+        <source>Choose output folder</source>
+        <translation>选择输出文件夹</translation>
+    </message>
+    <message>
+        <source>Select output folder</source>
+        <translation>选择输出文件夹</translation>
+    </message>
+    <message>
+        <source>Shutdown computer when job is finished.</source>
+        <translation>任务完成后关闭计算机。</translation>
+    </message>
+    <message>
+        <source>Show output directory when done</source>
+        <translation>完成后打开输出文件夹</translation>
+    </message>
+    <message>
+        <source>Conversion finished: 1 file converted.</source>
+        <translation>转换已完成：已转换 1 个文件。</translation>
+    </message>
+    <message>
+        <source>Conversion finished: %1 files converted.</source>
+        <translation>转换已完成：已转换 %1 个文件。</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>浏览</translation>
     </message>
 </context>
 <context>

@@ -28,24 +28,29 @@ namespace {
 // `font`, a pixel (or, for a font sized in points, half a point) smaller at a
 // time, down to 8, until the widest of `texts` fits in `width`.
 QFont FontFitting(QFont font, const QStringList& texts, int width) {
-    const auto widest = [&font, &texts] {
+    const bool inPixels = font.pixelSize() > 0;
+    const auto widestAt = [&font, &texts, inPixels](qreal size) {
+        if (inPixels)
+            font.setPixelSize(qRound(size));
+        else
+            font.setPointSizeF(size);
         int advance = 0;
         for (const QString& text : texts)
             advance = std::max(advance, QFontMetrics(font).horizontalAdvance(text));
-        return advance;
+        return qreal(advance);
     };
-    while (widest() > width) {
-        if (font.pixelSize() > 8)
-            font.setPixelSize(font.pixelSize() - 1);
-        else if (font.pixelSize() < 0 && font.pointSizeF() > 8)
-            font.setPointSizeF(font.pointSizeF() - 0.5);
-        else
-            break;
-    }
+    const qreal size = inPixels ? font.pixelSize() : font.pointSizeF();
+    widestAt(FittingSize(size, inPixels ? 1 : 0.5, width, widestAt));
     return font;
 }
 
 }  // namespace
+
+qreal FittingSize(qreal size, qreal step, qreal width, const std::function<qreal(qreal)>& advanceAt) {
+    constexpr qreal Smallest = 8;
+    while (size > Smallest && advanceAt(size) > width) size = std::max(Smallest, size - step);
+    return size;
+}
 
 void FitLettering(QLabel* caption, int width) {
     caption->setFont(FontFitting(caption->font(), {caption->text()}, width));

@@ -3,6 +3,7 @@
 // each carries its object name, by which code, tests and scripts find it.
 #include <QPushButton>
 #include <QString>
+#include <functional>
 
 class QColor;
 class QComboBox;
@@ -35,6 +36,12 @@ QLabel* CaptionLabel(QWidget* parent, const QString& objectName, const QString& 
 QFont LetteringFont(int pixelSize, bool bold = false);
 // Gives a control that lettering in a colour of its own.
 void SetLettering(QWidget* control, int pixelSize, const QColor& colour, bool bold = false);
+
+// The one rule by which lettering is made to fit: from `size`, `step` smaller
+// at a time, down to 8, until `advanceAt(size)`, the text's width at that
+// size, is no wider than `width`. Below 8 it would not be read: a text wider
+// still at 8 keeps 8.
+qreal FittingSize(qreal size, qreal step, qreal width, const std::function<qreal(qreal)>& advanceAt);
 
 // A caption must end before the control beside it: when its text is wider
 // than `width` in its lettering, the lettering is taken a pixel smaller at a

@@ -1,16 +1,24 @@
 #include "Platform/ArtPictures.h"
 
+#include <QFile>
+#include <QFont>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QRect>
 #include <QSvgRenderer>
+#include <QXmlStreamReader>
+#include <algorithm>
+
+#include "Common/Controls.h"
 
 qreal ArtPixelRatio() {
     return qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
 }
 
-QPixmap ArtPixmap(const QString& name, const QSize& size, qreal ratio) {
-    QSvgRenderer renderer(QStringLiteral(":/Art/%1.svg").arg(name));
+namespace {
+
+QPixmap Drawn(QSvgRenderer& renderer, const QSize& size, qreal ratio) {
     if (!renderer.isValid()) return QPixmap();
     QImage image(size * ratio, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
@@ -20,6 +28,57 @@ QPixmap ArtPixmap(const QString& name, const QSize& size, qreal ratio) {
     painter.end();
     image.setDevicePixelRatio(ratio);
     return QPixmap::fromImage(image);
+}
+
+QString ArtFile(const QString& name) {
+    return QStringLiteral(":/Art/%1.svg").arg(name);
+}
+
+}  // namespace
+
+QPixmap ArtPixmap(const QString& name, const QSize& size, qreal ratio) {
+    QSvgRenderer renderer(ArtFile(name));
+    return Drawn(renderer, size, ratio);
+}
+
+QPixmap ArtPixmap(const QString& name, const QSize& size, const QString& caption, qreal ratio) {
+    QFile file(ArtFile(name));
+    if (!file.open(QIODevice::ReadOnly)) return QPixmap();
+    QSvgRenderer renderer(LetteredArt(file.readAll(), caption));
+    return Drawn(renderer, size, ratio);
+}
+
+QByteArray LetteredArt(const QByteArray& svg, const QString& caption) {
+    const QString art = QString::fromUtf8(svg);
+    const qsizetype slotId = art.indexOf(u"id=\"caption\"");
+    const qsizetype open = slotId < 0 ? -1 : art.lastIndexOf(u"<text", slotId);
+    const qsizetype close = slotId < 0 ? -1 : art.indexOf(u"/>", slotId);
+    if (open < 0 || close < 0) return svg;
+    const QString slot = art.mid(open, close + 2 - open);
+    QXmlStreamReader reader(slot);
+    if (!reader.readNextStartElement()) return svg;
+    const QXmlStreamAttributes attributes = reader.attributes();
+    const QString sizeText = attributes.value(QLatin1String("font-size")).toString();
+    const qreal x = attributes.value(QLatin1String("x")).toDouble();
+    const qreal width = QSvgRenderer(svg).viewBoxF().width();
+    constexpr qreal Margin = 4;
+    const QStringView anchor = attributes.value(QLatin1String("text-anchor"));
+    const qreal room = anchor == QLatin1String("middle") ? 2 * (std::min(x, width - x) - Margin)
+                       : anchor == QLatin1String("end")  ? x - Margin
+                                                         : width - x - Margin;
+    // The renderer lays text out at 100 pixels and scales it: so is it measured.
+    QFont font(attributes.value(QLatin1String("font-family")).toString());
+    font.setBold(attributes.value(QLatin1String("font-weight")) == QLatin1String("bold"));
+    font.setPixelSize(100);
+    const qreal advance = QFontMetricsF(font).horizontalAdvance(caption);
+    const qreal size =
+        FittingSize(sizeText.toDouble(), 1, room, [advance](qreal size) { return advance * size / 100; });
+    QString lettered = slot.chopped(2);
+    if (size != sizeText.toDouble())
+        lettered.replace(QStringLiteral("font-size=\"%1\"").arg(sizeText),
+                         QStringLiteral("font-size=\"%1\"").arg(size));
+    lettered += u'>' + caption.toHtmlEscaped() + QStringLiteral("</text>");
+    return (art.left(open) + lettered + art.mid(close + 2)).toUtf8();
 }
 
 QPixmap NineSlice(const QPixmap& picture, const QRect& stretch, const QSize& size) {

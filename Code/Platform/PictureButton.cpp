@@ -8,19 +8,25 @@
 
 PictureButton::PictureButton(const QString& art, const QString& commandName, const QSize& size,
                              QWidget* parent)
-    : QAbstractButton(parent),
-      normal(ArtPixmap(art + "Normal", size)),
-      pressed(ArtPixmap(art + "Pressed", size)),
-      hovered(ArtPixmap(art + "Hover", size)),
-      disabled(ArtPixmap(art + "Disabled", size)) {
+    : QAbstractButton(parent), art(art) {
     resize(size);
     setText(commandName);
+    Letter();
     setAccessibleName(commandName);
     setCursor(Qt::PointingHandCursor);
     setAttribute(Qt::WA_Hover);
 }
 
+void PictureButton::Letter() {
+    lettered = text();
+    normal = ArtPixmap(art + "Normal", size(), lettered);
+    pressed = ArtPixmap(art + "Pressed", size(), lettered);
+    hovered = ArtPixmap(art + "Hover", size(), lettered);
+    disabled = ArtPixmap(art + "Disabled", size(), lettered);
+}
+
 void PictureButton::paintEvent(QPaintEvent*) {
+    if (text() != lettered) Letter();
     QPainter painter(this);
     // A disabled button may still be under the mouse; it answers neither.
     const QPixmap& picture = !isEnabled() ? disabled : isDown() ? pressed : underMouse() ? hovered : normal;

@@ -1,8 +1,9 @@
 #pragma once
 // A button drawn from four pictures: normal, pressed, under the mouse, and
 // disabled (also while its window is disabled, as during a batch).
-// Its label is part of the pictures, so it carries its command's name as its
-// accessible name for screen readers and for scripts.
+// It carries its command's name as its accessible name for screen readers and
+// for scripts. Where the art keeps a slot for a caption, the button's text is
+// lettered into it: the command's name unless setText gives a shorter caption.
 #include <QAbstractButton>
 #include <QPixmap>
 
@@ -22,6 +23,11 @@ protected:
     void leaveEvent(QEvent* event) override;
 
 private:
+    // Draws the four pictures with the button's text in their caption slot.
+    void Letter();
+
+    QString art;
+    QString lettered;  // the text the pictures carry
     QPixmap normal;
     QPixmap pressed;
     QPixmap hovered;

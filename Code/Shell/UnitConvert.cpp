@@ -250,6 +250,7 @@ void TfrmMainForm::MakeOutputSettings() {
     SettingLabel(this, "lblOutputFolderInfo", tr("Output Folder:"), {314, 191}, edtOutputFolder);
     RzBmpButton1 = PictureCommand(this, "RzBmpButton1", "Browse", tr("Choose output folder"),
                                   {595, 188, 70, 20}, "Ctrl + B");
+    RzBmpButton1->setText(tr("Browse"));
     // Hidden; Ctrl+B reaches it.
     auto* btnSelectOutputFolder = PictureCommand(this, "btnSelectOutputFolder", "SelectOutputFolder",
                                                  tr("Select output folder"), {595, 218, 29, 26}, "Ctrl + B");

@@ -162,8 +162,8 @@ TSourceListPanel::TSourceListPanel(QWidget* parent) : QWidget(parent) {
     dxTreeSourceFileInfo->setObjectName("dxTreeSourceFileInfo");
     dxTreeSourceFileInfo->setAccessibleName(tr("Source files"));
     dxTreeSourceFileInfo->setColumnCount(SourceGrid::ColumnCount);
-    dxTreeSourceFileInfo->setHeaderLabels(
-        {QString(), tr("File Name"), tr("File Size"), tr("Duration"), tr("Start Time"), tr("End Time"), tr("Cut Time")});
+    dxTreeSourceFileInfo->setHeaderLabels({QString(), tr("File Name"), tr("File Size"), tr("Duration"),
+                                           tr("Start Time"), tr("End Time"), tr("Cut Time")});
     // Each header carries its picture; the check column's shows no caption.
     const char* const headerPictures[SourceGrid::ColumnCount] = {
         "HeaderCheck",     "HeaderFileName", "HeaderFileSize", "HeaderDuration",
@@ -203,11 +203,16 @@ TSourceListPanel::TSourceListPanel(QWidget* parent) : QWidget(parent) {
     resize(minimumSize());
     dxTreeSourceFileInfo->setGeometry(0, 0, 539, 127);
     dlgOpenSourceFile = new TOpenSourceDialog(this);
-    btnOpenFile = PictureCommand(this, "btnOpenFile", "OpenFile", tr("Add files"), {548, 0, 100, 25}, "Ctrl + O");
-    btnRemoveFile =
-        PictureCommand(this, "btnRemoveFile", "RemoveFile", tr("Remove files"), {548, 31, 100, 25}, "Ctrl + R");
+    btnOpenFile =
+        PictureCommand(this, "btnOpenFile", "OpenFile", tr("Add files"), {548, 0, 100, 25}, "Ctrl + O");
+    btnRemoveFile = PictureCommand(this, "btnRemoveFile", "RemoveFile", tr("Remove files"),
+                                   {548, 31, 100, 25}, "Ctrl + R");
     btnClearFile =
         PictureCommand(this, "btnClearFile", "ClearFile", tr("Clear list"), {548, 62, 100, 25}, "Ctrl + L");
+    // Their captions, shorter than the names a screen reader speaks.
+    btnOpenFile->setText(tr("Add Files"));
+    btnRemoveFile->setText(tr("Remove"));
+    btnClearFile->setText(tr("Clear"));
     ConnectCommand(btnOpenFile, &QAbstractButton::clicked, this, &TSourceListPanel::btnOpenFileClick);
     ConnectCommand(btnRemoveFile, &QAbstractButton::clicked, this, &TSourceListPanel::btnRemoveFileClick);
     ConnectCommand(btnClearFile, &QAbstractButton::clicked, this, &TSourceListPanel::btnClearFileClick);

@@ -3,6 +3,9 @@
 // are drawn for the screen's pixel ratio, and a window's outline does not
 // depend on that ratio.
 #include <QApplication>
+#include <QFile>
+#include <QSvgRenderer>
+#include <QXmlStreamReader>
 #include <QtTest>
 
 #include "Platform/ArtPictures.h"
@@ -104,8 +107,10 @@ private Q_SLOTS:
     void disabledLooksDimmed() {
         QFETCH(QString, button);
         QFETCH(QSize, size);
-        const int normal = BrightestLuminance(ArtPixmap(button + "Normal", size, 1.0));
-        const int disabled = BrightestLuminance(ArtPixmap(button + "Disabled", size, 1.0));
+        // Lettered as the windows letter them, where the art has a slot.
+        const QString caption = QStringLiteral("Caption");
+        const int normal = BrightestLuminance(ArtPixmap(button + "Normal", size, caption, 1.0));
+        const int disabled = BrightestLuminance(ArtPixmap(button + "Disabled", size, caption, 1.0));
         QVERIFY2(disabled > 0 && disabled * 4 < normal * 3,
                  qPrintable(QString("normal %1, disabled %2").arg(normal).arg(disabled)));
     }
@@ -148,6 +153,73 @@ private Q_SLOTS:
         QVERIFY(at1.pixelIndex(343, 240) != at1.pixelIndex(0, 0));
         QCOMPARE(at1.pixelIndex(5, 25), at1.pixelIndex(0, 0));
         QCOMPARE(at1.pixelIndex(343, 470), at1.pixelIndex(0, 0));
+    }
+
+    // A caption is lettered into its picture's slot, in the slot's size when
+    // it fits and smaller when it does not, always between the slot's start
+    // and the picture's edge, and read as text, never as markup.
+    void captionIsLetteredToFit_data() {
+        QTest::addColumn<QString>("art");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<bool>("keepsItsSize");
+        QTest::newRow("fits") << "OpenFileNormal"
+                              << "Add Files" << true;
+        QTest::newRow("too long") << "OpenFileNormal"
+                                  << "Dateien laden" << false;
+        QTest::newRow("CJK") << "OptionsHover"
+                             << "オプション" << false;
+        QTest::newRow("markup") << "ConvertNormal"
+                                << "<b>&" << true;
+        QTest::newRow("centred") << "Logo"
+                                 << "Add files, then press Play to preview them, or drop them on the list"
+                                 << false;
+    }
+    void captionIsLetteredToFit() {
+        QFETCH(QString, art);
+        QFETCH(QString, caption);
+        QFETCH(bool, keepsItsSize);
+        QFile file(":/Art/" + art + ".svg");
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray svg = file.readAll();
+        const QByteArray lettered = LetteredArt(svg, caption);
+
+        QXmlStreamReader before(svg), after(lettered);
+        const auto slot = [](QXmlStreamReader& reader) {
+            while (reader.readNextStartElement() || !reader.atEnd())
+                if (reader.isStartElement() &&
+                    reader.attributes().value(QLatin1String("id")) == QLatin1String("caption"))
+                    return reader.attributes();
+            return QXmlStreamAttributes();
+        };
+        const QXmlStreamAttributes empty = slot(before), filled = slot(after);
+        const qreal size = filled.value(QLatin1String("font-size")).toDouble();
+        QCOMPARE(after.readElementText(), caption);
+        QCOMPARE(size == empty.value(QLatin1String("font-size")).toDouble(), keepsItsSize);
+        QVERIFY(size >= 8);
+
+        // What the caption adds to the picture lies between its slot and the edge.
+        const QSize picture = QSvgRenderer(svg).defaultSize();
+        const QImage bare = ArtPixmap(art, picture, 1.0).toImage();
+        const QImage drawn = ArtPixmap(art, picture, caption, 1.0).toImage();
+        int left = picture.width(), right = -1;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                if (bare.pixel(x, y) != drawn.pixel(x, y)) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+        QVERIFY2(right >= 0, "nothing lettered");
+        const qreal x = empty.value(QLatin1String("x")).toDouble();
+        const bool centred = empty.value(QLatin1String("text-anchor")) == QLatin1String("middle");
+        QVERIFY2(left >= (centred ? 2 : x - 1) && right <= picture.width() - 3,
+                 qPrintable(QString("lettered from %1 to %2").arg(left).arg(right)));
+    }
+
+    void pictureWithoutSlotIsDrawnAsItIs() {
+        QFile file(":/Art/PlayerPlayNormal.svg");
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray svg = file.readAll();
+        QCOMPARE(LetteredArt(svg, "Play"), svg);
     }
 };
 
