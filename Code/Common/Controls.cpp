@@ -3,9 +3,11 @@
 #include <QComboBox>
 #include <QFont>
 #include <QFontMetrics>
+#include <QHeaderView>
 #include <QLabel>
 #include <QScreen>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <algorithm>
 
@@ -70,6 +72,33 @@ void FitLettering(QComboBox* list) {
     QStringList items;
     for (int index = 0; index < list->count(); ++index) items << list->itemText(index);
     list->setFont(FontFitting(list->font(), items, room));
+}
+
+void FitLettering(QPushButton* button) {
+    QStyleOptionButton face;
+    face.initFrom(button);
+    face.text = button->text();
+    const int room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &face, button).width();
+    button->setFont(FontFitting(button->font(), {button->text()}, room));
+}
+
+void FitLettering(QHeaderView* header) {
+    const QAbstractItemModel* model = header->model();
+    if (!model) return;
+    // The style draws a caption inside the section's margins, a picture's
+    // width and two pixels after the picture.
+    const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    const int picture = header->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, header) + 2;
+    QFont font = header->font();
+    for (int section = 0; section < header->count(); ++section) {
+        if (header->sectionResizeMode(section) == QHeaderView::Stretch) continue;
+        const QString caption = model->headerData(section, header->orientation()).toString();
+        if (caption.isEmpty()) continue;
+        const bool pictured = !model->headerData(section, header->orientation(), Qt::DecorationRole).isNull();
+        font = FontFitting(font, {caption},
+                           header->sectionSize(section) - 2 * margin - (pictured ? picture : 0));
+    }
+    header->setFont(font);
 }
 
 void SetLettering(QWidget* control, int pixelSize, const QColor& colour, bool bold) {

@@ -8,6 +8,7 @@
 class QColor;
 class QComboBox;
 class QFont;
+class QHeaderView;
 class QLabel;
 class QRect;
 class QWidget;
@@ -50,6 +51,14 @@ void FitLettering(QLabel* caption, int width);
 // The same for a drop-down list: its lettering is taken smaller until its
 // widest item fits in the field that shows the chosen one.
 void FitLettering(QComboBox* list);
+
+// The same for a push button: its lettering is taken smaller until its
+// caption fits inside its frame.
+void FitLettering(QPushButton* button);
+// The same for the column headers of a list: until each column's caption
+// fits beside its picture in the column's width (a stretching column takes
+// what room is left, and is not counted).
+void FitLettering(QHeaderView* header);
 
 // Moves a window that is about to appear to the middle of its screen.
 void CentreOnScreen(QWidget* window);

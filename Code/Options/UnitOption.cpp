@@ -51,6 +51,7 @@ QPushButton* PlacedButton(QWidget* parent, const QString& objectName, const QStr
     button->setGeometry(place);
     // Return in the dialog presses nothing, as no button is the default.
     button->setAutoDefault(false);
+    FitLettering(button);
     return button;
 }
 

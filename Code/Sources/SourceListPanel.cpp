@@ -185,6 +185,7 @@ TSourceListPanel::TSourceListPanel(QWidget* parent) : QWidget(parent) {
     for (int column = dxtrlSourceFileSize; column <= dxtrlstclConvertDuration; ++column)
         header->resizeSection(column, 72);
     header->setSectionResizeMode(dxtrlSourceFileName, QHeaderView::Stretch);
+    FitLettering(header);
     connect(dxTreeSourceFileInfo->model(), &QAbstractItemModel::dataChanged, this,
             &TSourceListPanel::SyncCheckColumn);
     connect(dxTreeSourceFileInfo->model(), &QAbstractItemModel::rowsInserted, this,
