@@ -35,10 +35,6 @@
         <translation>1 Datei konvertiert, %1 fehlgeschlagen.</translation>
     </message>
     <message>
-        <source>%1 files converted, %2 failed.</source>
-        <translation>%1 Dateien konvertiert, %2 fehlgeschlagen.</translation>
-    </message>
-    <message>
         <source>No file converted.</source>
         <translation>Keine Datei konvertiert.</translation>
     </message>
@@ -46,9 +42,19 @@
         <source>1 file converted.</source>
         <translation>1 Datei konvertiert.</translation>
     </message>
-    <message>
-        <source>%1 files converted.</source>
-        <translation>%1 Dateien konvertiert.</translation>
+    <message numerus="yes">
+        <source>%n files converted, %1 failed.</source>
+        <translation>
+            <numerusform>%n Datei konvertiert, %1 fehlgeschlagen.</numerusform>
+            <numerusform>%n Dateien konvertiert, %1 fehlgeschlagen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files converted.</source>
+        <translation>
+            <numerusform>%n Datei konvertiert.</numerusform>
+            <numerusform>%n Dateien konvertiert.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -572,12 +578,15 @@ Movarin läuft weiter.</translation>
         <translation>Konvertierung abgeschlossen: 1 Datei konvertiert.</translation>
     </message>
     <message>
-        <source>Conversion finished: %1 files converted.</source>
-        <translation>Konvertierung abgeschlossen: %1 Dateien konvertiert.</translation>
-    </message>
-    <message>
         <source>Browse</source>
         <translation>Wählen</translation>
+    </message>
+    <message numerus="yes">
+        <source>Conversion finished: %n files converted.</source>
+        <translation>
+            <numerusform>Konvertierung abgeschlossen: %n Datei konvertiert.</numerusform>
+            <numerusform>Konvertierung abgeschlossen: %n Dateien konvertiert.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -35,10 +35,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 files converted, %2 failed.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>No file converted.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -46,9 +42,19 @@
         <source>1 file converted.</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>%1 files converted.</source>
-        <translation type="unfinished"></translation>
+    <message numerus="yes">
+        <source>%n files converted, %1 failed.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files converted.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -564,12 +570,15 @@ Movarin goes on running.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Conversion finished: %1 files converted.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Browse</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Conversion finished: %n files converted.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>

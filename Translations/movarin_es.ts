@@ -35,10 +35,6 @@
         <translation>1 archivo convertido, fallidos: %1.</translation>
     </message>
     <message>
-        <source>%1 files converted, %2 failed.</source>
-        <translation>%1 archivos convertidos, fallidos: %2.</translation>
-    </message>
-    <message>
         <source>No file converted.</source>
         <translation>Ningún archivo convertido.</translation>
     </message>
@@ -46,9 +42,19 @@
         <source>1 file converted.</source>
         <translation>1 archivo convertido.</translation>
     </message>
-    <message>
-        <source>%1 files converted.</source>
-        <translation>%1 archivos convertidos.</translation>
+    <message numerus="yes">
+        <source>%n files converted, %1 failed.</source>
+        <translation>
+            <numerusform>%n archivo convertido, fallidos: %1.</numerusform>
+            <numerusform>%n archivos convertidos, fallidos: %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files converted.</source>
+        <translation>
+            <numerusform>%n archivo convertido.</numerusform>
+            <numerusform>%n archivos convertidos.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -572,12 +578,15 @@ Movarin sigue en ejecución.</translation>
         <translation>Conversión finalizada: 1 archivo convertido.</translation>
     </message>
     <message>
-        <source>Conversion finished: %1 files converted.</source>
-        <translation>Conversión finalizada: %1 archivos convertidos.</translation>
-    </message>
-    <message>
         <source>Browse</source>
         <translation>Elegir</translation>
+    </message>
+    <message numerus="yes">
+        <source>Conversion finished: %n files converted.</source>
+        <translation>
+            <numerusform>Conversión finalizada: %n archivo convertido.</numerusform>
+            <numerusform>Conversión finalizada: %n archivos convertidos.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

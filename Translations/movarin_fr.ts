@@ -35,10 +35,6 @@
         <translation>1 fichier converti, %1 en échec.</translation>
     </message>
     <message>
-        <source>%1 files converted, %2 failed.</source>
-        <translation>%1 fichiers convertis, %2 en échec.</translation>
-    </message>
-    <message>
         <source>No file converted.</source>
         <translation>Aucun fichier converti.</translation>
     </message>
@@ -46,9 +42,19 @@
         <source>1 file converted.</source>
         <translation>1 fichier converti.</translation>
     </message>
-    <message>
-        <source>%1 files converted.</source>
-        <translation>%1 fichiers convertis.</translation>
+    <message numerus="yes">
+        <source>%n files converted, %1 failed.</source>
+        <translation>
+            <numerusform>%n fichier converti, %1 en échec.</numerusform>
+            <numerusform>%n fichiers convertis, %1 en échec.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files converted.</source>
+        <translation>
+            <numerusform>%n fichier converti.</numerusform>
+            <numerusform>%n fichiers convertis.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -572,12 +578,15 @@ Movarin continue de fonctionner.</translation>
         <translation>Conversion terminée&#xa0;: 1 fichier converti.</translation>
     </message>
     <message>
-        <source>Conversion finished: %1 files converted.</source>
-        <translation>Conversion terminée&#xa0;: %1 fichiers convertis.</translation>
-    </message>
-    <message>
         <source>Browse</source>
         <translation>Choisir</translation>
+    </message>
+    <message numerus="yes">
+        <source>Conversion finished: %n files converted.</source>
+        <translation>
+            <numerusform>Conversion terminée : %n fichier converti.</numerusform>
+            <numerusform>Conversion terminée : %n fichiers convertis.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -35,10 +35,6 @@
         <translation>1 個のファイルを変換し、%1 個が失敗しました。</translation>
     </message>
     <message>
-        <source>%1 files converted, %2 failed.</source>
-        <translation>%1 個のファイルを変換し、%2 個が失敗しました。</translation>
-    </message>
-    <message>
         <source>No file converted.</source>
         <translation>ファイルは変換されませんでした。</translation>
     </message>
@@ -46,9 +42,17 @@
         <source>1 file converted.</source>
         <translation>1 個のファイルを変換しました。</translation>
     </message>
-    <message>
-        <source>%1 files converted.</source>
-        <translation>%1 個のファイルを変換しました。</translation>
+    <message numerus="yes">
+        <source>%n files converted, %1 failed.</source>
+        <translation>
+            <numerusform>%n 個のファイルを変換し、%1 個が失敗しました。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files converted.</source>
+        <translation>
+            <numerusform>%n 個のファイルを変換しました。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -572,12 +576,14 @@ Movarin は引き続き実行されます。</translation>
         <translation>変換完了: 1 個のファイルを変換しました。</translation>
     </message>
     <message>
-        <source>Conversion finished: %1 files converted.</source>
-        <translation>変換完了: %1 個のファイルを変換しました。</translation>
-    </message>
-    <message>
         <source>Browse</source>
         <translation>参照</translation>
+    </message>
+    <message numerus="yes">
+        <source>Conversion finished: %n files converted.</source>
+        <translation>
+            <numerusform>変換完了: %n 個のファイルを変換しました。</numerusform>
+        </translation>
     </message>
 </context>
 <context>

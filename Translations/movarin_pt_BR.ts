@@ -35,10 +35,6 @@
         <translation>1 arquivo convertido, com falha: %1.</translation>
     </message>
     <message>
-        <source>%1 files converted, %2 failed.</source>
-        <translation>%1 arquivos convertidos, com falha: %2.</translation>
-    </message>
-    <message>
         <source>No file converted.</source>
         <translation>Nenhum arquivo convertido.</translation>
     </message>
@@ -46,9 +42,19 @@
         <source>1 file converted.</source>
         <translation>1 arquivo convertido.</translation>
     </message>
-    <message>
-        <source>%1 files converted.</source>
-        <translation>%1 arquivos convertidos.</translation>
+    <message numerus="yes">
+        <source>%n files converted, %1 failed.</source>
+        <translation>
+            <numerusform>%n arquivo convertido, com falha: %1.</numerusform>
+            <numerusform>%n arquivos convertidos, com falha: %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files converted.</source>
+        <translation>
+            <numerusform>%n arquivo convertido.</numerusform>
+            <numerusform>%n arquivos convertidos.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -572,12 +578,15 @@ O Movarin continua em execução.</translation>
         <translation>Conversão concluída: 1 arquivo convertido.</translation>
     </message>
     <message>
-        <source>Conversion finished: %1 files converted.</source>
-        <translation>Conversão concluída: %1 arquivos convertidos.</translation>
-    </message>
-    <message>
         <source>Browse</source>
         <translation>Escolher</translation>
+    </message>
+    <message numerus="yes">
+        <source>Conversion finished: %n files converted.</source>
+        <translation>
+            <numerusform>Conversão concluída: %n arquivo convertido.</numerusform>
+            <numerusform>Conversão concluída: %n arquivos convertidos.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -35,10 +35,6 @@
         <translation>Конвертирован 1 файл, ошибок: %1.</translation>
     </message>
     <message>
-        <source>%1 files converted, %2 failed.</source>
-        <translation>Конвертировано файлов: %1, ошибок: %2.</translation>
-    </message>
-    <message>
         <source>No file converted.</source>
         <translation>Ни один файл не конвертирован.</translation>
     </message>
@@ -46,9 +42,21 @@
         <source>1 file converted.</source>
         <translation>Конвертирован 1 файл.</translation>
     </message>
-    <message>
-        <source>%1 files converted.</source>
-        <translation>Конвертировано файлов: %1.</translation>
+    <message numerus="yes">
+        <source>%n files converted, %1 failed.</source>
+        <translation>
+            <numerusform>Конвертирован %n файл, ошибок: %1.</numerusform>
+            <numerusform>Конвертировано %n файла, ошибок: %1.</numerusform>
+            <numerusform>Конвертировано %n файлов, ошибок: %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files converted.</source>
+        <translation>
+            <numerusform>Конвертирован %n файл.</numerusform>
+            <numerusform>Конвертировано %n файла.</numerusform>
+            <numerusform>Конвертировано %n файлов.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -383,7 +391,7 @@ Movarin продолжает работу.</translation>
     </message>
     <message>
         <source>Duration</source>
-        <translation>Длительность</translation>
+        <translation>Длина</translation>
     </message>
     <message>
         <source>Start Time</source>
@@ -572,12 +580,16 @@ Movarin продолжает работу.</translation>
         <translation>Конвертация завершена: конвертирован 1 файл.</translation>
     </message>
     <message>
-        <source>Conversion finished: %1 files converted.</source>
-        <translation>Конвертация завершена: конвертировано файлов — %1.</translation>
-    </message>
-    <message>
         <source>Browse</source>
         <translation>Выбрать</translation>
+    </message>
+    <message numerus="yes">
+        <source>Conversion finished: %n files converted.</source>
+        <translation>
+            <numerusform>Конвертация завершена: конвертирован %n файл.</numerusform>
+            <numerusform>Конвертация завершена: конвертировано %n файла.</numerusform>
+            <numerusform>Конвертация завершена: конвертировано %n файлов.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

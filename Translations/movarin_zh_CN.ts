@@ -35,10 +35,6 @@
         <translation>已转换 1 个文件，%1 个失败。</translation>
     </message>
     <message>
-        <source>%1 files converted, %2 failed.</source>
-        <translation>已转换 %1 个文件，%2 个失败。</translation>
-    </message>
-    <message>
         <source>No file converted.</source>
         <translation>没有文件被转换。</translation>
     </message>
@@ -46,9 +42,17 @@
         <source>1 file converted.</source>
         <translation>已转换 1 个文件。</translation>
     </message>
-    <message>
-        <source>%1 files converted.</source>
-        <translation>已转换 %1 个文件。</translation>
+    <message numerus="yes">
+        <source>%n files converted, %1 failed.</source>
+        <translation>
+            <numerusform>已转换 %n 个文件，%1 个失败。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files converted.</source>
+        <translation>
+            <numerusform>已转换 %n 个文件。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -572,12 +576,14 @@ Movarin 将继续运行。</translation>
         <translation>转换已完成：已转换 1 个文件。</translation>
     </message>
     <message>
-        <source>Conversion finished: %1 files converted.</source>
-        <translation>转换已完成：已转换 %1 个文件。</translation>
-    </message>
-    <message>
         <source>Browse</source>
         <translation>浏览</translation>
+    </message>
+    <message numerus="yes">
+        <source>Conversion finished: %n files converted.</source>
+        <translation>
+            <numerusform>转换已完成：已转换 %n 个文件。</numerusform>
+        </translation>
     </message>
 </context>
 <context>

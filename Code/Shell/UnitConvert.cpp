@@ -386,7 +386,7 @@ void TfrmMainForm::BatchEnded() {
     if (!batch || !batch->Succeeded()) return;
     const int files = batch->FilesDone();
     lblBatchEnd->setText(files == 1 ? tr("Conversion finished: 1 file converted.")
-                                    : tr("Conversion finished: %1 files converted.").arg(files));
+                                    : tr("Conversion finished: %n files converted.", nullptr, files));
     SetLettering(lblBatchEnd, FooterPixels, FooterColour);
     FitLettering(lblBatchEnd, lblBatchEnd->width());
     // The label's new name is spoken where a reader follows it; the alert

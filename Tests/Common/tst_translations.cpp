@@ -1,5 +1,6 @@
 // The catalogues: every source text of the English catalogue has a translation
-// in each language, with the same arguments and accelerators; the English
+// in each language, with the same arguments and accelerators, in every plural
+// form where it counts; the English
 // catalogue is empty; and the catalogue chosen for a desktop's languages.
 #include <QFile>
 #include <QMap>
@@ -81,19 +82,37 @@ private Q_SLOTS:
         QTranslator catalogue;
         QVERIFY2(catalogue.load(Catalogue(language)), qPrintable(Catalogue(language)));
         QStringList faults;
+        int counted = 0;
         for (const SourceText& text : sources) {
-            const QString translated =
-                catalogue.translate(text.Context.toUtf8().constData(), text.Source.toUtf8().constData());
+            const QByteArray context = text.Context.toUtf8(), source = text.Source.toUtf8();
             const QString where = text.Context + QStringLiteral(": \"") + text.Source + u'"';
-            if (translated.isEmpty())
-                faults << QStringLiteral("no translation for ") + where;
-            else if (Arguments(translated) != Arguments(text.Source))
-                faults << QStringLiteral("arguments differ in ") + where;
-            else if (Accelerators(translated) != Accelerators(text.Source))
-                faults << QStringLiteral("accelerators differ in ") + where;
+            // A text with a count is looked up for counts that reach every
+            // plural form of each language (Russian's turn on the last one or
+            // two digits): each form must be there and keep the count.
+            const bool withCount = text.Source.contains(QLatin1String("%n"));
+            counted += withCount;
+            QList<int> counts{-1};
+            if (withCount) counts = {0, 1, 2, 3, 5, 11, 12, 21, 22, 25, 101, 111, 112, 1000};
+            for (const int count : counts) {
+                const QString translated =
+                    catalogue.translate(context.constData(), source.constData(), nullptr, count);
+                const QString fault = translated.isEmpty() ? QStringLiteral("no translation for ")
+                                      : Arguments(translated) != Arguments(text.Source)
+                                          ? QStringLiteral("arguments differ in ")
+                                      : Accelerators(translated) != Accelerators(text.Source)
+                                          ? QStringLiteral("accelerators differ in ")
+                                      : withCount && !translated.contains(QLatin1String("%n"))
+                                          ? QStringLiteral("the count is dropped for %1 in ").arg(count)
+                                          : QString();
+                if (!fault.isEmpty()) {
+                    faults << fault + where;
+                    break;
+                }
+            }
         }
         if (faults.isEmpty())
-            qInfo("%s: complete, %lld texts", qPrintable(language), static_cast<long long>(sources.size()));
+            qInfo("%s: complete, %lld texts, %d of them in plural forms", qPrintable(language),
+                  static_cast<long long>(sources.size()), counted);
         else
             qInfo("%s: %lld of %lld texts faulty", qPrintable(language),
                   static_cast<long long>(faults.size()), static_cast<long long>(sources.size()));
