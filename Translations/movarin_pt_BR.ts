@@ -178,7 +178,7 @@
     </message>
     <message>
         <source>Add files, then press Play to preview</source>
-        <translation>Adicione arquivos e clique em Reproduzir para ver</translation>
+        <translation>Adicione arquivos e clique em Reproduzir</translation>
     </message>
 </context>
 <context>
