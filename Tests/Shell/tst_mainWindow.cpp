@@ -215,7 +215,7 @@ private Q_SLOTS:
     }
 
     // While a batch runs the window's commands cannot be used, and their
-    // buttons say so: each shows its dimmed picture, and its own again after.
+    // lettered buttons say so: each shows its dimmed picture, and its own again after.
     void commandsLookDisabledDuringABatch_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("art");
@@ -239,9 +239,12 @@ private Q_SLOTS:
         auto* button = FrmMainForm->findChild<QAbstractButton*>(name);
         QVERIFY(button);
         button->clearFocus();
-        const QImage working = Drawn(ArtPixmap(art + "Normal", button->size()));
-        const QImage dimmed = Drawn(ArtPixmap(art + "Disabled", button->size()));
+        // Each carries its caption, lettered into its pictures.
+        QVERIFY(!button->text().isEmpty());
+        const QImage working = Drawn(ArtPixmap(art + "Normal", button->size(), button->text()));
+        const QImage dimmed = Drawn(ArtPixmap(art + "Disabled", button->size(), button->text()));
         QVERIFY(working != dimmed);
+        QVERIFY(working != Drawn(ArtPixmap(art + "Normal", button->size())));
         QCOMPARE(Painted(button), working);
         Q_EMIT frmConverting->BatchRunning(true);
         QVERIFY(!button->isEnabled());
