@@ -10,8 +10,8 @@ are the art the program and the packages use.
 
 Only what Qt's SVG renderer (SVG Tiny 1.2) draws is used: no clip paths,
 masks or filters. Words the user reads in their language are not drawn here:
-a button's caption and the preview's hint are empty slots (caption_slot) that
-the program letters. Texts stay texts and name the one font family "Liberation
+a button's caption, the preview's hint and the splash's lines are empty slots
+(caption_slot) that the program letters. Texts stay texts and name the one font family "Liberation
 Sans" (Qt's renderer reads no fallback list): the set-up and the Debian
 package install it, and fontconfig substitutes a sans-serif face where it is
 missing, so a label is never lost, only drawn in another face.
@@ -197,15 +197,17 @@ def face_defs(state, look):
     return vgradient("face", top, bottom) if top else ""
 
 
-def caption_slot(x, y, font_size, colour, bold=False, anchor=None, opacity=None):
+def caption_slot(x, y, font_size, colour, bold=False, anchor=None, opacity=None, slot="caption"):
     """Where a picture's caption goes: an empty text that gives its place,
     font, size and colour. The program letters the caption in, in the user's
-    language, smaller where it would not fit; the art carries no words."""
+    language, smaller where it would not fit; the art carries no words. A
+    picture with more captions names its further slots caption2, caption3 ...
+    in the order the program hands the captions over."""
     extra = f' text-anchor="{anchor}"' if anchor else ""
     weight = ' font-weight="bold"' if bold else ""
     fill_opacity = f' fill-opacity="{opacity}"' if opacity else ""
     return (
-        f'  <text id="caption" x="{x:g}" y="{y:g}"{extra} font-family="{FONT}" font-size="{font_size}"{weight} '
+        f'  <text id="{slot}" x="{x:g}" y="{y:g}"{extra} font-family="{FONT}" font-size="{font_size}"{weight} '
         f'fill="{colour}"{fill_opacity}/>\n'
     )
 
@@ -352,12 +354,11 @@ def splash():
     body += (
         f'  <text x="146" y="74" font-family="{FONT}" font-size="44" font-weight="bold" fill="#ffffff">Movarin</text>\n'
         f'  <rect x="148" y="86" width="64" height="3" rx="1.5" fill="{GREEN}"/>\n'
-        f'  <text x="148" y="112" font-family="{FONT}" font-size="15" fill="{GREEN_LIGHT}">Batch video converter</text>\n'
-        f'  <text x="148" y="134" font-family="{FONT}" font-size="12" fill="{MUTED}">'
-        "Trim, preview and convert clips for your phone</text>\n"
-        f'  <text x="418" y="182" text-anchor="end" font-family="{FONT}" font-size="11" fill="{MUTED}">'
-        "Starting up…</text>\n"
     )
+    # What it is, what it does, and that it is starting.
+    body += caption_slot(148, 112, 15, GREEN_LIGHT)
+    body += caption_slot(148, 134, 12, MUTED, slot="caption2")
+    body += caption_slot(418, 182, 11, MUTED, anchor="end", slot="caption3")
     # A film strip along the bottom, inside the rounded corners.
     body += '  <rect x="0" y="196" width="442" height="44" fill="url(#strip)"/>\n'
     holes = "".join(

@@ -41,26 +41,33 @@ QPixmap ArtPixmap(const QString& name, const QSize& size, qreal ratio) {
     return Drawn(renderer, size, ratio);
 }
 
-QPixmap ArtPixmap(const QString& name, const QSize& size, const QString& caption, qreal ratio) {
+QPixmap ArtPixmap(const QString& name, const QSize& size, const QStringList& captions, qreal ratio) {
     QFile file(ArtFile(name));
     if (!file.open(QIODevice::ReadOnly)) return QPixmap();
-    QSvgRenderer renderer(LetteredArt(file.readAll(), caption));
+    QSvgRenderer renderer(LetteredArt(file.readAll(), captions));
     return Drawn(renderer, size, ratio);
 }
 
-QByteArray LetteredArt(const QByteArray& svg, const QString& caption) {
-    const QString art = QString::fromUtf8(svg);
-    const qsizetype slotId = art.indexOf(u"id=\"caption\"");
+namespace {
+
+// The slot the caption at `index` goes into: "caption", "caption2", "caption3" ...
+QString SlotId(qsizetype index) {
+    return index == 0 ? QStringLiteral("caption") : QStringLiteral("caption%1").arg(index + 1);
+}
+
+// `art`, `width` units wide, with `caption` in the slot `id`; as it is
+// without that slot.
+QString Lettered(const QString& art, qreal width, const QString& id, const QString& caption) {
+    const qsizetype slotId = art.indexOf(QStringLiteral("id=\"%1\"").arg(id));
     const qsizetype open = slotId < 0 ? -1 : art.lastIndexOf(u"<text", slotId);
     const qsizetype close = slotId < 0 ? -1 : art.indexOf(u"/>", slotId);
-    if (open < 0 || close < 0) return svg;
+    if (open < 0 || close < 0) return art;
     const QString slot = art.mid(open, close + 2 - open);
     QXmlStreamReader reader(slot);
-    if (!reader.readNextStartElement()) return svg;
+    if (!reader.readNextStartElement()) return art;
     const QXmlStreamAttributes attributes = reader.attributes();
     const QString sizeText = attributes.value(QLatin1String("font-size")).toString();
     const qreal x = attributes.value(QLatin1String("x")).toDouble();
-    const qreal width = QSvgRenderer(svg).viewBoxF().width();
     constexpr qreal Margin = 4;
     const QStringView anchor = attributes.value(QLatin1String("text-anchor"));
     const qreal room = anchor == QLatin1String("middle") ? 2 * (std::min(x, width - x) - Margin)
@@ -78,7 +85,18 @@ QByteArray LetteredArt(const QByteArray& svg, const QString& caption) {
         lettered.replace(QStringLiteral("font-size=\"%1\"").arg(sizeText),
                          QStringLiteral("font-size=\"%1\"").arg(size));
     lettered += u'>' + caption.toHtmlEscaped() + QStringLiteral("</text>");
-    return (art.left(open) + lettered + art.mid(close + 2)).toUtf8();
+    return art.left(open) + lettered + art.mid(close + 2);
+}
+
+}  // namespace
+
+QByteArray LetteredArt(const QByteArray& svg, const QStringList& captions) {
+    const qreal width = QSvgRenderer(svg).viewBoxF().width();
+    const QString art = QString::fromUtf8(svg);
+    QString lettered = art;
+    for (qsizetype index = 0; index < captions.size(); ++index)
+        lettered = Lettered(lettered, width, SlotId(index), captions[index]);
+    return lettered == art ? svg : lettered.toUtf8();
 }
 
 QPixmap NineSlice(const QPixmap& picture, const QRect& stretch, const QSize& size) {

@@ -7,6 +7,7 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 // The device pixel ratio art is drawn for: the highest of the screens (2 on
 // a screen scaled to 200 %), 1 without a screen.
@@ -18,18 +19,19 @@ qreal ArtPixelRatio();
 // such picture.
 QPixmap ArtPixmap(const QString& name, const QSize& size, qreal ratio = ArtPixelRatio());
 
-// The picture `name` with `caption` lettered into the slot its art keeps for
-// it (an empty <text id="caption"> that gives the place, font, size and
-// colour), so that its words are in the user's language. A picture without a
-// slot is drawn as above.
-QPixmap ArtPixmap(const QString& name, const QSize& size, const QString& caption,
+// The picture `name` with `captions` lettered into the slots its art keeps
+// for them, so that its words are in the user's language: the first into
+// an empty <text id="caption">, the next into "caption2", then "caption3" and
+// so on; each slot gives its caption's place, font, size and colour. A
+// picture without slots is drawn as above.
+QPixmap ArtPixmap(const QString& name, const QSize& size, const QStringList& captions,
                   qreal ratio = ArtPixelRatio());
 
-// The art's SVG with `caption` in its slot: in the slot's lettering, taken a
-// pixel smaller at a time (FittingSize) where it would reach closer than 4
-// units to the picture's edge (both edges for a centred slot). The SVG as it
-// is when it has no slot.
-QByteArray LetteredArt(const QByteArray& svg, const QString& caption);
+// The art's SVG with `captions` in their slots: each in its slot's lettering,
+// taken a pixel smaller at a time (FittingSize) where it would reach closer
+// than 4 units to the picture's edge (both edges for a centred slot). The SVG
+// as it is when it has no slots.
+QByteArray LetteredArt(const QByteArray& svg, const QStringList& captions);
 
 // The outline a window takes from its picture: its non-transparent pixels,
 // in logical pixels whatever ratio the picture was drawn at; a pixel the

@@ -19,10 +19,10 @@ PictureButton::PictureButton(const QString& art, const QString& commandName, con
 
 void PictureButton::Letter() {
     lettered = text();
-    normal = ArtPixmap(art + "Normal", size(), lettered);
-    pressed = ArtPixmap(art + "Pressed", size(), lettered);
-    hovered = ArtPixmap(art + "Hover", size(), lettered);
-    disabled = ArtPixmap(art + "Disabled", size(), lettered);
+    normal = ArtPixmap(art + "Normal", size(), {lettered});
+    pressed = ArtPixmap(art + "Pressed", size(), {lettered});
+    hovered = ArtPixmap(art + "Hover", size(), {lettered});
+    disabled = ArtPixmap(art + "Disabled", size(), {lettered});
 }
 
 void PictureButton::paintEvent(QPaintEvent*) {

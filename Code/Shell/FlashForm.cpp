@@ -24,7 +24,9 @@ TFrmFlashForm::TFrmFlashForm(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::F
     FormShape = new QLabel(this);
     FormShape->setObjectName("FormShape");
     FormShape->setGeometry(QRect(QPoint(0, 0), SplashSize));
-    const QPixmap art = ArtPixmap("Splash", SplashSize);
+    const QPixmap art = ArtPixmap("Splash", SplashSize,
+                                  {tr("Batch video converter"),
+                                   tr("Trim, preview and convert clips for your phone"), tr("Starting up…")});
     FormShape->setPixmap(art);
     if (!art.isNull()) setMask(ArtOutline(art));
 

@@ -30,7 +30,7 @@ PreviewVideoWindow::PreviewVideoWindow(PreviewPlayer* player, QWidget* parent) :
     panLogo->setObjectName("panLogo");
     auto* imgLOGO = new QLabel(panLogo);
     imgLOGO->setObjectName("imgLOGO");
-    imgLOGO->setPixmap(ArtPixmap("Logo", size(), tr("Add files, then press Play to preview")));
+    imgLOGO->setPixmap(ArtPixmap("Logo", size(), {tr("Add files, then press Play to preview")}));
     imgLOGO->setScaledContents(true);
     // The logo takes no clicks; it is not greyed out as a disabled control would be.
     imgLOGO->setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -109,8 +109,8 @@ private Q_SLOTS:
         QFETCH(QSize, size);
         // Lettered as the windows letter them, where the art has a slot.
         const QString caption = QStringLiteral("Caption");
-        const int normal = BrightestLuminance(ArtPixmap(button + "Normal", size, caption, 1.0));
-        const int disabled = BrightestLuminance(ArtPixmap(button + "Disabled", size, caption, 1.0));
+        const int normal = BrightestLuminance(ArtPixmap(button + "Normal", size, {caption}, 1.0));
+        const int disabled = BrightestLuminance(ArtPixmap(button + "Disabled", size, {caption}, 1.0));
         QVERIFY2(disabled > 0 && disabled * 4 < normal * 3,
                  qPrintable(QString("normal %1, disabled %2").arg(normal).arg(disabled)));
     }
@@ -155,71 +155,85 @@ private Q_SLOTS:
         QCOMPARE(at1.pixelIndex(343, 470), at1.pixelIndex(0, 0));
     }
 
-    // A caption is lettered into its picture's slot, in the slot's size when
-    // it fits and smaller when it does not, always between the slot's start
-    // and the picture's edge, and read as text, never as markup.
+    // Each caption is lettered into its own slot of the picture, in the
+    // slot's size when it fits and smaller when it does not, always on the
+    // slot's line between its start and the picture's edge, and read as
+    // text, never as markup.
     void captionIsLetteredToFit_data() {
         QTest::addColumn<QString>("art");
-        QTest::addColumn<QString>("caption");
-        QTest::addColumn<bool>("keepsItsSize");
-        QTest::newRow("fits") << "OpenFileNormal"
-                              << "Add Files" << true;
-        QTest::newRow("too long") << "OpenFileNormal"
-                                  << "Dateien laden" << false;
-        QTest::newRow("CJK") << "OptionsHover"
-                             << "オプション" << false;
-        QTest::newRow("markup") << "ConvertNormal"
-                                << "<b>&" << true;
-        QTest::newRow("centred") << "Logo"
-                                 << "Add files, then press Play to preview them, or drop them on the list"
-                                 << false;
+        QTest::addColumn<QStringList>("captions");
+        QTest::addColumn<QList<bool>>("keepTheirSize");
+        QTest::newRow("fits") << "OpenFileNormal" << QStringList{"Add Files"} << QList<bool>{true};
+        QTest::newRow("too long") << "OpenFileNormal" << QStringList{"Dateien laden"} << QList<bool>{false};
+        QTest::newRow("CJK") << "OptionsHover" << QStringList{"オプション"} << QList<bool>{false};
+        QTest::newRow("markup") << "ConvertNormal" << QStringList{"<b>&"} << QList<bool>{true};
+        QTest::newRow("centred")
+            << "Logo" << QStringList{"Add files, then press Play to preview them, or drop them on the list"}
+            << QList<bool>{false};
+        QTest::newRow("slots of their own")
+            << "Splash"
+            << QStringList{"Batch video converter",
+                           "Trim, preview and convert clips for your phone, your tablet and your television",
+                           "Starting up…"}
+            << QList<bool>{true, false, true};
     }
     void captionIsLetteredToFit() {
         QFETCH(QString, art);
-        QFETCH(QString, caption);
-        QFETCH(bool, keepsItsSize);
+        QFETCH(QStringList, captions);
+        QFETCH(QList<bool>, keepTheirSize);
         QFile file(":/Art/" + art + ".svg");
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray svg = file.readAll();
-        const QByteArray lettered = LetteredArt(svg, caption);
-
-        QXmlStreamReader before(svg), after(lettered);
-        const auto slot = [](QXmlStreamReader& reader) {
-            while (reader.readNextStartElement() || !reader.atEnd())
-                if (reader.isStartElement() &&
-                    reader.attributes().value(QLatin1String("id")) == QLatin1String("caption"))
-                    return reader.attributes();
-            return QXmlStreamAttributes();
-        };
-        const QXmlStreamAttributes empty = slot(before), filled = slot(after);
-        const qreal size = filled.value(QLatin1String("font-size")).toDouble();
-        QCOMPARE(after.readElementText(), caption);
-        QCOMPARE(size == empty.value(QLatin1String("font-size")).toDouble(), keepsItsSize);
-        QVERIFY(size >= 8);
-
-        // What the caption adds to the picture lies between its slot and the edge.
+        const QByteArray lettered = LetteredArt(svg, captions);
         const QSize picture = QSvgRenderer(svg).defaultSize();
         const QImage bare = ArtPixmap(art, picture, 1.0).toImage();
-        const QImage drawn = ArtPixmap(art, picture, caption, 1.0).toImage();
-        int left = picture.width(), right = -1;
-        for (int y = 0; y < picture.height(); ++y)
-            for (int x = 0; x < picture.width(); ++x)
-                if (bare.pixel(x, y) != drawn.pixel(x, y)) {
-                    left = std::min(left, x);
-                    right = std::max(right, x);
-                }
-        QVERIFY2(right >= 0, "nothing lettered");
-        const qreal x = empty.value(QLatin1String("x")).toDouble();
-        const bool centred = empty.value(QLatin1String("text-anchor")) == QLatin1String("middle");
-        QVERIFY2(left >= (centred ? 2 : x - 1) && right <= picture.width() - 3,
-                 qPrintable(QString("lettered from %1 to %2").arg(left).arg(right)));
+
+        for (qsizetype index = 0; index < captions.size(); ++index) {
+            const QString id =
+                index == 0 ? QStringLiteral("caption") : QStringLiteral("caption%1").arg(index + 1);
+            QXmlStreamReader before(svg), after(lettered);
+            const auto slot = [&id](QXmlStreamReader& reader) {
+                while (reader.readNextStartElement() || !reader.atEnd())
+                    if (reader.isStartElement() && reader.attributes().value(QLatin1String("id")) == id)
+                        return reader.attributes();
+                return QXmlStreamAttributes();
+            };
+            const QXmlStreamAttributes empty = slot(before), filled = slot(after);
+            const qreal size = filled.value(QLatin1String("font-size")).toDouble();
+            QCOMPARE(after.readElementText(), captions[index]);
+            QCOMPARE(size == empty.value(QLatin1String("font-size")).toDouble(), keepTheirSize[index]);
+            QVERIFY(size >= 8);
+
+            // What this caption alone adds lies on its slot's line, between
+            // its start and the edge.
+            QStringList alone(captions.size());
+            alone[index] = captions[index];
+            const QImage drawn = ArtPixmap(art, picture, alone, 1.0).toImage();
+            QRect changed;
+            for (int y = 0; y < picture.height(); ++y)
+                for (int x = 0; x < picture.width(); ++x)
+                    if (bare.pixel(x, y) != drawn.pixel(x, y)) changed |= QRect(x, y, 1, 1);
+            QVERIFY2(!changed.isEmpty(), "nothing lettered");
+            const qreal x = empty.value(QLatin1String("x")).toDouble();
+            const qreal baseline = empty.value(QLatin1String("y")).toDouble();
+            const QStringView anchor = empty.value(QLatin1String("text-anchor"));
+            const bool fromStart = anchor.isEmpty() || anchor == QLatin1String("start");
+            QVERIFY2(changed.left() >= (fromStart ? x - 1 : 2) && changed.right() <= picture.width() - 3 &&
+                         changed.top() >= baseline - size - 1 && changed.bottom() <= baseline + size / 2 + 1,
+                     qPrintable(QString("%1 lettered at %2, %3 to %4, %5")
+                                    .arg(id)
+                                    .arg(changed.left())
+                                    .arg(changed.top())
+                                    .arg(changed.right())
+                                    .arg(changed.bottom())));
+        }
     }
 
     void pictureWithoutSlotIsDrawnAsItIs() {
         QFile file(":/Art/PlayerPlayNormal.svg");
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray svg = file.readAll();
-        QCOMPARE(LetteredArt(svg, "Play"), svg);
+        QCOMPARE(LetteredArt(svg, {"Play"}), svg);
     }
 };
 

@@ -241,8 +241,8 @@ private Q_SLOTS:
         button->clearFocus();
         // Each carries its caption, lettered into its pictures.
         QVERIFY(!button->text().isEmpty());
-        const QImage working = Drawn(ArtPixmap(art + "Normal", button->size(), button->text()));
-        const QImage dimmed = Drawn(ArtPixmap(art + "Disabled", button->size(), button->text()));
+        const QImage working = Drawn(ArtPixmap(art + "Normal", button->size(), {button->text()}));
+        const QImage dimmed = Drawn(ArtPixmap(art + "Disabled", button->size(), {button->text()}));
         QVERIFY(working != dimmed);
         QVERIFY(working != Drawn(ArtPixmap(art + "Normal", button->size())));
         QCOMPARE(Painted(button), working);
