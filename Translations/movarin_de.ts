@@ -307,6 +307,18 @@ Movarin läuft weiter.</translation>
         <source>Movarin is starting</source>
         <translation>Movarin wird gestartet</translation>
     </message>
+    <message>
+        <source>Batch video converter</source>
+        <translation>Video-Stapelkonverter</translation>
+    </message>
+    <message>
+        <source>Trim, preview and convert clips for your phone</source>
+        <translation>Clips schneiden, ansehen und fürs Handy konvertieren</translation>
+    </message>
+    <message>
+        <source>Starting up…</source>
+        <translation>Wird gestartet …</translation>
+    </message>
 </context>
 <context>
     <name>TFrmInitFileForm</name>

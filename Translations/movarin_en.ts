@@ -303,6 +303,18 @@ Movarin goes on running.</source>
         <source>Movarin is starting</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Batch video converter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trim, preview and convert clips for your phone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Starting up…</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TFrmInitFileForm</name>

@@ -307,6 +307,18 @@ Movarin sigue en ejecución.</translation>
         <source>Movarin is starting</source>
         <translation>Iniciando Movarin</translation>
     </message>
+    <message>
+        <source>Batch video converter</source>
+        <translation>Conversor de vídeo por lotes</translation>
+    </message>
+    <message>
+        <source>Trim, preview and convert clips for your phone</source>
+        <translation>Recorte, previsualice y convierta clips para su móvil</translation>
+    </message>
+    <message>
+        <source>Starting up…</source>
+        <translation>Iniciando…</translation>
+    </message>
 </context>
 <context>
     <name>TFrmInitFileForm</name>

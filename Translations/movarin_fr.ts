@@ -307,6 +307,18 @@ Movarin continue de fonctionner.</translation>
         <source>Movarin is starting</source>
         <translation>Démarrage de Movarin</translation>
     </message>
+    <message>
+        <source>Batch video converter</source>
+        <translation>Convertisseur vidéo par lots</translation>
+    </message>
+    <message>
+        <source>Trim, preview and convert clips for your phone</source>
+        <translation>Coupez, visionnez et convertissez vos clips pour mobile</translation>
+    </message>
+    <message>
+        <source>Starting up…</source>
+        <translation>Démarrage…</translation>
+    </message>
 </context>
 <context>
     <name>TFrmInitFileForm</name>

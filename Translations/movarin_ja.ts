@@ -305,6 +305,18 @@ Movarin は引き続き実行されます。</translation>
         <source>Movarin is starting</source>
         <translation>Movarin を起動しています</translation>
     </message>
+    <message>
+        <source>Batch video converter</source>
+        <translation>一括動画変換ツール</translation>
+    </message>
+    <message>
+        <source>Trim, preview and convert clips for your phone</source>
+        <translation>クリップをトリム・プレビューして携帯電話向けに変換</translation>
+    </message>
+    <message>
+        <source>Starting up…</source>
+        <translation>起動しています…</translation>
+    </message>
 </context>
 <context>
     <name>TFrmInitFileForm</name>

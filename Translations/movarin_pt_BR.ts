@@ -307,6 +307,18 @@ O Movarin continua em execução.</translation>
         <source>Movarin is starting</source>
         <translation>Iniciando o Movarin</translation>
     </message>
+    <message>
+        <source>Batch video converter</source>
+        <translation>Conversor de vídeo em lote</translation>
+    </message>
+    <message>
+        <source>Trim, preview and convert clips for your phone</source>
+        <translation>Corte, visualize e converta clipes para o seu celular</translation>
+    </message>
+    <message>
+        <source>Starting up…</source>
+        <translation>Iniciando…</translation>
+    </message>
 </context>
 <context>
     <name>TFrmInitFileForm</name>

@@ -309,6 +309,18 @@ Movarin продолжает работу.</translation>
         <source>Movarin is starting</source>
         <translation>Запуск Movarin</translation>
     </message>
+    <message>
+        <source>Batch video converter</source>
+        <translation>Пакетный видеоконвертер</translation>
+    </message>
+    <message>
+        <source>Trim, preview and convert clips for your phone</source>
+        <translation>Обрезка, просмотр и конвертация клипов для телефона</translation>
+    </message>
+    <message>
+        <source>Starting up…</source>
+        <translation>Запуск…</translation>
+    </message>
 </context>
 <context>
     <name>TFrmInitFileForm</name>

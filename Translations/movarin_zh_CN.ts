@@ -305,6 +305,18 @@ Movarin 将继续运行。</translation>
         <source>Movarin is starting</source>
         <translation>Movarin 正在启动</translation>
     </message>
+    <message>
+        <source>Batch video converter</source>
+        <translation>批量视频转换器</translation>
+    </message>
+    <message>
+        <source>Trim, preview and convert clips for your phone</source>
+        <translation>剪辑、预览并转换适合手机播放的视频片段</translation>
+    </message>
+    <message>
+        <source>Starting up…</source>
+        <translation>正在启动…</translation>
+    </message>
 </context>
 <context>
     <name>TFrmInitFileForm</name>
