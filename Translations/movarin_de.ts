@@ -313,7 +313,7 @@ Movarin läuft weiter.</translation>
     </message>
     <message>
         <source>Trim, preview and convert clips for your phone</source>
-        <translation>Clips schneiden, ansehen und fürs Handy konvertieren</translation>
+        <translation>Clips schneiden, ansehen und fürs Handy umwandeln</translation>
     </message>
     <message>
         <source>Starting up…</source>

@@ -311,7 +311,7 @@ Movarin は引き続き実行されます。</translation>
     </message>
     <message>
         <source>Trim, preview and convert clips for your phone</source>
-        <translation>クリップをトリム・プレビューして携帯電話向けに変換</translation>
+        <translation>クリップをトリム・プレビューし、スマホ向けに変換</translation>
     </message>
     <message>
         <source>Starting up…</source>

@@ -315,7 +315,7 @@ Movarin продолжает работу.</translation>
     </message>
     <message>
         <source>Trim, preview and convert clips for your phone</source>
-        <translation>Обрезка, просмотр и конвертация клипов для телефона</translation>
+        <translation>Обрезка, просмотр и конвертация видео для телефона</translation>
     </message>
     <message>
         <source>Starting up…</source>
