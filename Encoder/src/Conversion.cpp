@@ -487,6 +487,7 @@ private:
         if (!cutUs_) throw EncodeError("the source states no length, so it cannot be fitted into a size");
         FitRequest request;
         request.bytes = *options_.fitBytes;
+        if (options_.fitAim) request.aim = *options_.fitAim;
         request.lengthUs = *cutUs_;
         if (source_.audio()) {
             const bool amr = options_.audioCodec == AudioCodec::AmrNb;

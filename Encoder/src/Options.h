@@ -40,6 +40,10 @@ struct EncodeOptions {
     // -fit: the whole output at most this many bytes (megabytes of 1,000,000
     // given); the video bitrate is chosen for it (FitBitrate).
     std::optional<int64_t> fitBytes;
+    // The share of that size the picture's bitrate is chosen for; none: the
+    // fit's own. No command line sets it: it lets a test make a final pass
+    // overshoot, which the fit's last check must then catch.
+    std::optional<double> fitAim;
     // -loudness: the sound's integrated loudness (EBU R128) is measured over
     // the cut and one gain brings it to this many LUFS, its true peaks held
     // at -1 dBTP.

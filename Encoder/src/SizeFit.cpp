@@ -88,8 +88,8 @@ double FillingVideoKbps(const FitRequest& request) {
     const std::string needs = SoundAloneText(request);
     if (soundBytes + overhead >= request.bytes)
         throw EncodeError(soundBytes >= request.bytes ? needs : needs + ", with the container's index more");
-    const double videoBytes = static_cast<double>(request.bytes) * FitAim - static_cast<double>(soundBytes) -
-                              static_cast<double>(overhead);
+    const double videoBytes = static_cast<double>(request.bytes) * request.aim -
+                              static_cast<double>(soundBytes) - static_cast<double>(overhead);
     return videoBytes * 8 / seconds / 1000;
 }
 
@@ -137,7 +137,7 @@ FloorFit FitAboveFloor(FitRequest request, int width, int height, bool h263, dou
     const double seconds = static_cast<double>(request.lengthUs) / 1e6;
     const double need = (last.kbps * 1000.0 / 8 * seconds + static_cast<double>(SoundBytes(request)) +
                          static_cast<double>(ContainerOverheadBytes(request))) /
-                        FitAim;
+                        request.aim;
     throw EncodeError(LengthText(request.lengthUs) + " cannot fit in " + MegabytesText(request.bytes) +
                       ": it needs at least " + MegabytesText(static_cast<int64_t>(std::ceil(need))) + " at " +
                       std::to_string(last.width) + "x" + std::to_string(last.height) + " and " +

@@ -7,8 +7,14 @@
 
 namespace enc {
 
+// Share of the size the rate control aims at. The second of two passes
+// holds its average within a few percent over a file, so the output lands
+// between 90 % and all of the size.
+inline constexpr double FitAim = 0.95;
+
 struct FitRequest {
     int64_t bytes = 0;               // the most the output may take
+    double aim = FitAim;             // share of `bytes` the picture's bitrate is chosen for
     int64_t lengthUs = 0;            // the cut's length
     int64_t audioBitsPerSecond = 0;  // 0: no sound
     double audioPacketsPerSecond = 0;
@@ -19,10 +25,6 @@ struct FitRequest {
     std::optional<int64_t> soundBytes;
 };
 
-// Share of the size the rate control aims at. The second of two passes
-// holds its average within a few percent over a file, so the output lands
-// between 90 % and all of the size.
-inline constexpr double FitAim = 0.95;
 // Below this share of the size a fitted output is no fit, unless the quality
 // level's bitrate held it back.
 inline constexpr double FitLeast = 0.90;

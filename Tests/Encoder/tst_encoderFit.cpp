@@ -9,8 +9,14 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "Conversion.h"
+#include "EncodeError.h"
 #include "EncoderHarness.h"
 #include "MediaFixtures.h"
+
+extern "C" {
+#include <libavutil/log.h>
+}
 
 namespace {
 
@@ -224,6 +230,35 @@ private Q_SLOTS:
                         "%1 % of the 8 MB asked")
                         .arg(bytes * 100 / 8000000)),
             result.err.constData());
+    }
+
+    // A final pass that still lands over the size (here made to aim past
+    // it) fails the file with the size it came to, and leaves nothing.
+    void overshootAfterTwoPassesFails() {
+        const QString source = Source("grain", 8);
+        QVERIFY(!source.isEmpty());
+        const QString output = work.filePath("overshoot.mp4");
+        std::vector<std::string> args{"-y", "-i", source.toStdString()};
+        for (const QString& option : H264("640x480", 5000) + QStringList{"-fit", "0.4", output})
+            args.push_back(option.toStdString());
+        enc::EncodeOptions options = enc::ParseOptions(args);
+        options.fitAim = 1.3;
+        enc::ConversionSource input;
+        av_log_set_level(AV_LOG_QUIET);
+        input.data = enc::OpenSourceFile(source.toStdString());
+        QString failure;
+        try {
+            enc::Convert(options, std::move(input), [](const std::string&) {});
+        } catch (const enc::EncodeError& e) {
+            failure = QString::fromStdString(e.what());
+        }
+        static const QRegularExpression line(
+            "^the output came to ([0-9]+) bytes, more than the 0.4 MB asked, after two passes$");
+        const QRegularExpressionMatch m = line.match(failure);
+        QVERIFY2(m.hasMatch(), qPrintable(failure));
+        QVERIFY(m.captured(1).toLongLong() > 400000);
+        QVERIFY(!QFile::exists(output));
+        QVERIFY(!QFile::exists(PartialPathOf(output)));
     }
 
     // The status lines of both passes are one piece of work: their time
