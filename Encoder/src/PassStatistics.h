@@ -1,7 +1,9 @@
 #pragma once
 // What libx264's first pass tells its second about every frame: its
 // statistics, in files of its own, which live in a private temporary folder
-// for the conversion's time.
+// for the conversion's time. The folder holds a lock for as long as its run
+// lives; a run killed between its passes cannot remove its folder, so the
+// next one that makes a folder removes every unlocked one it finds.
 #include <string>
 
 namespace enc {
@@ -20,6 +22,7 @@ public:
 private:
     std::string folder_;
     std::string file_;
+    int lock_ = -1;  // held while the folder is in use
 };
 
 }  // namespace enc

@@ -4,8 +4,11 @@
 // encoding (and again after the first pass, where that found the picture
 // takes more), or refused at once with what would fit; and a size the quality
 // level's bitrate does not fill leaves the file smaller, said in the log.
+#include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -13,6 +16,8 @@
 #include "EncodeError.h"
 #include "EncoderHarness.h"
 #include "MediaFixtures.h"
+
+#include <csignal>
 
 extern "C" {
 #include <libavutil/log.h>
@@ -259,6 +264,39 @@ private Q_SLOTS:
         QVERIFY(m.captured(1).toLongLong() > 400000);
         QVERIFY(!QFile::exists(output));
         QVERIFY(!QFile::exists(PartialPathOf(output)));
+    }
+
+    // A run killed between its passes cannot remove its statistics; the
+    // next run with a fit does, and leaves none of its own.
+    void killedRunsStatisticsAreCleared() {
+        const QString source = Source("grain", 8);
+        QVERIFY(!source.isEmpty());
+        QTemporaryDir temporary;
+        QVERIFY(temporary.isValid());
+        const QByteArray before = qgetenv("TMPDIR");
+        qputenv("TMPDIR", QFile::encodeName(temporary.path()));
+        const auto restore = qScopeGuard([&] {
+            if (before.isEmpty())
+                qunsetenv("TMPDIR");
+            else
+                qputenv("TMPDIR", before);
+        });
+        const QStringList args = QStringList{"-y", "-i", source} + H264("640x480", 2500) +
+                                 QStringList{"-fit", "0.4", work.filePath("killed.mp4")};
+        const auto folders = [&] { return QDir(temporary.path()).entryList({"encx-passes-*"}, QDir::Dirs); };
+        {
+            EncoderProcess killed(EncoderPath("encx"), args);
+            QVERIFY(killed.started());
+            const QDeadlineTimer hang(60000);
+            while (folders().isEmpty() && !hang.hasExpired()) killed.readErr(5);
+            QVERIFY2(folders().size() == 1, killed.readErr().constData());
+            killed.signal(SIGKILL);
+            QVERIFY(killed.wait(10000).crashed);
+        }
+        QCOMPARE(folders().size(), 1);
+        const EncoderResult next = RunEncoderProgram("encx", args, 180000);
+        QVERIFY2(next.exitCode == 0, next.err.constData());
+        QVERIFY2(folders().isEmpty(), qPrintable(folders().join(' ')));
     }
 
     // The status lines of both passes are one piece of work: their time
