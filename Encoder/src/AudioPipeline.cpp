@@ -90,7 +90,9 @@ AudioPipeline::AudioPipeline(AVStream* source, const AudioSettings& settings, Ou
     e->time_base = {1, settings.sampleRate};
     if (output.needsGlobalHeader()) e->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
     Check(avcodec_open2(e, codec, nullptr), "cannot open the audio encoder " + std::string(codec->name));
-    if (!settings.countOnly && !settings.measureLoudness) stream_ = output.addStream(e);
+    if (settings.measureEncoded) heard_ = std::make_unique<HeardLoudness>(e);
+    if (!settings.countOnly && !settings.measureLoudness && !settings.measureEncoded)
+        stream_ = output.addStream(e);
     offset_ = av_rescale_q(settings.offsetUs, Microseconds, source->time_base);
 }
 
@@ -109,6 +111,7 @@ void AudioPipeline::run(PacketQueue& queue) {
     av_channel_layout_uninit(&graphLayout_);
     if (!settings_.measureLoudness)
         Encode(encoder_.get(), nullptr, encoded_.get(), [this](AVPacket* p) { deliver(p); });
+    if (heard_) heard_->hear(nullptr);
 }
 
 void AudioPipeline::onDecoded(AVFrame* frame) {
@@ -208,6 +211,7 @@ void AudioPipeline::encode(const AVFrame* frame) {
 
 void AudioPipeline::deliver(AVPacket* packet) {
     bytesMade_ += packet->size;
+    if (heard_) heard_->hear(packet);
     if (stream_) output_.write(packet, stream_, encoder_->time_base);
 }
 

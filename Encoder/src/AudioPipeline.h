@@ -2,10 +2,12 @@
 // Decode → trim, resample, volume and limiter (libavfilter) → encode, on one
 // thread, for the sound of the source.
 #include "Av.h"
+#include "HeardLoudness.h"
 #include "Loudness.h"
 #include "Options.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace enc {
@@ -29,6 +31,9 @@ struct AudioSettings {
     bool measureLoudness = false;
     LoudnessGain gain;       // brings it to the asked loudness
     bool countOnly = false;  // encoded to count its bytes, not written
+    // With `measureEncoded` the encoded sound is decoded again and measured
+    // as a player gives it back; it is not written.
+    bool measureEncoded = false;
 };
 
 // The filter chain between the decoded sound (timed from the first wanted
@@ -49,7 +54,7 @@ public:
     int64_t samplesMade() const { return samplesMade_; }
     // The encoded sound's bytes, written or counted.
     int64_t bytesMade() const { return bytesMade_; }
-    const LoudnessFigures& loudness() const { return loudness_; }
+    const LoudnessFigures& loudness() const { return heard_ ? heard_->figures() : loudness_; }
 
 private:
     void onDecoded(AVFrame* frame);
@@ -81,6 +86,7 @@ private:
     int64_t samplesMade_ = 0;
     int64_t bytesMade_ = 0;
     LoudnessFigures loudness_;
+    std::unique_ptr<HeardLoudness> heard_;  // with measureEncoded
 };
 
 }  // namespace enc

@@ -110,6 +110,7 @@ private:
 // What one read of the source does.
 struct ReadPlan {
     bool measureSound = false;  // only the sound, measured for its loudness
+    bool throughCodec = false;  // measured as encoded and decoded again
     LoudnessGain gain;          // for the sound
     int videoPass = 0;          // 1: the first of two passes, nothing written; 2: the second
     PassStatistics* statistics = nullptr;
@@ -206,7 +207,8 @@ public:
             a.durationUs = options_.durationUs.value_or(-1);
             a.startUs = options_.startUs;
             a.statedUs = stated;
-            a.measureLoudness = plan_.measureSound;
+            a.measureLoudness = plan_.measureSound && !plan_.throughCodec;
+            a.measureEncoded = plan_.throughCodec;
             a.gain = plan_.gain;
             a.countOnly = plan_.videoPass == 1;
             audio_ = std::make_unique<AudioPipeline>(audio, a, output_, progress_);
@@ -600,20 +602,38 @@ private:
 // plainly and the second corrects the bitrate by what it measured.
 void ConvertReads(const EncodeOptions& options, const ConversionSource& source,
                   const std::function<void(const std::string&)>& status, OutputFile& output) {
-    const double measureWeight = options.loudnessLufs ? MeasureWeight : 0;
+    // AMR-NB, a speech codec, gives back noise and music quieter than it
+    // took them: its sound is measured once more through it, at the gain
+    // the first measure chose, and the gain corrected once. (The codec's
+    // loss hardly depends on the level, so once is enough.) At 8 kHz mono
+    // that read is cheap.
+    const bool throughCodec = options.loudnessLufs && options.audioCodec == AudioCodec::AmrNb;
+    const double measureWeight = options.loudnessLufs ? MeasureWeight * (throughCodec ? 2 : 1) : 0;
     const double firstWeight = options.fitBytes ? FirstPassWeight : 0;
     const double whole = measureWeight + firstWeight + 1;
     ReadPlan plan;
     if (options.loudnessLufs) {
         ReadPlan measure;
         measure.measureSound = true;
-        measure.progressShare = measureWeight / whole;
+        measure.progressShare = (throughCodec ? measureWeight / 2 : measureWeight) / whole;
         Run run(options, source, status, output, measure);
         if (run.hasSound()) {
             run.convert();
             plan.gain = GainFor(run.loudness(), *options.loudnessLufs);
             status(plan.gain.note + "\n");
         }
+    }
+    if (throughCodec && plan.gain.measured) {
+        ReadPlan hear;
+        hear.measureSound = true;
+        hear.throughCodec = true;
+        hear.gain = plan.gain;
+        hear.progressFrom = measureWeight / 2 / whole;
+        hear.progressShare = measureWeight / 2 / whole;
+        Run run(options, source, status, output, hear);
+        run.convert();
+        plan.gain = CorrectedGain(plan.gain, run.loudness(), *options.loudnessLufs);
+        status(plan.gain.note + "\n");
     }
     PassStatistics statistics;
     if (options.fitBytes) {

@@ -28,6 +28,30 @@ std::string Figure(double value) {
     return text;
 }
 
+std::string Figures(const LoudnessFigures& measured) {
+    return Figure(measured.integratedLufs) + " LUFS, true peak " + Figure(Decibels(measured.truePeak)) +
+           " dBTP";
+}
+
+// `applied` dB more than the sound measured at, brought toward the target,
+// at most so far that its true peak stays under the limit.
+double HeldGain(double applied, const LoudnessFigures& measured, double targetLufs) {
+    return applied + std::fmin(targetLufs - measured.integratedLufs,
+                               TruePeakLimitDb - EncodingRoomDb - Decibels(measured.truePeak));
+}
+
+// "+3.2 dB to -16.0 LUFS", or where the true peak held it back, what it
+// reaches instead; `added` is the gain on top of what `measured` had.
+std::string GainText(double db, double added, const LoudnessFigures& measured, double targetLufs) {
+    const std::string target = Figure(targetLufs) + " LUFS";
+    std::string text = (db >= 0 ? "+" : "") + Figure(db) + " dB to ";
+    const double reached = measured.integratedLufs + added;
+    if (reached < targetLufs - 0.05)
+        return text + Figure(reached) + " LUFS, not " + target + ": its true peak holds it at " +
+               Figure(TruePeakLimitDb) + " dBTP";
+    return text + target;
+}
+
 }  // namespace
 
 void ReadLoudness(const AVFrame* frame, LoudnessFigures& figures) {
@@ -51,16 +75,19 @@ LoudnessGain GainFor(const LoudnessFigures& measured, double targetLufs) {
         gain.note = "loudness: the sound is silent; no gain toward " + target;
         return gain;
     }
-    const double wanted = targetLufs - measured.integratedLufs;
-    const double peakDb = Decibels(measured.truePeak);
-    gain.db = std::fmin(wanted, TruePeakLimitDb - EncodingRoomDb - peakDb);
-    gain.note = "loudness: " + Figure(measured.integratedLufs) + " LUFS, true peak " + Figure(peakDb) +
-                " dBTP; gain " + (gain.db >= 0 ? "+" : "") + Figure(gain.db) + " dB to ";
-    if (gain.db < wanted)
-        gain.note += Figure(measured.integratedLufs + gain.db) + " LUFS, not " + target +
-                     ": its true peak holds it at " + Figure(TruePeakLimitDb) + " dBTP";
-    else
-        gain.note += target;
+    gain.measured = true;
+    gain.db = HeldGain(0, measured, targetLufs);
+    gain.note =
+        "loudness: " + Figures(measured) + "; gain " + GainText(gain.db, gain.db, measured, targetLufs);
+    return gain;
+}
+
+LoudnessGain CorrectedGain(const LoudnessGain& first, const LoudnessFigures& heard, double targetLufs) {
+    if (!(heard.integratedLufs > SilenceLufs)) return first;
+    LoudnessGain gain = first;
+    gain.db = HeldGain(first.db, heard, targetLufs);
+    gain.note = "loudness: through the codec " + Figures(heard) + "; gain corrected to " +
+                GainText(gain.db, gain.db - first.db, heard, targetLufs);
     return gain;
 }
 

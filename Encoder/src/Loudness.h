@@ -23,6 +23,7 @@ struct LoudnessFigures {
 void ReadLoudness(const AVFrame* frame, LoudnessFigures& figures);
 
 struct LoudnessGain {
+    bool measured = false;  // the sound was loud and long enough to measure
     double db = 0;
     std::string note;  // the log line saying what was measured and done
 };
@@ -30,5 +31,9 @@ struct LoudnessGain {
 // The gain that brings `measured` to `targetLufs`. A silent sound, or one
 // too short for the integrated measure, gets none.
 LoudnessGain GainFor(const LoudnessFigures& measured, double targetLufs);
+
+// `first` corrected once by what the sound measured through its codec with
+// that gain (`heard`), its true peak again held at -1 dBTP.
+LoudnessGain CorrectedGain(const LoudnessGain& first, const LoudnessFigures& heard, double targetLufs);
 
 }  // namespace enc

@@ -1,6 +1,7 @@
 // "-loudness L": the cut's sound is measured first and brought to L LUFS
 // (EBU R128 integrated loudness) by one gain, at most the one that takes
-// its true peak to -1 dBTP, for AAC and AMR-NB outputs alike; silence and a cut too short to
+// its true peak to -1 dBTP, for AAC and AMR-NB outputs alike (AMR-NB measured once more through the
+// codec); silence and a cut too short to
 // measure get no gain, and the log says so.
 #include <QProcess>
 #include <QTemporaryDir>
@@ -82,12 +83,10 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("options");
         QTest::addColumn<QString>("extension");
         QTest::addColumn<double>("target");
-        QTest::addColumn<double>("tolerance");  // LU; AMR-NB, a speech codec, shapes noise more
-        QTest::newRow("quiet to -16") << "quiet" << Speech(0.1) << AacOutput() << "mp4" << -16.0 << 1.0;
-        QTest::newRow("loud to -16") << "loud" << Speech(1.0) + ",volume=4" << AacOutput() << "mp4" << -16.0
-                                     << 1.0;
+        QTest::newRow("quiet to -16") << "quiet" << Speech(0.1) << AacOutput() << "mp4" << -16.0;
+        QTest::newRow("loud to -16") << "loud" << Speech(1.0) + ",volume=4" << AacOutput() << "mp4" << -16.0;
         QTest::newRow("AMR-NB to -23")
-            << "loud" << Speech(1.0) + ",volume=4" << AmrOutput() << "3gp" << -23.0 << 2.5;
+            << "loud" << Speech(1.0) + ",volume=4" << AmrOutput() << "3gp" << -23.0;
     }
 
     void evenLoudness() {
@@ -96,7 +95,6 @@ private Q_SLOTS:
         QFETCH(QStringList, options);
         QFETCH(QString, extension);
         QFETCH(double, target);
-        QFETCH(double, tolerance);
         const QString source = Clip(kind, sound);
         QVERIFY(!source.isEmpty());
         const Loudness before = Measure(source);
@@ -110,6 +108,9 @@ private Q_SLOTS:
             run(source, output, options + QStringList{"-loudness", QString::number(target)});
         QVERIFY2(result.exitCode == 0, result.err.constData());
         QVERIFY2(result.err.startsWith("loudness: "), result.err.constData());
+        // The speech codec's own loss is measured and the gain corrected for it.
+        if (extension == "3gp")
+            QVERIFY2(result.err.contains("\nloudness: through the codec "), result.err.constData());
         const Loudness after = Measure(output);
         QVERIFY(after.measured);
         const QString figures = QString("before %1 LUFS %2 dBTP, after %3 LUFS %4 dBTP")
@@ -118,7 +119,8 @@ private Q_SLOTS:
                                     .arg(after.integrated)
                                     .arg(after.truePeak);
         qInfo("%s: %s", QTest::currentDataTag(), qPrintable(figures));
-        QVERIFY2(qAbs(after.integrated - target) <= tolerance, qPrintable(figures));
+        // Within 1 LU, AMR-NB too: its loss on noise-like sound is measured through it.
+        QVERIFY2(qAbs(after.integrated - target) <= 1.0, qPrintable(figures));
         // The encoder's own rounding of the waveform may add a few tenths.
         QVERIFY2(after.truePeak <= -1.0 + 0.5, qPrintable(figures));
     }
