@@ -63,11 +63,14 @@ VideoPipeline::VideoPipeline(AVStream* source, const VideoSettings& settings, Ou
         throw EncodeError("the source picture (" + std::to_string(in->width) + "x" +
                           std::to_string(in->height) + ") is too large");
     // Skipping the loop filter only pays when the picture shrinks a lot, and
-    // then its blocking is averaged away by the scaler.
+    // then its blocking is averaged away by the scaler. A first pass, whose
+    // pictures only tell where the bits will go, always skips it: decoding
+    // is most of that pass's work, and the deblocked picture differs too
+    // little in what it costs to encode to move the second pass.
     const bool shrinksHard = in->width > 0 && in->height > 0 &&
                              static_cast<int64_t>(settings.width) * settings.height * 4 <=
                                  static_cast<int64_t>(in->width) * in->height;
-    decoder_ = OpenDecoder(source, shrinksHard);
+    decoder_ = OpenDecoder(source, shrinksHard || settings.pass == 1);
 
     turn_ = DisplayTurn(source);
     layout_ = FitPicture(settings.width, settings.height, settings.aspect,
