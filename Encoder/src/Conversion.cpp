@@ -17,6 +17,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <csignal>
+#include <limits>
 #include <mutex>
 #include <thread>
 
@@ -116,6 +117,9 @@ struct ReadPlan {
     PassStatistics* statistics = nullptr;
     std::optional<int64_t> soundBytes;  // counted by the first pass
     std::optional<FloorFit> picture;    // chosen by the first pass
+    // The first pass made one picture, shown for the whole cut: the quality
+    // level's bitrate, a rate over moving pictures, does not hold it back.
+    bool still = false;
     // What the second pass's bitrate is multiplied by: the first pass's
     // picture was shorter than the cut (a still), or its encoder spent
     // more or less than it was given.
@@ -217,6 +221,7 @@ public:
     }
 
     bool hasVideo() const { return video_ != nullptr; }
+    bool madeOnePicture() const { return video_ && video_->framesMade() == 1; }
     bool hasSound() const { return audio_ != nullptr; }
     int64_t soundBytes() const { return audio_ ? audio_->bytesMade() : 0; }
     const LoudnessFigures& loudness() const { return audio_->loudness(); }
@@ -505,9 +510,10 @@ private:
             // The second pass keeps the first one's picture, frame for frame.
             FloorFit kept = *plan_.picture;
             request.videoFramesPerSecond = kept.framesPerSecond;
-            kept.capped = FitVideoKbps(request) >= options_.videoKbps;
-            kept.kbps = static_cast<int>(
-                std::min<double>(options_.videoKbps, FitVideoKbps(request) * plan_.videoScale));
+            const int most = plan_.still ? std::numeric_limits<int>::max() / 1000 : options_.videoKbps;
+            request.askedVideoKbps = most;
+            kept.capped = FitVideoKbps(request) >= most;
+            kept.kbps = static_cast<int>(std::min<double>(most, FitVideoKbps(request) * plan_.videoScale));
             return kept;
         }
         if (v.h264 || rate <= 0) {
@@ -537,7 +543,11 @@ private:
                               (plan_.videoPass == 2 ? ", after two passes" : ""));
         const std::string share =
             std::to_string(bytes * 100 / asked) + " % of the " + MegabytesText(asked) + " asked";
-        if (video_ && (picture_.capped || picture_.kbps >= options_.videoKbps))
+        if (plan_.still && bytes < asked * FitLeast)
+            note("fit: the picture is one still, and the encoder spends " +
+                 std::to_string(video_->bytesMade()) + " bytes on it, all it takes; the output came to " +
+                 share);
+        else if (video_ && !plan_.still && (picture_.capped || picture_.kbps >= options_.videoKbps))
             note("fit: the quality level's " + std::to_string(options_.videoKbps) +
                  " kbit/s is all the picture takes; the output came to " + share);
         else
@@ -648,6 +658,7 @@ void ConvertReads(const EncodeOptions& options, const ConversionSource& source,
             plan.videoPass = 2;
             plan.statistics = &statistics;
             plan.picture = run.picture();
+            plan.still = run.madeOnePicture();
             plan.videoScale = run.videoScale();
             plan.floorScale = run.measuredFloorScale(plan.videoScale);
             if (run.hasSound()) plan.soundBytes = run.soundBytes();

@@ -237,6 +237,34 @@ private Q_SLOTS:
             result.err.constData());
     }
 
+    // One picture over long sound: the level's bitrate, a rate over moving
+    // pictures, would give it a frame's worth; it gets what the encoder
+    // spends on it, and the log says why the file is smaller.
+    void oneStillOverLongSound() {
+        const QString source =
+            MediaFixture("fit-still-20s.mp4",
+                         {"-f", "lavfi", "-i", "testsrc2=s=320x240:r=25:d=0.04,noise=alls=30:allf=t+u", "-f",
+                          "lavfi", "-i", "anoisesrc=c=pink:a=0.3:d=20", "-c:v", "libx264", "-preset",
+                          "ultrafast", "-crf", "10", "-pix_fmt", "yuv420p", "-c:a", "aac"});
+        QVERIFY(!source.isEmpty());
+        const QString output = work.filePath("still.mp4");
+        const int kbps = 800;
+        const EncoderResult result = run(source, output, H264("640x480", kbps) + QStringList{"-fit", "1"});
+        QVERIFY2(result.exitCode == 0, result.err.constData());
+        const qint64 bytes = QFileInfo(output).size();
+        QVERIFY2(bytes <= 1000000, qPrintable(QString::number(bytes)));
+        static const QRegularExpression note(
+            "^fit: the picture is one still, and the encoder spends ([0-9]+) "
+            "bytes on it, all it takes; the output came to ([0-9]+) % of the "
+            "1 MB asked$");
+        const QRegularExpressionMatch m = note.match(Notes(result.err).join('\n'));
+        QVERIFY2(m.hasMatch(), result.err.constData());
+        QCOMPARE(m.captured(2).toLongLong(), bytes * 100 / 1000000);
+        // More than one frame's worth of the level's bitrate.
+        QVERIFY2(m.captured(1).toLongLong() > kbps * 1000 / 8 / 25, qPrintable(m.captured(1)));
+        QCOMPARE(ProbeMedia(output).video.value(0).frames, 1);
+    }
+
     // A final pass that still lands over the size (here made to aim past
     // it) fails the file with the size it came to, and leaves nothing.
     void overshootAfterTwoPassesFails() {
