@@ -1,7 +1,7 @@
 // "-loudness L": the cut's sound is measured first and brought to L LUFS
 // (EBU R128 integrated loudness) by one gain, at most the one that takes
-// its true peak to -1 dBTP, for AAC and AMR-NB outputs alike (AMR-NB measured once more through the
-// codec); silence and a cut too short to
+// its true peak to -1 dBTP, for AAC and AMR-NB outputs alike (AMR-NB
+// measured once more through the codec); silence and a cut too short to
 // measure get no gain, and the log says so.
 #include <QProcess>
 #include <QTemporaryDir>
