@@ -159,13 +159,7 @@ bool AudioPipeline::cutToContent(AVFrame* frame) const {
 }
 
 void AudioPipeline::buildGraph(const AVFrame* frame) {
-    char layout[128] = {};
-    av_channel_layout_describe(&frame->ch_layout, layout, sizeof layout);
-    char args[512];
-    std::snprintf(args, sizeof args, "time_base=1/%d:sample_rate=%d:sample_fmt=%s:channel_layout=%s",
-                  frame->sample_rate, frame->sample_rate,
-                  av_get_sample_fmt_name(static_cast<AVSampleFormat>(frame->format)), layout);
-    FilterChain chain = BuildFilterChain("abuffer", args, "abuffersink",
+    FilterChain chain = BuildFilterChain("abuffer", SoundSourceArgs(frame), "abuffersink",
                                          AudioFilterChain(settings_, frame->sample_rate, samplesMade_,
                                                           av_get_sample_fmt_name(encoder_->sample_fmt)),
                                          1, "cannot set up the sound filters");

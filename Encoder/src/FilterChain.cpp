@@ -2,6 +2,8 @@
 
 #include "EncodeError.h"
 
+#include <cstdio>
+
 namespace enc {
 
 FilterChain BuildFilterChain(const char* source, const std::string& sourceArgs, const char* sink,
@@ -28,6 +30,16 @@ FilterChain BuildFilterChain(const char* source, const std::string& sourceArgs, 
           failure);
     Check(avfilter_graph_config(c.graph.get(), nullptr), failure);
     return c;
+}
+
+std::string SoundSourceArgs(const AVFrame* frame) {
+    char layout[128] = {};
+    av_channel_layout_describe(&frame->ch_layout, layout, sizeof layout);
+    char args[512];
+    std::snprintf(args, sizeof args, "time_base=1/%d:sample_rate=%d:sample_fmt=%s:channel_layout=%s",
+                  frame->sample_rate, frame->sample_rate,
+                  av_get_sample_fmt_name(static_cast<AVSampleFormat>(frame->format)), layout);
+    return args;
 }
 
 }  // namespace enc

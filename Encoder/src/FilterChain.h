@@ -19,4 +19,8 @@ struct FilterChain {
 FilterChain BuildFilterChain(const char* source, const std::string& sourceArgs, const char* sink,
                              const std::string& filters, int threads, const std::string& failure);
 
+// What an "abuffer" source takes to receive sound like `frame`, timed in
+// samples.
+std::string SoundSourceArgs(const AVFrame* frame);
+
 }  // namespace enc

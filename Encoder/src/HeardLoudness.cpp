@@ -5,7 +5,6 @@
 #include "FilterChain.h"
 
 #include <algorithm>
-#include <cstdio>
 
 namespace enc {
 
@@ -39,13 +38,7 @@ void HeardLoudness::hear(const AVPacket* packet) {
 
 void HeardLoudness::measure(AVFrame* frame) {
     if (!graph_) {
-        char layout[128] = {};
-        av_channel_layout_describe(&frame->ch_layout, layout, sizeof layout);
-        char args[256];
-        std::snprintf(args, sizeof args, "time_base=1/%d:sample_rate=%d:sample_fmt=%s:channel_layout=%s",
-                      frame->sample_rate, frame->sample_rate,
-                      av_get_sample_fmt_name(static_cast<AVSampleFormat>(frame->format)), layout);
-        FilterChain chain = BuildFilterChain("abuffer", args, "abuffersink",
+        FilterChain chain = BuildFilterChain("abuffer", SoundSourceArgs(frame), "abuffersink",
                                              "aformat=sample_fmts=dbl,ebur128=peak=true:metadata=1", 1,
                                              "cannot measure the encoded sound");
         graph_ = std::move(chain.graph);
