@@ -271,9 +271,12 @@ void VideoPipeline::scale(const AVFrame* frame, AVFrame* picture) {
             shrunk_->height = frame->height / shrinkFactor_;
             Check(av_frame_get_buffer(shrunk_.get(), 0), "out of memory");
         }
+        // A first pass's pictures are measured, never seen: the quickest
+        // scaling does for them.
+        const int method = settings_.pass == 1 ? SWS_FAST_BILINEAR : SWS_BICUBIC;
         scaler_.reset(sws_getContext(frame->width / shrinkFactor_, frame->height / shrinkFactor_,
                                      static_cast<AVPixelFormat>(frame->format), scaledWidth, scaledHeight,
-                                     scaledFormat, SWS_BICUBIC, nullptr, nullptr, nullptr));
+                                     scaledFormat, method, nullptr, nullptr, nullptr));
         if (!scaler_) throw EncodeError("cannot scale the source's pictures");
         if (!colourStage_)
             ConvertScalerColours(scaler_.get(), colours_, frame->color_range == AVCOL_RANGE_JPEG,

@@ -33,6 +33,10 @@ make tone 30 640x480 "" "sine=f=440:d=30"
 make speech 30 640x480 "" "anoisesrc=c=pink:a=0.5:d=30,$speech"
 make silent 30 640x480 ",noise=alls=20:allf=t+u" -
 make ten-minutes 600 320x240 ",noise=alls=10:allf=t" "anoisesrc=c=pink:a=0.5:d=600,$speech"
+# One picture over a minute of sound.
+[ -s still.mp4 ] || ff -f lavfi -i "testsrc2=size=640x480:rate=30:duration=0.04" \
+  -f lavfi -i "anoisesrc=c=pink:a=0.5:d=60,$speech" -c:v libx264 -preset veryfast -crf 20 -pix_fmt yuv420p \
+  -c:a aac -b:a 160k still.mp4
 
 h264=(-vcodec h264 -acodec aac -b 5000 -s 1280x720 -ab 128 -ac 2 -ar 48000)
 mpeg4=(-vcodec mpeg4 -acodec aac -b 2000 -s 640x480 -aspect 4:3 -ab 64 -ac 1 -ar 44100)
@@ -58,4 +62,5 @@ for type in h264 mpeg4; do
     row "10 s cut" grain "$type" "$mb" -ss 00:00:05 -t 10
   done
   for mb in 8 25; do row "10 minutes" ten-minutes "$type" "$mb"; done
+  row "one still" still "$type" 2
 done
