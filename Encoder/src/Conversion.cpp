@@ -93,6 +93,8 @@ constexpr double FirstPassWeight = 0.5;
 // found the picture's floor, and the second allows this much above it.
 constexpr double FloorQuantiser = 29;
 constexpr double OverFloorShare = 1.05;
+// A picture that lasts less than a tenth of the cut is a still.
+constexpr double StillShare = 10;
 
 // The source's bytes, read again by each read of a conversion.
 class BorrowedData final : public SourceData {
@@ -117,7 +119,7 @@ struct ReadPlan {
     PassStatistics* statistics = nullptr;
     std::optional<int64_t> soundBytes;  // counted by the first pass
     std::optional<FloorFit> picture;    // chosen by the first pass
-    // The first pass made one picture, shown for the whole cut: the quality
+    // The first pass's picture was a still, shown for the cut: the quality
     // level's bitrate, a rate over moving pictures, does not hold it back.
     bool still = false;
     // What the second pass's bitrate is multiplied by: the first pass's
@@ -221,7 +223,13 @@ public:
     }
 
     bool hasVideo() const { return video_ != nullptr; }
-    bool madeOnePicture() const { return video_ && video_->framesMade() == 1; }
+    // The picture lasts a small part of the cut: a still (one or a few
+    // frames) shown over the sound.
+    bool pictureIsStill() const {
+        if (!video_ || !cutUs_ || video_->framesMade() == 0) return false;
+        const double pictureSeconds = static_cast<double>(video_->framesMade()) / av_q2d(frameRate_);
+        return pictureSeconds * StillShare < static_cast<double>(*cutUs_) / 1e6;
+    }
     bool hasSound() const { return audio_ != nullptr; }
     int64_t soundBytes() const { return audio_ ? audio_->bytesMade() : 0; }
     const LoudnessFigures& loudness() const { return audio_->loudness(); }
@@ -544,7 +552,7 @@ private:
         const std::string share =
             std::to_string(bytes * 100 / asked) + " % of the " + MegabytesText(asked) + " asked";
         if (plan_.still && bytes < asked * FitLeast)
-            note("fit: the picture is one still, and the encoder spends " +
+            note("fit: the picture is a still, and the encoder spends " +
                  std::to_string(video_->bytesMade()) + " bytes on it, all it takes; the output came to " +
                  share);
         else if (video_ && !plan_.still && (picture_.capped || picture_.kbps >= options_.videoKbps))
@@ -658,7 +666,7 @@ void ConvertReads(const EncodeOptions& options, const ConversionSource& source,
             plan.videoPass = 2;
             plan.statistics = &statistics;
             plan.picture = run.picture();
-            plan.still = run.madeOnePicture();
+            plan.still = run.pictureIsStill();
             plan.videoScale = run.videoScale();
             plan.floorScale = run.measuredFloorScale(plan.videoScale);
             if (run.hasSound()) plan.soundBytes = run.soundBytes();

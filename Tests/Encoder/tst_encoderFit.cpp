@@ -254,7 +254,7 @@ private Q_SLOTS:
         const qint64 bytes = QFileInfo(output).size();
         QVERIFY2(bytes <= 1000000, qPrintable(QString::number(bytes)));
         static const QRegularExpression note(
-            "^fit: the picture is one still, and the encoder spends ([0-9]+) "
+            "^fit: the picture is a still, and the encoder spends ([0-9]+) "
             "bytes on it, all it takes; the output came to ([0-9]+) % of the "
             "1 MB asked$");
         const QRegularExpressionMatch m = note.match(Notes(result.err).join('\n'));
