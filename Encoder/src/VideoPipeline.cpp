@@ -63,14 +63,15 @@ VideoPipeline::VideoPipeline(AVStream* source, const VideoSettings& settings, Ou
         throw EncodeError("the source picture (" + std::to_string(in->width) + "x" +
                           std::to_string(in->height) + ") is too large");
     // Skipping the loop filter only pays when the picture shrinks a lot, and
-    // then its blocking is averaged away by the scaler. A first pass, whose
-    // pictures only tell where the bits will go, always skips it: decoding
-    // is most of that pass's work, and the deblocked picture differs too
-    // little in what it costs to encode to move the second pass.
+    // then its blocking is averaged away by the scaler. libx264's first
+    // pass, whose pictures only tell where the bits will go, always skips
+    // it: decoding is most of that pass's work. (The first pass of MPEG-4
+    // Part 2 and H.263 measures what the pictures cost, so it sees them as
+    // the second will.)
     const bool shrinksHard = in->width > 0 && in->height > 0 &&
                              static_cast<int64_t>(settings.width) * settings.height * 4 <=
                                  static_cast<int64_t>(in->width) * in->height;
-    decoder_ = OpenDecoder(source, shrinksHard || settings.pass == 1);
+    decoder_ = OpenDecoder(source, shrinksHard || quickFirstPass());
 
     turn_ = DisplayTurn(source);
     layout_ = FitPicture(settings.width, settings.height, settings.aspect,
@@ -271,9 +272,7 @@ void VideoPipeline::scale(const AVFrame* frame, AVFrame* picture) {
             shrunk_->height = frame->height / shrinkFactor_;
             Check(av_frame_get_buffer(shrunk_.get(), 0), "out of memory");
         }
-        // A first pass's pictures are measured, never seen: the quickest
-        // scaling does for them.
-        const int method = settings_.pass == 1 ? SWS_FAST_BILINEAR : SWS_BICUBIC;
+        const int method = quickFirstPass() ? SWS_FAST_BILINEAR : SWS_BICUBIC;
         scaler_.reset(sws_getContext(frame->width / shrinkFactor_, frame->height / shrinkFactor_,
                                      static_cast<AVPixelFormat>(frame->format), scaledWidth, scaledHeight,
                                      scaledFormat, method, nullptr, nullptr, nullptr));

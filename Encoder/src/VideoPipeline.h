@@ -55,6 +55,9 @@ public:
     double meanQuantiser() const { return quantisedFrames_ ? quantiserSum_ / quantisedFrames_ : 0; }
 
 private:
+    // libx264's first pass: its pictures are never seen and only tell the
+    // second pass where the bits go, so they are decoded and scaled quickly.
+    bool quickFirstPass() const { return settings_.h264 && settings_.pass == 1; }
     bool neverShown(const AVPacket* packet) const;
     void onDecoded(AVFrame* frame);
     void onSlot(const AVFrame* frame, int64_t slot, bool repeat);
