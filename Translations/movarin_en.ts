@@ -165,7 +165,7 @@
     </message>
 </context>
 <context>
-    <name>PreviewVideoWindow</name>
+    <name>TPreviewVideoWindow</name>
     <message>
         <source>Preview</source>
         <translation type="unfinished"></translation>
@@ -705,14 +705,14 @@ Movarin goes on running.</source>
     </message>
 </context>
 <context>
-    <name>TimelineBar</name>
+    <name>TTimelineBar</name>
     <message>
         <source>Timeline</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
-    <name>TimelineHandle</name>
+    <name>TTimelineHandle</name>
     <message>
         <source>Trim start</source>
         <translation type="unfinished"></translation>

@@ -167,7 +167,7 @@
     </message>
 </context>
 <context>
-    <name>PreviewVideoWindow</name>
+    <name>TPreviewVideoWindow</name>
     <message>
         <source>Preview</source>
         <translation>Vista previa</translation>
@@ -713,14 +713,14 @@ Movarin sigue en ejecución.</translation>
     </message>
 </context>
 <context>
-    <name>TimelineBar</name>
+    <name>TTimelineBar</name>
     <message>
         <source>Timeline</source>
         <translation>Línea de tiempo</translation>
     </message>
 </context>
 <context>
-    <name>TimelineHandle</name>
+    <name>TTimelineHandle</name>
     <message>
         <source>Trim start</source>
         <translation>Inicio del recorte</translation>

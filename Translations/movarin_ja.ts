@@ -165,7 +165,7 @@
     </message>
 </context>
 <context>
-    <name>PreviewVideoWindow</name>
+    <name>TPreviewVideoWindow</name>
     <message>
         <source>Preview</source>
         <translation>プレビュー</translation>
@@ -710,14 +710,14 @@ Movarin は引き続き実行されます。</translation>
     </message>
 </context>
 <context>
-    <name>TimelineBar</name>
+    <name>TTimelineBar</name>
     <message>
         <source>Timeline</source>
         <translation>タイムライン</translation>
     </message>
 </context>
 <context>
-    <name>TimelineHandle</name>
+    <name>TTimelineHandle</name>
     <message>
         <source>Trim start</source>
         <translation>トリム開始</translation>

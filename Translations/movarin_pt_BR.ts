@@ -167,7 +167,7 @@
     </message>
 </context>
 <context>
-    <name>PreviewVideoWindow</name>
+    <name>TPreviewVideoWindow</name>
     <message>
         <source>Preview</source>
         <translation>Pré-visualização</translation>
@@ -713,14 +713,14 @@ O Movarin continua em execução.</translation>
     </message>
 </context>
 <context>
-    <name>TimelineBar</name>
+    <name>TTimelineBar</name>
     <message>
         <source>Timeline</source>
         <translation>Linha do tempo</translation>
     </message>
 </context>
 <context>
-    <name>TimelineHandle</name>
+    <name>TTimelineHandle</name>
     <message>
         <source>Trim start</source>
         <translation>Início do recorte</translation>

@@ -165,7 +165,7 @@
     </message>
 </context>
 <context>
-    <name>PreviewVideoWindow</name>
+    <name>TPreviewVideoWindow</name>
     <message>
         <source>Preview</source>
         <translation>预览</translation>
@@ -710,14 +710,14 @@ Movarin 将继续运行。</translation>
     </message>
 </context>
 <context>
-    <name>TimelineBar</name>
+    <name>TTimelineBar</name>
     <message>
         <source>Timeline</source>
         <translation>时间轴</translation>
     </message>
 </context>
 <context>
-    <name>TimelineHandle</name>
+    <name>TTimelineHandle</name>
     <message>
         <source>Trim start</source>
         <translation>剪辑起点</translation>

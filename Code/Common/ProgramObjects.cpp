@@ -7,6 +7,4 @@
 TCommonLib* CommonLib = nullptr;
 TCustomProc* CustomProc = nullptr;
 TAppFunc* AppFunc = nullptr;
-TStrFunc* StrFunc = nullptr;
 TFileFunc* FileFunc = nullptr;
-TSysFunc* SysFunc = nullptr;

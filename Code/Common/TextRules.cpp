@@ -34,13 +34,6 @@ double ConvertFloat(const QString& text) {
     throw EConvertError(QStringLiteral("'%1' is not a valid floating point value").arg(text));
 }
 
-QString AsciiUpper(const QString& text) {
-    QString upper = text;
-    for (QChar& c : upper)
-        if (c >= u'a' && c <= u'z') c = QChar(c.unicode() - u'a' + u'A');
-    return upper;
-}
-
 }  // namespace
 
 namespace Text {
@@ -175,10 +168,6 @@ int64_t LenientClockSeconds(const QString& clock) {
     for (int i = 0; i < 3 && i < pieces.size(); ++i)
         seconds += static_cast<int64_t>(ParseNumber(pieces[i])) * weights[i];
     return seconds;
-}
-
-bool SamePathIgnoringCase(const QString& a, const QString& b) {
-    return AsciiUpper(a) == AsciiUpper(b);
 }
 
 }  // namespace Text

@@ -1,7 +1,6 @@
 #pragma once
 // The text, number and clock rules that need no state: free functions, so a
-// test of a rule needs no program object. TCommonLib's and TStrFunc's members
-// of the same names forward to them.
+// test of a rule needs no program object.
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -42,9 +41,5 @@ int64_t CutSeconds(const QString& startTime, const QString& endTime);
 // Whole seconds of a clock text read leniently: its first three ":" pieces
 // as hours, minutes and seconds by ParseNumber; a missing piece counts as 0.
 int64_t LenientClockSeconds(const QString& clock);
-
-// Paths, or the file names of processes, compared in any letter case; only
-// a to z are folded, every other character must match exactly.
-bool SamePathIgnoringCase(const QString& a, const QString& b);
 
 }  // namespace Text

@@ -8,8 +8,6 @@
 #include <QStringList>
 #include <cstdint>
 
-#include "Common/ProcessToken.h"
-
 // The file being converted. Option fragments carry their own leading blank.
 struct TConvertParameterStruct {
     QString EncoderFile;
@@ -39,13 +37,6 @@ public:
 
     QString ExeFolder;  // the program folder, with its trailing "/"
 
-    // Text, number and time helpers (widget-free).
-    QStringList SplitText(const QString& text, QChar delimiter) const;
-    double ParseNumber(const QString& text) const;
-    QString FormatFileSize(int64_t size) const;
-    QString FormatClock(int64_t seconds) const;
-    QString PadNumber(int64_t value, int64_t divisor, int64_t width) const;
-
     // A message box captioned with the application title; kind 0 error,
     // 1 warning, 2 question, 3 information. False when nothing was shown.
     // Static: the application's error handler shows errors with it also
@@ -58,33 +49,6 @@ public:
     // objects exist.
     static void TrimWorkingSet();
 
-    // Encoder option fragments from an option text (empty for no selection)
-    // and the output-type tables.
-    QString VideoBitrateOption(const QString& item) const;
-    QString VideoSizeOption(const QString& item) const;
-    QString FrameRateOption(const QString& item) const;
-    QString AspectOption(const QString& item) const;
-    QString AudioBitrateOption(const QString& item) const;
-    QString VolumeOption(const QString& item) const;
-    QString AudioChannelsOption(const QString& item) const;
-    QString SampleRateOption(const QString& item) const;
-    QString OutputTypeOption(int outputTypeIndex) const;
-    QString FormatOption(int outputTypeIndex) const;
-    QString OutputExtension(int outputTypeIndex) const;
-
-    // Process helpers: find and end processes by the file name of their
-    // program (widget-free). A batch never stops an encoder this way any
-    // more: it ends only the process it started, since another program's
-    // process may carry an encoder's name. They are kept, tested, for callers
-    // of the helpers' published contract.
-    bool KillProcessByName(const QString& imageName);
-    qint64 FindProcessId(const QString& imageName) const;
-    bool EnableDebugPrivilege() const;
-    bool EnablePrivilege(const ProcessToken& token, const QString& privilege, bool enable) const;
-
-    // Ends every process named as the encoder or as lvenc; kept with the
-    // process helpers above, no batch calls it.
-    void StopEncoders(const QString& encoderPath);
     // The after-batch actions.
     void OpenFolderInExplorer(const QString& folder);
     // Asks for the power-off; false, after telling the user, when the

@@ -1,5 +1,5 @@
 #pragma once
-// The four stateless utility objects, one instance each for the whole run,
+// The two stateless utility objects, one instance each for the whole run,
 // created by CreateUtilityObjects at start-up.
 #include <QString>
 #include <QStringList>
@@ -16,11 +16,6 @@ public:
     static void SetAppFolder(const QString& folder);
 };
 
-class TStrFunc {
-public:
-    QString TextAfterLast(const QString& text, const QString& delimiter) const;
-};
-
 class TFileFunc {
 public:
     QString RequestedBaseName;
@@ -35,15 +30,7 @@ public:
     QString UniqueOutputName(const QString& candidate);
 };
 
-class TSysFunc {
-public:
-    // Id of a running process whose image name matches (case-insensitive), 0 when none.
-    qint64 LookupProcessId(const QString& imageName) const;
-};
-
 extern TAppFunc* AppFunc;
-extern TStrFunc* StrFunc;
 extern TFileFunc* FileFunc;
-extern TSysFunc* SysFunc;
 
 void CreateUtilityObjects();

@@ -117,7 +117,7 @@ pid_t StartProcess(const QStringList& arguments, int input, int output, const QS
 }
 
 // The encoder's exit, if it has ended; reaps it. Never waits.
-bool HasEnded(pid_t pid, EncoderExit& exit) {
+bool HasEnded(pid_t pid, TEncoderExit& exit) {
     int status = 0;
     pid_t reaped;
     do reaped = ::waitpid(pid, &status, WNOHANG);
@@ -189,7 +189,7 @@ QString WithoutTrailingSeparator(const QString& programFolder) {
 
 }  // namespace
 
-QString EncoderExit::Describe() const {
+QString TEncoderExit::Describe() const {
     if (!Started) return QStringLiteral("not started");
     if (Exited) return QStringLiteral("exit status %1").arg(ExitCode);
     if (Signal != 0) return QStringLiteral("ended by signal %1").arg(Signal);
@@ -197,8 +197,8 @@ QString EncoderExit::Describe() const {
 }
 
 bool RunEncoder(const QString& command, const QString& workingFolder, const TOutputCallback& callback,
-                EncoderExit* exit, std::atomic<qint64>* startedPid) {
-    EncoderExit result;
+                TEncoderExit* exit, std::atomic<qint64>* startedPid) {
+    TEncoderExit result;
     if (exit) *exit = result;
 
     Descriptor inputRead, inputWrite;  // pipe A: the encoder's stdin, never written

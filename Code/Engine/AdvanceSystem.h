@@ -13,7 +13,7 @@
 using TOutputCallback = std::function<void(const QString& text)>;
 
 // How the encoder process ended, for the job loop's judgement of the file.
-struct EncoderExit {
+struct TEncoderExit {
     bool Started = false;  // the process was created and has been waited for
     bool Exited = false;   // it ended by itself (not by a signal)
     int ExitCode = -1;     // when Exited
@@ -29,7 +29,7 @@ struct EncoderExit {
 // every path. The process id is stored in `startedPid` as soon as the process
 // exists.
 bool RunEncoder(const QString& command, const QString& workingFolder, const TOutputCallback& callback,
-                EncoderExit* exit = nullptr, std::atomic<qint64>* startedPid = nullptr);
+                TEncoderExit* exit = nullptr, std::atomic<qint64>* startedPid = nullptr);
 
 class TAdvanceSystem : public QThread {
 public:
@@ -50,7 +50,7 @@ public:
     TOutputCallback OutputCallback;
     QString ProgramFolder;
     // Filled when the run has returned.
-    EncoderExit Exit;
+    TEncoderExit Exit;
     // The encoder's process id once it was started; 0 before.
     std::atomic<qint64> ProcessId{0};
 

@@ -5,7 +5,6 @@ target_sources(movarin_engine_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/BatchEndNotice.cpp
   ${CMAKE_CURRENT_LIST_DIR}/EncoderFamily.cpp
   ${CMAKE_CURRENT_LIST_DIR}/OutputCheck.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/ProcessHelpers.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ProgressReading.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TimeLeft.cpp
 )

@@ -23,6 +23,7 @@
 #include "Common/UtilityObjects.h"
 #include "Engine/AdvanceSystem.h"
 #include "Engine/BatchEndNotice.h"
+#include "Engine/CommandBuilder.h"
 #include "Engine/EncoderStart.h"
 #include "Engine/OutputCheck.h"
 #include "Platform/ErrorBox.h"
@@ -55,7 +56,7 @@ constexpr qsizetype KeptOutputChars = 4096;
 // Why the file just converted does not count as converted; empty when it does.
 // A failed encoder's own reason says more than its exit status; an encoder
 // ended by a signal had no say in its end.
-QString FileFault(const EncoderExit& exit, const QString& encoderReason, const QString& outputPath,
+QString FileFault(const TEncoderExit& exit, const QString& encoderReason, const QString& outputPath,
                   const QString& askedSeconds) {
     if (!exit.Started) return QStringLiteral("the encoder could not be started");
     if (exit.Exited && exit.ExitCode != 0 && !encoderReason.isEmpty()) return encoderReason;
@@ -85,19 +86,24 @@ void TellBatchEnded(bool watched, int converted, int failed, const QString& outp
 }
 
 void WarnNothingTicked() {
-    TCommonLib::ShowMessageBox(QCoreApplication::translate("JobLoop", "Please tick the files to convert."), 1);
+    TCommonLib::ShowMessageBox(QCoreApplication::translate("JobLoop", "Please tick the files to convert."),
+                               1);
 }
 
 void ReportFailures(const QStringList& failures) {
     if (failures.isEmpty()) return;
     TCommonLib::ShowMessageBox(
-        QCoreApplication::translate("JobLoop", "These files could not be converted:\n\n%1").arg(failures.join('\n')), 1);
+        QCoreApplication::translate("JobLoop", "These files could not be converted:\n\n%1")
+            .arg(failures.join('\n')),
+        1);
 }
 
 }  // namespace
 
 bool TCommonLib::WarnEmptyList() const {
-    return ShowMessageBox(QCoreApplication::translate("JobLoop", "Please add media files you want to convert into the list."), 1);
+    return ShowMessageBox(
+        QCoreApplication::translate("JobLoop", "Please add media files you want to convert into the list."),
+        1);
 }
 
 void TCustomProc::ConvertAll(TBatchRun& batch) {
@@ -147,12 +153,21 @@ void TBatch::TakeEncoderBlock(const QString& text) {
     Q_EMIT Progress(text, Figures());
 }
 
+QString TBatch::BuildCommandLine(const TBatchRow& row) {
+    const Command::TBuiltCommand built = Command::ComposeCommandLine(
+        settings, {row.Path, row.StartTime, row.EndTime}, programFolder, *FileFunc, *AppFunc);
+    startTime = built.StartTime;
+    duration = built.Duration;
+    parameter = built.Parameter;
+    return built.Line;
+}
+
 // While the worker finishes, its hand-offs are served, and the last ones it
 // posted are taken before the loop counts the file.
-EncoderExit TBatch::ReleaseWorker() {
+TEncoderExit TBatch::ReleaseWorker() {
     while (!worker->wait(QDeadlineTimer(WorkerWaitSliceMs))) QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
-    const EncoderExit exit = worker->Exit;
+    const TEncoderExit exit = worker->Exit;
     worker.reset();
     return exit;
 }
@@ -178,7 +193,7 @@ QString TBatch::ConvertFile(const TBatchRow& row) {
     encoderClock.start();
     ServeEventsFor(PauseAfterStartMs);
     while (worker->EncoderAlive()) ServeEventsFor(EncoderPollMs);
-    const EncoderExit exit = ReleaseWorker();
+    const TEncoderExit exit = ReleaseWorker();
     encodedSeconds += duration.toDouble();
     encodingWallSeconds += encoderClock.elapsed() / 1000.0;
     encoderClock.invalidate();

@@ -15,7 +15,7 @@
 #include "Engine/ProgressReading.h"
 
 class TAdvanceSystem;
-struct EncoderExit;
+struct TEncoderExit;
 
 class TBatch : public QObject, public TBatchRun {
     Q_OBJECT
@@ -73,7 +73,7 @@ private:
     void RelayEncoderOutput(const QString& text);
     void TakeEncoderBlock(const QString& text);
     // Frees the worker once the last blocks it posted are taken.
-    EncoderExit ReleaseWorker();
+    TEncoderExit ReleaseWorker();
     void RunAfterBatchActions();
     TBatchFigures Figures() const;
 

@@ -112,8 +112,8 @@ QString EncoderReason(const QString& output, const QString& program) {
     return QString();
 }
 
-ProgressField ProgressFieldOf(const QString& statusText) {
-    ProgressField result;
+TProgressField ProgressFieldOf(const QString& statusText) {
+    TProgressField result;
     if (statusText.isEmpty()) return result;
     const QStringList fields = Text::SplitText(statusText, u'=');
     const bool videoLayout = !fields.isEmpty() && fields.first().trimmed() == QStringLiteral("frame");
@@ -127,7 +127,7 @@ ProgressField ProgressFieldOf(const QString& statusText) {
     return result;
 }
 
-std::optional<qint64> EncodedSeconds(const ProgressField& field) {
+std::optional<qint64> EncodedSeconds(const TProgressField& field) {
     if (!field.Found || !field.HasWholePart) return std::nullopt;
     if (field.WholePart.trimmed() == UnknownTimeSentinel) return std::nullopt;
     double value = 0;
@@ -141,8 +141,8 @@ std::optional<qint64> EncodedSeconds(const ProgressField& field) {
     return static_cast<qint64>(std::trunc(std::clamp(value, -Largest, Largest)));
 }
 
-ProgressAfter ReadProgress(const ProgressBefore& before, const QString& statusText) {
-    ProgressAfter after;
+TProgressAfter ReadProgress(const TProgressBefore& before, const QString& statusText) {
+    TProgressAfter after;
     after.TotalMaximum = before.CheckedCount * 100;
     after.TotalPosition = TotalBarPosition(before.PerFilePosition, before.PerFileMaximum, before.FilesDone);
     after.CounterText = RunningCounterText(before.FilesDone, before.CheckedCount);

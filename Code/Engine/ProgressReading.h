@@ -32,7 +32,7 @@ QString LatestLine(const QString& block);
 QString EncoderReason(const QString& output, const QString& program);
 
 // The field of a status text that carries the encoded time.
-struct ProgressField {
+struct TProgressField {
     bool Found = false;  // the text has enough fields for its layout
     QString Field;
     QString WholePart;  // the field up to its first "."
@@ -40,11 +40,11 @@ struct ProgressField {
 };
 // A text whose first field is "frame" is read in the video layout (field 4),
 // any other in the audio layout (field 2); fields are split at "=".
-ProgressField ProgressFieldOf(const QString& statusText);
+TProgressField ProgressFieldOf(const QString& statusText);
 // The encoded seconds the field stands for, cut toward zero; nothing when the
 // per-file bar must stay where it is (no whole part, the unknown-time
 // sentinel, or a text that is no number).
-std::optional<qint64> EncodedSeconds(const ProgressField& field);
+std::optional<qint64> EncodedSeconds(const TProgressField& field);
 
 // What a batch tells the progress dialog with each file and each block of
 // encoder output.
@@ -72,22 +72,22 @@ QStringList TakeEncoderNotes(QString& pending, const QString& block);
 QString AskedText(const QString& fitFragment, const QString& loudnessFragment);
 
 // What one refresh of the progress dialog reads, and what it makes of it.
-struct ProgressBefore {
+struct TProgressBefore {
     int CheckedCount = 0;
     int FilesDone = 0;
     int PerFilePosition = 0;  // the per-file bar as the previous refresh left it
     int PerFileMaximum = 0;
     QString Duration;  // the trim length of the file, in whole seconds
 };
-struct ProgressAfter {
+struct TProgressAfter {
     int TotalMaximum = 0;
     int TotalPosition = 0;
     QString CounterText;
     int PerFileMaximum = 0;                 // the previous one when Duration is no whole number
-    ProgressField Field;                    // the status text's time field
+    TProgressField Field;                   // the status text's time field
     std::optional<qint64> PerFilePosition;  // nothing when the per-file bar stays
 };
 // The batch bar follows the per-file bar as the previous refresh left it;
 // then the per-file bar takes the trim length as its range and the encoded
 // seconds as its position. Positions are not yet clamped to the ranges.
-ProgressAfter ReadProgress(const ProgressBefore& before, const QString& statusText);
+TProgressAfter ReadProgress(const TProgressBefore& before, const QString& statusText);

@@ -1,8 +1,8 @@
 #include "Engine/UnitConverting.h"
 
-#include <QCoreApplication>
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QProgressBar>
 #include <QScreen>
@@ -229,9 +229,9 @@ void TfrmConverting::actRefreshProgressExecute() {
     // The first block after a file's start only shows in the status bar.
     if (figures.RefreshCount <= 1) return;
 
-    const ProgressAfter after = ReadProgress({figures.CheckedCount, figures.FilesDone, ProgressBar1->value(),
-                                              ProgressBar1->maximum(), figures.Duration},
-                                             StatusText());
+    const TProgressAfter after = ReadProgress({figures.CheckedCount, figures.FilesDone, ProgressBar1->value(),
+                                               ProgressBar1->maximum(), figures.Duration},
+                                              StatusText());
     pbTotal->setRange(0, after.TotalMaximum);
     SetBarPosition(pbTotal, after.TotalPosition);
     lblPercent->setText(after.CounterText);

@@ -47,7 +47,12 @@ QStringList OutputTypeList() {
 }
 
 QStringList QualityList() {
-    return {QT_TRANSLATE_NOOP("FormatTables", "Low Quality"), QT_TRANSLATE_NOOP("FormatTables", "Acceptable Quality"), QT_TRANSLATE_NOOP("FormatTables", "Normal Quality"), QT_TRANSLATE_NOOP("FormatTables", "Excellent Quality"), QT_TRANSLATE_NOOP("FormatTables", "Superb Quality"), "2"};
+    return {QT_TRANSLATE_NOOP("FormatTables", "Low Quality"),
+            QT_TRANSLATE_NOOP("FormatTables", "Acceptable Quality"),
+            QT_TRANSLATE_NOOP("FormatTables", "Normal Quality"),
+            QT_TRANSLATE_NOOP("FormatTables", "Excellent Quality"),
+            QT_TRANSLATE_NOOP("FormatTables", "Superb Quality"),
+            "2"};
 }
 
 QStringList VideoSizeList() {
@@ -80,10 +85,11 @@ QStringList VolumeList() {
 }
 
 QStringList ChannelList() {
-    return {QT_TRANSLATE_NOOP("FormatTables", "1 channel, Mono"), QT_TRANSLATE_NOOP("FormatTables", "2 channels, Stereo"), "1"};
+    return {QT_TRANSLATE_NOOP("FormatTables", "1 channel, Mono"),
+            QT_TRANSLATE_NOOP("FormatTables", "2 channels, Stereo"), "1"};
 }
 
-OptionListParts SplitOptionList(const QStringList& optionList) {
+TOptionListParts SplitOptionList(const QStringList& optionList) {
     if (optionList.isEmpty()) return {};
     return {optionList.first(optionList.size() - 1), optionList.last().toInt()};
 }

@@ -23,11 +23,11 @@ QStringList VolumeList();        // cbbAudioVolumeGain
 QStringList ChannelList();       // cbbAudioChannels
 
 // An option list taken apart: the items to show and the default position.
-struct OptionListParts {
+struct TOptionListParts {
     QStringList Items;
     int DefaultPosition = -1;
 };
-OptionListParts SplitOptionList(const QStringList& optionList);
+TOptionListParts SplitOptionList(const QStringList& optionList);
 
 // By output type position: the extension of its output files, dot included.
 QStringList ExtensionTable();

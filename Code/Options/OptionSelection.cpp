@@ -35,14 +35,14 @@ QString StoredText(const QComboBox* combo) {
 }
 
 void FillComboFromList(QComboBox* combo, const QStringList& optionList) {
-    const OptionListParts parts = SplitOptionList(optionList);
+    const TOptionListParts parts = SplitOptionList(optionList);
     AddStoredItems(combo, parts.Items);
     combo->setCurrentIndex(parts.DefaultPosition);
     FitLettering(combo);
 }
 
 void FillQualityCombo(QComboBox* combo) {
-    const OptionListParts quality = SplitOptionList(QualityList());
+    const TOptionListParts quality = SplitOptionList(QualityList());
     AddStoredItems(combo, quality.Items);
     // Duplicate and empty names included, in file order, so that position
     // 5 + k is always the profile at position k of the profile list.

@@ -83,8 +83,6 @@ private:
 
 ProcessTable* installed = nullptr;
 
-constexpr int CapKill = 5;
-
 }  // namespace
 
 ProcessTable& processTable() {
@@ -94,26 +92,4 @@ ProcessTable& processTable() {
 
 void setProcessTable(ProcessTable* replacement) {
     installed = replacement;
-}
-
-ProcessToken OwnProcessToken() {
-    return {static_cast<qint64>(::getpid())};
-}
-
-bool MaySignalOtherUsers(const ProcessToken& token) {
-    const QByteArray status = ReadProcFile(QString("/proc/%1/status").arg(token.Pid));
-    bool rootUser = false;
-    bool capKill = false;
-    for (const QByteArray& line : status.split('\n')) {
-        // "Uid:" lists the real, effective, saved and file-system user ids.
-        if (line.startsWith("Uid:")) {
-            const QList<QByteArray> ids = line.mid(4).simplified().split(' ');
-            rootUser = ids.size() > 1 && ids.at(1) == "0";
-        } else if (line.startsWith("CapEff:")) {
-            bool ok = false;
-            const qulonglong caps = line.mid(7).trimmed().toULongLong(&ok, 16);
-            capKill = ok && (caps & (1ULL << CapKill));
-        }
-    }
-    return rootUser || capKill;
 }

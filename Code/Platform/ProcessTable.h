@@ -1,11 +1,9 @@
 #pragma once
 // The running processes as /proc shows them, and the one way the program ends
-// another process. Everything that finds or ends a process by its image name
-// goes through processTable(), so a test can put a guard in front of it.
+// a process it started. Everything that lists or ends a process goes through
+// processTable(), so a test can put a guard in front of it.
 #include <QList>
 #include <QString>
-
-#include "Common/ProcessToken.h"
 
 struct ProcessEntry {
     qint64 Pid = 0;
@@ -32,12 +30,3 @@ public:
 ProcessTable& processTable();
 // Installs a replacement (not owned); nullptr restores the real table.
 void setProcessTable(ProcessTable* replacement);
-
-// The privileges the program asks for by name.
-inline const QString DebugPrivilegeName = QStringLiteral("SeDebugPrivilege");
-inline const QString ShutdownPrivilegeName = QStringLiteral("SeShutdownPrivilege");
-
-ProcessToken OwnProcessToken();
-// True when the process may signal processes of other users: it runs with
-// effective user id 0 or holds CAP_KILL in its effective capability set.
-bool MaySignalOtherUsers(const ProcessToken& token);

@@ -15,7 +15,7 @@ constexpr int VideoHeight = 155;
 
 }  // namespace
 
-PreviewVideoWindow::PreviewVideoWindow(PreviewPlayer* player, QWidget* parent) : QFrame(parent) {
+TPreviewVideoWindow::TPreviewVideoWindow(PreviewPlayer* player, QWidget* parent) : QFrame(parent) {
     setObjectName("VideoWindow");
     setAccessibleName(tr("Preview"));
     setFixedSize(VideoWidth, VideoHeight);
@@ -41,13 +41,13 @@ PreviewVideoWindow::PreviewVideoWindow(PreviewPlayer* player, QWidget* parent) :
     panLogo->raise();
 }
 
-void PreviewVideoWindow::resizeEvent(QResizeEvent* event) {
+void TPreviewVideoWindow::resizeEvent(QResizeEvent* event) {
     QFrame::resizeEvent(event);
     if (View) View->setGeometry(rect());
     panLogo->setGeometry(rect());
 }
 
-PreviewTrackBar::PreviewTrackBar(PreviewPlayer* player, QWidget* parent)
+TPreviewTrackBar::TPreviewTrackBar(PreviewPlayer* player, QWidget* parent)
     : QSlider(Qt::Horizontal, parent), player(player) {
     setObjectName("dstrckbrMainform");
     setTickPosition(QSlider::TicksBothSides);
@@ -55,7 +55,7 @@ PreviewTrackBar::PreviewTrackBar(PreviewPlayer* player, QWidget* parent)
     hide();
     Timer = new QTimer(this);
     Timer->setInterval(1000);
-    connect(Timer, &QTimer::timeout, this, &PreviewTrackBar::TimerTick);
+    connect(Timer, &QTimer::timeout, this, &TPreviewTrackBar::TimerTick);
     connect(player, &PreviewPlayer::RunningChanged, Timer, [this](bool running) {
         if (running)
             Timer->start();
@@ -64,7 +64,7 @@ PreviewTrackBar::PreviewTrackBar(PreviewPlayer* player, QWidget* parent)
     });
 }
 
-void PreviewTrackBar::TimerTick() {
+void TPreviewTrackBar::TimerTick() {
     const auto position = static_cast<quint32>(player->PositionMs());
     const auto stop = static_cast<quint32>(player->StopPositionMs());
     setRange(0, static_cast<int>(std::min<quint32>(stop, INT_MAX)));

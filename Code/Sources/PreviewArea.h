@@ -9,12 +9,12 @@ class PreviewPlayer;
 class PreviewView;
 class QTimer;
 
-class PreviewVideoWindow : public QFrame {
+class TPreviewVideoWindow : public QFrame {
     Q_OBJECT
 
 public:
     // 257 × 155, black. Holds a view only where video can be shown.
-    PreviewVideoWindow(PreviewPlayer* player, QWidget* parent);
+    TPreviewVideoWindow(PreviewPlayer* player, QWidget* parent);
 
     PreviewView* View = nullptr;
     QWidget* panLogo;
@@ -23,11 +23,11 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 };
 
-class PreviewTrackBar : public QSlider {
+class TPreviewTrackBar : public QSlider {
     Q_OBJECT
 
 public:
-    PreviewTrackBar(PreviewPlayer* player, QWidget* parent);
+    TPreviewTrackBar(PreviewPlayer* player, QWidget* parent);
 
     QTimer* Timer;  // 1000 ms, running while the player runs
 

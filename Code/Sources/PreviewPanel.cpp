@@ -21,8 +21,8 @@ namespace {
 
 // Both handle moves start alike: pending events run, the bar keeps its
 // width, and a handle pushed against the other one gives way by a pixel.
-void BeginHandleMove(TimelineBar* bar, int (TimelineBar::*width)() const,
-                     void (TimelineBar::*setWidth)(int)) {
+void BeginHandleMove(TTimelineBar* bar, int (TTimelineBar::*width)() const,
+                     void (TTimelineBar::*setWidth)(int)) {
     QCoreApplication::processEvents();
     bar->setFixedWidth(Timeline::PanelWidth);
     if (bar->EndHandleLeft() - bar->StartHandleLeft() < 20) (bar->*setWidth)((bar->*width)() - 1);
@@ -30,7 +30,7 @@ void BeginHandleMove(TimelineBar* bar, int (TimelineBar::*width)() const,
 
 // A click on a side image narrows it by the click's step, which moves the
 // handle next to it toward the click; false when the click moves nothing.
-bool NarrowByNudge(TimelineBar* bar, int (TimelineBar::*width)() const, void (TimelineBar::*setWidth)(int),
+bool NarrowByNudge(TTimelineBar* bar, int (TTimelineBar::*width)() const, void (TTimelineBar::*setWidth)(int),
                    int step) {
     if (step == 0 || !Timeline::CanNudge((bar->*width)(), step, bar->Sides())) return false;
     (bar->*setWidth)((bar->*width)() - step);
@@ -42,14 +42,14 @@ bool NarrowByNudge(TimelineBar* bar, int (TimelineBar::*width)() const, void (Ti
 TPreviewPanel::TPreviewPanel(QWidget* parent) : QWidget(parent) {
     Player = new PreviewPlayer(this);
     Player->setObjectName("Player");
-    VideoWindow = new PreviewVideoWindow(Player, this);
+    VideoWindow = new TPreviewVideoWindow(Player, this);
     panLogo = VideoWindow->panLogo;
-    dstrckbrMainform = new PreviewTrackBar(Player, this);
+    dstrckbrMainform = new TPreviewTrackBar(Player, this);
 
     // The panel's controls, placed from its top left corner.
     setFixedSize(263, 206);
     VideoWindow->move(2, 0);
-    pnlTimeline = new TimelineBar(this);
+    pnlTimeline = new TTimelineBar(this);
     pnlTimeline->move(0, 162);
 
     btnPlay = PictureCommand(this, "btnPlay", "PlayerPlay", tr("Play"), {1, 186, 20, 20}, "Ctrl + P");
@@ -75,14 +75,14 @@ TPreviewPanel::TPreviewPanel(QWidget* parent) : QWidget(parent) {
     connect(btnPlay, &QAbstractButton::clicked, this, &TPreviewPanel::PlayClicked);
     ConnectCommand(btnPause, &QAbstractButton::clicked, this, &TPreviewPanel::btnPauseClick);
     ConnectCommand(btnStop, &QAbstractButton::clicked, this, &TPreviewPanel::btnStopClick);
-    ConnectCommand(dstrckbrMainform, &PreviewTrackBar::Tick, this, &TPreviewPanel::dstrckbrMainformTimer);
-    ConnectCommand(pnlTimeline->hdlStart, &TimelineHandle::Moved, this, &TPreviewPanel::SetStartTimeAndPlay);
-    ConnectCommand(pnlTimeline->hdlEnd, &TimelineHandle::Moved, this, &TPreviewPanel::hdlEndMoved);
-    ConnectCommand(pnlTimeline->imgBeforeStart, &TimelineImage::Pressed, this,
+    ConnectCommand(dstrckbrMainform, &TPreviewTrackBar::Tick, this, &TPreviewPanel::dstrckbrMainformTimer);
+    ConnectCommand(pnlTimeline->hdlStart, &TTimelineHandle::Moved, this, &TPreviewPanel::SetStartTimeAndPlay);
+    ConnectCommand(pnlTimeline->hdlEnd, &TTimelineHandle::Moved, this, &TPreviewPanel::hdlEndMoved);
+    ConnectCommand(pnlTimeline->imgBeforeStart, &TTimelineImage::Pressed, this,
                    &TPreviewPanel::imgBeforeStartMouseDown);
-    ConnectCommand(pnlTimeline->imgAfterEnd, &TimelineImage::Pressed, this,
+    ConnectCommand(pnlTimeline->imgAfterEnd, &TTimelineImage::Pressed, this,
                    &TPreviewPanel::imgAfterEndMouseDown);
-    ConnectCommand(pnlTimeline->imgKept, &TimelineImage::Pressed, this, &TPreviewPanel::imgKeptMouseDown);
+    ConnectCommand(pnlTimeline->imgKept, &TTimelineImage::Pressed, this, &TPreviewPanel::imgKeptMouseDown);
     ConnectCommand(pnlTimeline->tmrPaintSP, &QTimer::timeout, this, &TPreviewPanel::tmrPaintSPTimer);
 }
 
@@ -137,7 +137,8 @@ void TPreviewPanel::LoadAndPlaySource(const TSelectedSource& row) {
             Player->Clear();
             loadedFile.clear();
             AppFunc->WriteLog("Playing Video error.");
-            TCommonLib::ShowMessageBox(tr("This file cannot be played in the preview:\n\n%1").arg(row.Path), 1);
+            TCommonLib::ShowMessageBox(tr("This file cannot be played in the preview:\n\n%1").arg(row.Path),
+                                       1);
             return;
         }
         loadedFile = row.Path;
@@ -191,7 +192,7 @@ void TPreviewPanel::PlaceHandles(int64_t start, int64_t end, int64_t duration) {
     timelineDuration = static_cast<int32_t>(duration);
     timelineReady = false;
     pnlTimeline->SetDuration(duration);
-    const Timeline::SideWidths placed =
+    const Timeline::TSideWidths placed =
         Timeline::PlacedSideWidths(start, end, duration, pnlTimeline->Sides());
     if (placed.left != pnlTimeline->BeforeStartWidth()) pnlTimeline->SetBeforeStartWidth(placed.left);
     if (placed.right != pnlTimeline->AfterEndWidth()) pnlTimeline->SetAfterEndWidth(placed.right);
@@ -254,13 +255,13 @@ void TPreviewPanel::dstrckbrMainformTimer(quint32 position, quint32 stop) {
 }
 
 void TPreviewPanel::SetStartTimeAndPlay() {
-    BeginHandleMove(pnlTimeline, &TimelineBar::BeforeStartWidth, &TimelineBar::SetBeforeStartWidth);
+    BeginHandleMove(pnlTimeline, &TTimelineBar::BeforeStartWidth, &TTimelineBar::SetBeforeStartWidth);
     const int64_t secs = pnlTimeline->StartSeconds();
     Q_EMIT StartHandleMoved(secs);
 }
 
 void TPreviewPanel::hdlEndMoved() {
-    BeginHandleMove(pnlTimeline, &TimelineBar::AfterEndWidth, &TimelineBar::SetAfterEndWidth);
+    BeginHandleMove(pnlTimeline, &TTimelineBar::AfterEndWidth, &TTimelineBar::SetAfterEndWidth);
     const int64_t secs = pnlTimeline->EndSeconds();
     Q_EMIT EndHandleMoved(secs);
     pnlTimeline->hdlEnd->update();
@@ -268,14 +269,14 @@ void TPreviewPanel::hdlEndMoved() {
 
 void TPreviewPanel::imgBeforeStartMouseDown(Qt::MouseButton button, Qt::MouseButtons held,
                                             Qt::KeyboardModifiers keys, bool doubleClick) {
-    if (NarrowByNudge(pnlTimeline, &TimelineBar::BeforeStartWidth, &TimelineBar::SetBeforeStartWidth,
+    if (NarrowByNudge(pnlTimeline, &TTimelineBar::BeforeStartWidth, &TTimelineBar::SetBeforeStartWidth,
                       Timeline::NudgeStep(button, held, keys, doubleClick)))
         SetStartTimeAndPlay();
 }
 
 void TPreviewPanel::imgAfterEndMouseDown(Qt::MouseButton button, Qt::MouseButtons held,
                                          Qt::KeyboardModifiers keys, bool doubleClick) {
-    if (NarrowByNudge(pnlTimeline, &TimelineBar::AfterEndWidth, &TimelineBar::SetAfterEndWidth,
+    if (NarrowByNudge(pnlTimeline, &TTimelineBar::AfterEndWidth, &TTimelineBar::SetAfterEndWidth,
                       Timeline::NudgeStep(button, held, keys, doubleClick)))
         hdlEndMoved();
 }

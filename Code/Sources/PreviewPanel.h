@@ -12,11 +12,11 @@
 #include "Sources/SelectedSource.h"
 
 class PreviewPlayer;
-class PreviewTrackBar;
-class PreviewVideoWindow;
+class TPreviewTrackBar;
+class TPreviewVideoWindow;
 class QAbstractButton;
 class QLabel;
-class TimelineBar;
+class TTimelineBar;
 
 class TPreviewPanel : public QWidget {
     Q_OBJECT
@@ -96,11 +96,11 @@ private:
     void ResetTimelineSides();
 
     PreviewPlayer* Player;
-    PreviewVideoWindow* VideoWindow;
+    TPreviewVideoWindow* VideoWindow;
     QWidget* panLogo;
-    PreviewTrackBar* dstrckbrMainform;
+    TPreviewTrackBar* dstrckbrMainform;
     QLabel* pnlCurTime;
-    TimelineBar* pnlTimeline;
+    TTimelineBar* pnlTimeline;
     QAbstractButton* btnPlay;
     QAbstractButton* btnPause;
     QAbstractButton* btnStop;

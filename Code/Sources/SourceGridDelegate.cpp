@@ -9,11 +9,11 @@
 #include "Platform/FocusFrame.h"
 #include "Sources/TimelineMath.h"
 
-SourceGridDelegate::SourceGridDelegate(int checkColumn, int startColumn, int endColumn, QObject* parent)
+TSourceGridDelegate::TSourceGridDelegate(int checkColumn, int startColumn, int endColumn, QObject* parent)
     : QStyledItemDelegate(parent), checkColumn(checkColumn), startColumn(startColumn), endColumn(endColumn) {}
 
 // The check column's text is for the conversion to read; the user sees the box.
-void SourceGridDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const {
+void TSourceGridDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const {
     QStyledItemDelegate::initStyleOption(option, index);
     if (index.column() == checkColumn) option->text.clear();
     // The row with the keyboard gets the skin's frame (see paint), not the
@@ -21,7 +21,7 @@ void SourceGridDelegate::initStyleOption(QStyleOptionViewItem* option, const QMo
     option->state &= ~QStyle::State_HasFocus;
 }
 
-QString SourceGridDelegate::TimeText(const QString& typed) {
+QString TSourceGridDelegate::TimeText(const QString& typed) {
     static constexpr int limits[] = {23, 59, 59};
     const QStringList fields = typed.split(QLatin1Char(':'));
     QStringList written;
@@ -35,8 +35,8 @@ QString SourceGridDelegate::TimeText(const QString& typed) {
     return anyDigit ? written.join(QLatin1Char(':')) : QString();
 }
 
-QWidget* SourceGridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,
-                                          const QModelIndex& index) const {
+QWidget* TSourceGridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,
+                                           const QModelIndex& index) const {
     if (index.column() != startColumn && index.column() != endColumn) return nullptr;
     editing = index;
     auto* editor = new QLineEdit(parent);
@@ -50,14 +50,14 @@ QWidget* SourceGridDelegate::createEditor(QWidget* parent, const QStyleOptionVie
     return editor;
 }
 
-void SourceGridDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
+void TSourceGridDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
     auto* line = static_cast<QLineEdit*>(editor);
     line->setText(index.data(Qt::DisplayRole).toString());
     line->selectAll();
 }
 
-void SourceGridDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
-                                      const QModelIndex& index) const {
+void TSourceGridDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
+                                       const QModelIndex& index) const {
     const QString typed = TimeText(static_cast<QLineEdit*>(editor)->text());
     const bool start = index.column() == startColumn;
     const QString refusal = Timeline::TypedTimeRefusal(
@@ -75,16 +75,16 @@ void SourceGridDelegate::setModelData(QWidget* editor, QAbstractItemModel* model
     Q_EMIT Edited();
 }
 
-bool SourceGridDelegate::editorEvent(QEvent* event, QAbstractItemModel* model,
-                                     const QStyleOptionViewItem& option, const QModelIndex& index) {
+bool TSourceGridDelegate::editorEvent(QEvent* event, QAbstractItemModel* model,
+                                      const QStyleOptionViewItem& option, const QModelIndex& index) {
     const QVariant before = index.data(Qt::CheckStateRole);
     const bool handled = QStyledItemDelegate::editorEvent(event, model, option, index);
     if (handled && before.isValid() && index.data(Qt::CheckStateRole) != before) Q_EMIT Edited();
     return handled;
 }
 
-void SourceGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
-                               const QModelIndex& index) const {
+void TSourceGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                                const QModelIndex& index) const {
     QStyledItemDelegate::paint(painter, option, index);
     painter->save();
     painter->setPen(option.palette.color(QPalette::Mid));
@@ -102,7 +102,7 @@ void SourceGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
     painter->restore();
 }
 
-bool SourceGridDelegate::eventFilter(QObject* editor, QEvent* event) {
+bool TSourceGridDelegate::eventFilter(QObject* editor, QEvent* event) {
     if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Tab &&
         editing.isValid() && editing.column() == startColumn) {
         auto* line = static_cast<QWidget*>(editor);

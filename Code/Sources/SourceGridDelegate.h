@@ -5,11 +5,11 @@
 #include <QPersistentModelIndex>
 #include <QStyledItemDelegate>
 
-class SourceGridDelegate : public QStyledItemDelegate {
+class TSourceGridDelegate : public QStyledItemDelegate {
     Q_OBJECT
 
 public:
-    SourceGridDelegate(int checkColumn, int startColumn, int endColumn, QObject* parent);
+    TSourceGridDelegate(int checkColumn, int startColumn, int endColumn, QObject* parent);
 
     // The text a time editor's input stands for: two digits per field, each
     // within 24-hour clock limits; empty when no digit was typed.

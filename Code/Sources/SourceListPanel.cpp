@@ -33,9 +33,9 @@ const QString RowsMimeType = QStringLiteral("application/x-movarin-source-rows")
 
 // Keys, clicks and drags on the grid, and files dropped on it, handed to the
 // panel's handlers.
-class SourceGridEvents : public QObject {
+class TSourceGridEvents : public QObject {
 public:
-    SourceGridEvents(TSourceListPanel* panel, QTreeWidget* grid)
+    TSourceGridEvents(TSourceListPanel* panel, QTreeWidget* grid)
         : QObject(panel), panel(panel), grid(grid), viewport(grid->viewport()) {
         grid->installEventFilter(this);
         viewport->installEventFilter(this);
@@ -220,10 +220,10 @@ TSourceListPanel::TSourceListPanel(QWidget* parent) : QWidget(parent) {
 
     QTreeWidget* grid = dxTreeSourceFileInfo;
     auto* cells =
-        new SourceGridDelegate(dxtrlchkCheckStatus, dxtrlSourceFileStartTime, dxtrlSourceFileEndTime, grid);
+        new TSourceGridDelegate(dxtrlchkCheckStatus, dxtrlSourceFileStartTime, dxtrlSourceFileEndTime, grid);
     grid->setItemDelegate(cells);
     // Typed times are checked once the editor has closed.
-    ConnectCommand(cells, &SourceGridDelegate::Edited, this, &TSourceListPanel::dxTreeSourceFileInfoEdited,
+    ConnectCommand(cells, &TSourceGridDelegate::Edited, this, &TSourceListPanel::dxTreeSourceFileInfoEdited,
                    Qt::QueuedConnection);
     grid->setEditTriggers(QAbstractItemView::CurrentChanged | QAbstractItemView::SelectedClicked |
                           QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
@@ -234,7 +234,7 @@ TSourceListPanel::TSourceListPanel(QWidget* parent) : QWidget(parent) {
     for (const QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText})
         colours.setColor(QPalette::Inactive, role, colours.color(QPalette::Active, role));
     grid->setPalette(colours);
-    new SourceGridEvents(this, grid);
+    new TSourceGridEvents(this, grid);
 }
 
 // The list fills the panel but for the commands' column, which keeps to the
@@ -431,7 +431,7 @@ void TSourceListPanel::dxTreeSourceFileInfoEdited() {
         if (row->text(dxtrlSourceFileStartTime).isEmpty()) row->setText(dxtrlSourceFileStartTime, "00:00:00");
         if (row->text(dxtrlSourceFileEndTime).isEmpty())
             row->setText(dxtrlSourceFileEndTime, row->text(dxtrlSourceFileDuration));
-        const Timeline::TrimCorrection corrected = Timeline::CorrectTypedTimes(
+        const Timeline::TTrimCorrection corrected = Timeline::CorrectTypedTimes(
             {row->text(dxtrlSourceFileDuration), row->text(dxtrlSourceFileStartTime),
              row->text(dxtrlSourceFileEndTime)});
         row->setText(dxtrlSourceFileStartTime, corrected.start);

@@ -32,12 +32,12 @@ QPixmap Strip(const QColor& top, const QColor& bottom) {
 
 // A handle picture on black, which the handle shows as its face colour: a
 // bar on the trimmed side with a pointer toward the kept part.
-QPixmap HandlePicture(TimelineHandle::Side side) {
+QPixmap HandlePicture(TTimelineHandle::Side side) {
     QPixmap picture(HandlePictureWidth, PanelHeight);
     picture.fill(Qt::black);
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
-    const bool start = side == TimelineHandle::Side::Start;
+    const bool start = side == TTimelineHandle::Side::Start;
     const qreal barX = start ? 3 : HandlePictureWidth - 6;
     painter.fillRect(QRectF(barX, 2, 3, PanelHeight - 4), QColor(240, 240, 240));
     QPainterPath pointer;
@@ -53,23 +53,23 @@ QPixmap HandlePicture(TimelineHandle::Side side) {
 
 }  // namespace
 
-TimelineImage::TimelineImage(const QString& objectName, const QPixmap& picture, QWidget* parent)
+TTimelineImage::TTimelineImage(const QString& objectName, const QPixmap& picture, QWidget* parent)
     : QLabel(parent) {
     setObjectName(objectName);
     setPixmap(picture);
     setScaledContents(true);
 }
 
-void TimelineImage::mousePressEvent(QMouseEvent* event) {
+void TTimelineImage::mousePressEvent(QMouseEvent* event) {
     Q_EMIT Pressed(event->button(), event->buttons(), event->modifiers(), false);
 }
 
 // A double click arrives as a second press that carries the double mark.
-void TimelineImage::mouseDoubleClickEvent(QMouseEvent* event) {
+void TTimelineImage::mouseDoubleClickEvent(QMouseEvent* event) {
     Q_EMIT Pressed(event->button(), event->buttons(), event->modifiers(), true);
 }
 
-TimelineHandle::TimelineHandle(Side side, const QString& objectName, TimelineBar* bar)
+TTimelineHandle::TTimelineHandle(Side side, const QString& objectName, TTimelineBar* bar)
     : QWidget(bar), side(side), bar(bar) {
     // Before anything a screen reader could be told of: Qt keeps the first
     // interface it makes for a control.
@@ -80,32 +80,32 @@ TimelineHandle::TimelineHandle(Side side, const QString& objectName, TimelineBar
     setAccessibleName(side == Side::Start ? tr("Trim start") : tr("Trim end"));
 }
 
-int64_t TimelineHandle::Seconds() const {
+int64_t TTimelineHandle::Seconds() const {
     const std::optional<int64_t> held = side == Side::Start ? bar->HeldStartSeconds() : bar->HeldEndSeconds();
     const int64_t seconds = held ? *held : side == Side::Start ? bar->StartSeconds() : bar->EndSeconds();
     return std::clamp<int64_t>(seconds, 0, Duration());
 }
 
-int64_t TimelineHandle::Duration() const {
+int64_t TTimelineHandle::Duration() const {
     return bar->Duration();
 }
 
-void TimelineHandle::SetPicture(const QPixmap& picture) {
+void TTimelineHandle::SetPicture(const QPixmap& picture) {
     QPixmap stretched = picture.scaled(HandleWidth, PanelHeight);
     stretched.setMask(stretched.createMaskFromColor(Qt::black));
     this->picture = stretched;
     update();
 }
 
-TimelineHandle::Look TimelineHandle::Current() const {
+TTimelineHandle::Look TTimelineHandle::Current() const {
     return {geometry(), picture.cacheKey(), hasFocus()};
 }
 
-bool TimelineHandle::LookIsCurrent() const {
+bool TTimelineHandle::LookIsCurrent() const {
     return painted == Current();
 }
 
-void TimelineHandle::paintEvent(QPaintEvent*) {
+void TTimelineHandle::paintEvent(QPaintEvent*) {
     painted = Current();
     QPainter painter(this);
     painter.fillRect(rect(), palette().button());
@@ -113,11 +113,11 @@ void TimelineHandle::paintEvent(QPaintEvent*) {
     if (hasFocus()) DrawFocusFrame(painter, rect(), palette());
 }
 
-int TimelineHandle::SideWidth() const {
+int TTimelineHandle::SideWidth() const {
     return side == Side::Start ? bar->BeforeStartWidth() : bar->AfterEndWidth();
 }
 
-void TimelineHandle::DragTo(int sideWidth) {
+void TTimelineHandle::DragTo(int sideWidth) {
     const int other = side == Side::Start ? bar->AfterEndWidth() : bar->BeforeStartWidth();
     // The side image keeps a pixel, and so does the kept part between the handles.
     const int widest = bar->width() - 2 * HandleWidth - other - MinimumSide;
@@ -130,24 +130,24 @@ void TimelineHandle::DragTo(int sideWidth) {
     Q_EMIT Moved();
 }
 
-void TimelineHandle::mousePressEvent(QMouseEvent* event) {
+void TTimelineHandle::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return;
     dragging = true;
     pressX = qRound(event->globalPosition().x());
     pressWidth = SideWidth();
 }
 
-void TimelineHandle::mouseMoveEvent(QMouseEvent* event) {
+void TTimelineHandle::mouseMoveEvent(QMouseEvent* event) {
     if (!dragging) return;
     const int moved = qRound(event->globalPosition().x()) - pressX;
     DragTo(side == Side::Start ? pressWidth + moved : pressWidth - moved);
 }
 
-void TimelineHandle::mouseReleaseEvent(QMouseEvent* event) {
+void TTimelineHandle::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) dragging = false;
 }
 
-void TimelineHandle::keyPressEvent(QKeyEvent* event) {
+void TTimelineHandle::keyPressEvent(QKeyEvent* event) {
     const int step = event->modifiers() & Qt::ShiftModifier ? 10 : 1;
     const int toward = side == Side::Start ? 1 : -1;  // which way the side image grows
     if (event->key() == Qt::Key_Right)
@@ -158,7 +158,7 @@ void TimelineHandle::keyPressEvent(QKeyEvent* event) {
         QWidget::keyPressEvent(event);
 }
 
-TimelineBar::TimelineBar(QWidget* parent) : QFrame(parent) {
+TTimelineBar::TTimelineBar(QWidget* parent) : QFrame(parent) {
     setObjectName("pnlTimeline");
     setAccessibleName(tr("Timeline"));
     setFixedSize(PanelWidth, PanelHeight);
@@ -170,20 +170,20 @@ TimelineBar::TimelineBar(QWidget* parent) : QFrame(parent) {
     setPalette(colours);
 
     const QPixmap trimmed = Strip(QColor(74, 78, 90), QColor(44, 47, 56));
-    imgBeforeStart = new TimelineImage("imgBeforeStart", trimmed, this);
-    imgKept = new TimelineImage("imgKept", Strip(QColor(150, 208, 92), QColor(86, 140, 32)), this);
-    imgAfterEnd = new TimelineImage("imgAfterEnd", trimmed, this);
-    hdlStart = new TimelineHandle(TimelineHandle::Side::Start, "hdlStart", this);
-    hdlEnd = new TimelineHandle(TimelineHandle::Side::End, "hdlEnd", this);
+    imgBeforeStart = new TTimelineImage("imgBeforeStart", trimmed, this);
+    imgKept = new TTimelineImage("imgKept", Strip(QColor(150, 208, 92), QColor(86, 140, 32)), this);
+    imgAfterEnd = new TTimelineImage("imgAfterEnd", trimmed, this);
+    hdlStart = new TTimelineHandle(TTimelineHandle::Side::Start, "hdlStart", this);
+    hdlEnd = new TTimelineHandle(TTimelineHandle::Side::End, "hdlEnd", this);
 
     imgL = new QLabel(this);
     imgL->setObjectName("imgL");
-    imgL->setPixmap(HandlePicture(TimelineHandle::Side::Start));
+    imgL->setPixmap(HandlePicture(TTimelineHandle::Side::Start));
     imgL->setFixedSize(HandlePictureWidth, PanelHeight);
     imgL->hide();
     imgR = new QLabel(this);
     imgR->setObjectName("imgR");
-    imgR->setPixmap(HandlePicture(TimelineHandle::Side::End));
+    imgR->setPixmap(HandlePicture(TTimelineHandle::Side::End));
     imgR->setFixedSize(HandlePictureWidth, PanelHeight);
     imgR->hide();
     hdlStart->SetPicture(imgL->pixmap());
@@ -199,55 +199,55 @@ TimelineBar::TimelineBar(QWidget* parent) : QFrame(parent) {
     Relayout();
 }
 
-void TimelineBar::SetBeforeStartWidth(int width) {
+void TTimelineBar::SetBeforeStartWidth(int width) {
     sides.left = width;
     heldStart.reset();
     Relayout();
 }
 
-void TimelineBar::SetAfterEndWidth(int width) {
+void TTimelineBar::SetAfterEndWidth(int width) {
     sides.right = width;
     heldEnd.reset();
     Relayout();
 }
 
-void TimelineBar::HoldRowSeconds(int64_t start, int64_t end) {
+void TTimelineBar::HoldRowSeconds(int64_t start, int64_t end) {
     heldStart = start;
     heldEnd = end;
     AnnounceHandleValues();
 }
 
-void TimelineBar::SetDuration(int64_t seconds) {
+void TTimelineBar::SetDuration(int64_t seconds) {
     duration = seconds;
     AnnounceHandleValues();
 }
 
-int64_t TimelineBar::StartSeconds() const {
+int64_t TTimelineBar::StartSeconds() const {
     return PercentOfDuration(StartPercent(StartHandleLeft()), duration);
 }
 
-int64_t TimelineBar::EndSeconds() const {
+int64_t TTimelineBar::EndSeconds() const {
     return PercentOfDuration(EndPercent(EndHandleLeft()), duration);
 }
 
-void TimelineBar::AnnounceHandleValues() {
+void TTimelineBar::AnnounceHandleValues() {
     if (!QAccessible::isActive()) return;
-    for (TimelineHandle* handle : {hdlStart, hdlEnd}) {
+    for (TTimelineHandle* handle : {hdlStart, hdlEnd}) {
         QAccessibleValueChangeEvent changed(handle, QVariant::fromValue(handle->Seconds()));
         QAccessible::updateAccessibility(&changed);
     }
 }
 
-void TimelineBar::DrawHandles() {
+void TTimelineBar::DrawHandles() {
     // Qt keeps a painted widget's look on screen by itself; a handle is
     // drawn again only when its place, picture or focus changed since its
     // last paint. Repainting them every tick regardless made the whole
     // window, video view included, be composed a hundred times a second.
-    for (TimelineHandle* handle : {hdlStart, hdlEnd})
+    for (TTimelineHandle* handle : {hdlStart, hdlEnd})
         if (!handle->LookIsCurrent()) handle->update();
 }
 
-void TimelineBar::resizeEvent(QResizeEvent* event) {
+void TTimelineBar::resizeEvent(QResizeEvent* event) {
     QFrame::resizeEvent(event);
     Relayout();
 }
@@ -255,7 +255,7 @@ void TimelineBar::resizeEvent(QResizeEvent* event) {
 // Left-aligned parts from the left edge, right-aligned ones from the right
 // edge, the kept part in what remains; they may overlap when the side
 // widths were set beyond the room there is.
-void TimelineBar::Relayout() {
+void TTimelineBar::Relayout() {
     const int height = this->height();
     imgBeforeStart->setGeometry(0, 0, sides.left, height);
     hdlStart->setGeometry(StartHandleLeft(), 0, HandleWidth, height);

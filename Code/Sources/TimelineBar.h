@@ -13,15 +13,15 @@
 #include "Sources/TimelineMath.h"
 
 class QTimer;
-class TimelineBar;
+class TTimelineBar;
 
 // One of the three stretched images; reports mouse presses with the keys
 // and buttons held.
-class TimelineImage : public QLabel {
+class TTimelineImage : public QLabel {
     Q_OBJECT
 
 public:
-    TimelineImage(const QString& objectName, const QPixmap& picture, QWidget* parent);
+    TTimelineImage(const QString& objectName, const QPixmap& picture, QWidget* parent);
 
 Q_SIGNALS:
     void Pressed(Qt::MouseButton button, Qt::MouseButtons held, Qt::KeyboardModifiers keys, bool doubleClick);
@@ -35,12 +35,12 @@ protected:
 // change of size during the drag is reported. Left and Right arrows move it
 // one pixel (ten with Shift) for keyboard users. A screen reader meets it as
 // a slider whose value is the second it stands for.
-class TimelineHandle : public QWidget {
+class TTimelineHandle : public QWidget {
     Q_OBJECT
 
 public:
     enum class Side { Start, End };
-    TimelineHandle(Side side, const QString& objectName, TimelineBar* bar);
+    TTimelineHandle(Side side, const QString& objectName, TTimelineBar* bar);
 
     // The handle picture: black pixels show the face colour.
     void SetPicture(const QPixmap& picture);
@@ -66,7 +66,7 @@ private:
     void DragTo(int sideWidth);
 
     Side side;
-    TimelineBar* bar;
+    TTimelineBar* bar;
     QPixmap picture;
     // What the last paint drew: its place, picture and focus frame.
     struct Look {
@@ -82,24 +82,24 @@ private:
     int pressWidth = 0;
 };
 
-class TimelineBar : public QFrame {
+class TTimelineBar : public QFrame {
     Q_OBJECT
 
 public:
-    explicit TimelineBar(QWidget* parent = nullptr);
+    explicit TTimelineBar(QWidget* parent = nullptr);
 
-    TimelineImage* imgBeforeStart;
-    TimelineHandle* hdlStart;
-    TimelineImage* imgKept;
-    TimelineHandle* hdlEnd;
-    TimelineImage* imgAfterEnd;
+    TTimelineImage* imgBeforeStart;
+    TTimelineHandle* hdlStart;
+    TTimelineImage* imgKept;
+    TTimelineHandle* hdlEnd;
+    TTimelineImage* imgAfterEnd;
     QLabel* imgL;  // start handle picture, not shown itself
     QLabel* imgR;  // end handle picture, not shown itself
     QTimer* tmrPaintSP;
 
     int BeforeStartWidth() const { return sides.left; }
     int AfterEndWidth() const { return sides.right; }
-    Timeline::SideWidths Sides() const { return sides; }
+    Timeline::TSideWidths Sides() const { return sides; }
     // Setting a width from code reports no handle move.
     void SetBeforeStartWidth(int width);
     void SetAfterEndWidth(int width);
@@ -132,7 +132,7 @@ private:
     // Tells a screen reader the handles' values, which follow their places.
     void AnnounceHandleValues();
 
-    Timeline::SideWidths sides;
+    Timeline::TSideWidths sides;
     int64_t duration = 0;
     std::optional<int64_t> heldStart;
     std::optional<int64_t> heldEnd;

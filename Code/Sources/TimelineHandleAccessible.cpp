@@ -10,7 +10,7 @@ namespace {
 
 class HandleAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
 public:
-    explicit HandleAccessible(TimelineHandle* handle) : QAccessibleWidget(handle, QAccessible::Slider) {}
+    explicit HandleAccessible(TTimelineHandle* handle) : QAccessibleWidget(handle, QAccessible::Slider) {}
 
     void* interface_cast(QAccessible::InterfaceType type) override {
         if (type == QAccessible::ValueInterface) return static_cast<QAccessibleValueInterface*>(this);
@@ -31,12 +31,12 @@ public:
     QVariant minimumStepSize() const override { return QVariant::fromValue<int64_t>(1); }
 
 private:
-    TimelineHandle* Handle() const { return static_cast<TimelineHandle*>(widget()); }
+    TTimelineHandle* Handle() const { return static_cast<TTimelineHandle*>(widget()); }
 };
 
 QAccessibleInterface* HandleInterface(const QString& className, QObject* object) {
-    if (className != QLatin1String("TimelineHandle") || !object) return nullptr;
-    return new HandleAccessible(static_cast<TimelineHandle*>(object));
+    if (className != QLatin1String("TTimelineHandle") || !object) return nullptr;
+    return new HandleAccessible(static_cast<TTimelineHandle*>(object));
 }
 
 }  // namespace

@@ -19,12 +19,12 @@ int64_t RoundHalfEven(double value) {
     return lower % 2 == 0 ? lower : lower + 1;
 }
 
-SideWidths PlacedSideWidths(int64_t start, int64_t end, int64_t duration, SideWidths current) {
+TSideWidths PlacedSideWidths(int64_t start, int64_t end, int64_t duration, TSideWidths current) {
     const double length = TrackLength;
     const double seconds = static_cast<double>(duration);
     const int64_t left = RoundHalfEven(static_cast<double>(start) / seconds * length) + 1;
     const int64_t right = TrackLength - RoundHalfEven(static_cast<double>(end) / seconds * length) + 1;
-    SideWidths placed = current;
+    TSideWidths placed = current;
     if (std::llabs(left - current.left) > 1) placed.left = static_cast<int>(left);
     if (std::llabs(right - current.right) > 2) placed.right = static_cast<int>(right);
     return placed;
@@ -54,7 +54,7 @@ int NudgeStep(Qt::MouseButton pressed, Qt::MouseButtons held, Qt::KeyboardModifi
     return 5;
 }
 
-bool CanNudge(int clickedSideWidth, int step, SideWidths sides) {
+bool CanNudge(int clickedSideWidth, int step, TSideWidths sides) {
     return clickedSideWidth > step && sides.left + sides.right + 45 <= PanelWidth;
 }
 
@@ -63,14 +63,14 @@ int64_t FixedClockSeconds(const QString& text) {
            StrictInteger(text.mid(6, 2));
 }
 
-TrimCorrection CorrectTypedTimes(const TrimCells& typed) {
+TTrimCorrection CorrectTypedTimes(const TTrimCells& typed) {
     const QString startText = typed.start.isEmpty() ? QStringLiteral("00:00:00") : typed.start;
     const QString endText = typed.end.isEmpty() ? typed.duration : typed.end;
     const int64_t d = FixedClockSeconds(typed.duration);
     const int64_t s = FixedClockSeconds(startText);
     const int64_t e = FixedClockSeconds(endText);
 
-    TrimCorrection result{startText, endText, 0, 0};
+    TTrimCorrection result{startText, endText, 0, 0};
     if (s >= d) result.start = typed.duration.left(8);
     if (s >= e) result.end = startText.left(8);
     result.seekSeconds = FixedClockSeconds(result.start);
@@ -88,9 +88,11 @@ QString TypedTimeRefusal(bool start, const QString& typed, const QString& other)
     const int64_t seconds = Text::LenientClockSeconds(typed);
     const int64_t otherSeconds = Text::LenientClockSeconds(other);
     if (start && seconds >= otherSeconds)
-        return QCoreApplication::translate("TimelineMath", "The Start Time must be before the End Time (%1).").arg(other);
+        return QCoreApplication::translate("TimelineMath", "The Start Time must be before the End Time (%1).")
+            .arg(other);
     if (!start && seconds <= otherSeconds)
-        return QCoreApplication::translate("TimelineMath", "The End Time must be after the Start Time (%1).").arg(other);
+        return QCoreApplication::translate("TimelineMath", "The End Time must be after the Start Time (%1).")
+            .arg(other);
     return {};
 }
 

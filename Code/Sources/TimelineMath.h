@@ -20,7 +20,7 @@ constexpr int EmptyListSide = 2;  // both side images once the list is empty
 // Pixels the kept part can span between the two handles.
 constexpr int TrackLength = PanelWidth - 2 * HandleWidth - 2;
 
-struct SideWidths {
+struct TSideWidths {
     int left = MinimumSide;   // imgBeforeStart: the part before the trim start
     int right = MinimumSide;  // imgAfterEnd: the part after the trim end
 };
@@ -40,7 +40,7 @@ int64_t RoundHalfEven(double value);
 // (duration >= 1). A new width replaces the current one only when it moved
 // far enough: by 2 pixels or more on the left, 3 or more on the right, so a
 // row whose end equals its duration leaves a 2-pixel right image alone.
-SideWidths PlacedSideWidths(int64_t start, int64_t end, int64_t duration, SideWidths current);
+TSideWidths PlacedSideWidths(int64_t start, int64_t end, int64_t duration, TSideWidths current);
 
 // Percentage of the duration a handle stands for, from the handle's left
 // edge. The start runs 0 to 100; the end reaches 101 with its image at 1
@@ -56,7 +56,7 @@ int NudgeStep(Qt::MouseButton pressed, Qt::MouseButtons held, Qt::KeyboardModifi
 
 // A nudge happens only when the clicked image is wider than the step and
 // the two side images leave room for both handles and a bit of track.
-bool CanNudge(int clickedSideWidth, int step, SideWidths sides);
+bool CanNudge(int clickedSideWidth, int step, TSideWidths sides);
 
 // The strict integer conversion, shared with every other reader of numbers.
 using Text::StrictInteger;
@@ -77,17 +77,17 @@ QString TypedTimeRefusal(bool start, const QString& typed, const QString& other)
 
 // What committing a cell edit writes into a row's trim cells. Every test
 // uses the times as read before any of them was corrected.
-struct TrimCells {
+struct TTrimCells {
     QString duration;
     QString start;
     QString end;
 };
-struct TrimCorrection {
+struct TTrimCorrection {
     QString start;        // new Start Time text
     QString end;          // new End Time text
     int64_t cutSeconds;   // the Cut Time, never negative
     int64_t seekSeconds;  // where the preview goes: the corrected start
 };
-TrimCorrection CorrectTypedTimes(const TrimCells& typed);
+TTrimCorrection CorrectTypedTimes(const TTrimCells& typed);
 
 }  // namespace Timeline

@@ -53,7 +53,7 @@ private Q_SLOTS:
         QFETCH(QString, lastItem);
         // The default position travels as the last text and is no item.
         QCOMPARE(list.size(), itemCount + 1);
-        const OptionListParts parts = SplitOptionList(list);
+        const TOptionListParts parts = SplitOptionList(list);
         QCOMPARE(parts.Items.size(), itemCount);
         QCOMPARE(parts.Items.first(), firstItem);
         QCOMPARE(parts.Items.last(), lastItem);

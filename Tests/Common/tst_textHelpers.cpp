@@ -238,12 +238,12 @@ private Q_SLOTS:
     void createUtilityObjects() {
         const TempAppFolder folder;
         CreateUtilityObjects();
-        QVERIFY(AppFunc && StrFunc && FileFunc && SysFunc);
+        QVERIFY(AppFunc && FileFunc);
         QCOMPARE(AppFunc->AppFolder(), folder.path());
         // A second call leaves one fresh, usable set.
         CreateUtilityObjects();
-        QVERIFY(AppFunc && StrFunc && FileFunc && SysFunc);
-        QCOMPARE(StrFunc->TextAfterLast("a.b", "."), QStringLiteral("b"));
+        QVERIFY(AppFunc && FileFunc);
+        QCOMPARE(AppFunc->AppFolder(), folder.path());
     }
 };
 

@@ -51,7 +51,7 @@ class EncoderRunnerTest : public QObject {
     TempAppFolder app;
     QString standin = QStringLiteral(STANDIN_ENCODER);
 
-    bool run(const QString& script, EncoderExit* exit = nullptr, const QString& command = QString()) {
+    bool run(const QString& script, TEncoderExit* exit = nullptr, const QString& command = QString()) {
         qputenv("STANDIN_SCRIPT", script.toUtf8());
         blocks.clear();
         stopwatch.start();
@@ -65,7 +65,7 @@ private Q_SLOTS:
     }
 
     void silentEncoderGivesNoCallback() {
-        EncoderExit exit;
+        TEncoderExit exit;
         QVERIFY(run("exit:0", &exit));
         QVERIFY(blocks.isEmpty());
         QVERIFY(exit.Succeeded());
@@ -81,7 +81,7 @@ private Q_SLOTS:
     }
 
     void lastWordsBeforeExitAreDelivered() {
-        EncoderExit exit;
+        TEncoderExit exit;
         QVERIFY(run("bytes:500;exit:3", &exit));
         QCOMPARE(blocks.size(), 1);
         QCOMPARE(blocks.at(0).text, QString(500, u'a'));
@@ -131,7 +131,7 @@ private Q_SLOTS:
 
     void missingExecutableLeavesNothingOpen() {
         const QStringList before = OpenDescriptors();
-        EncoderExit exit;
+        TEncoderExit exit;
         QVERIFY(!run(QString(), &exit, app.filePath("no such encoder") + " -y -i \"in.avi\" \"out.mp4\""));
         QVERIFY(blocks.isEmpty());
         QVERIFY(!exit.Started);

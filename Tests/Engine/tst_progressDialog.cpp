@@ -129,7 +129,7 @@ private Q_SLOTS:
         QCOMPARE(ProgressControl<QProgressBar>("ProgressBar1")->value(), position);
         QCOMPARE(ProgressControl<QProgressBar>("ProgressBar1")->maximum(), 60);
         // The time field the bar was moved by, as the reading of the text gives it.
-        const ProgressField read = ProgressFieldOf(text);
+        const TProgressField read = ProgressFieldOf(text);
         QCOMPARE(read.Found ? read.Field : NoTimeField, field);
         QCOMPARE(read.Found ? read.WholePart : NoTimeField, wholePart);
     }

@@ -80,7 +80,7 @@ private Q_SLOTS:
         QFETCH(int, barMaximum);
         QFETCH(QString, duration);
         QFETCH(QString, status);
-        const ProgressAfter after = ReadProgress({checked, done, barPosition, barMaximum, duration}, status);
+        const TProgressAfter after = ReadProgress({checked, done, barPosition, barMaximum, duration}, status);
         QTEST(after.TotalMaximum, "totalMaximum");
         QTEST(after.TotalPosition, "totalPosition");
         QTEST(after.CounterText, "counter");

@@ -88,7 +88,7 @@ private Q_SLOTS:
         QFETCH(qint64, start);
         QFETCH(qint64, end);
         QFETCH(qint64, duration);
-        auto* slider = PreviewPanel()->findChild<TimelineHandle*>(handle);
+        auto* slider = PreviewPanel()->findChild<TTimelineHandle*>(handle);
         QAccessibleInterface* spoken = Spoken(slider);
         QCOMPARE(spoken->role(), QAccessible::Slider);
         QCOMPARE(spoken->text(QAccessible::Name), name);

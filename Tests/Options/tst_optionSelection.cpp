@@ -8,7 +8,7 @@
 #include <QtTest>
 #include <memory>
 
-#include "Common/UnitCustomProc.h"
+#include "Engine/CommandBuilder.h"
 #include "Options/OptionSelection.h"
 #include "Options/UnitOption.h"
 #include "OptionsWindows.h"
@@ -153,26 +153,27 @@ private Q_SLOTS:
         QCOMPARE(OptionsControl<QComboBox>("cbbFramerate")->currentIndex(), 0);
     }
 
-    // Building a command line applies the selected profile again, before the
-    // combos are read; without a matching row or a selected profile nothing
-    // changes.
-    void trimStartReappliesProfile() {
+    // Convert applies the selected profile again before the combos are read,
+    // and each file's trim start comes from its own row; without a selected
+    // profile nothing changes, and a path in another letter case names no row.
+    void trimStartAndTheProfileAppliedAgain() {
         auto* row = new QTreeWidgetItem(
             QStringList{"True", "/clips/a.avi", "1.00 MB", "00:01:00", "00:00:05", "00:01:00", "00:00:55"});
         MainControl<QTreeWidget>("dxTreeSourceFileInfo")->addTopLevelItem(row);
+        const QList<TSourceTrim> trims = FrmMainForm->SourceTrims();
 
         ScrambleTupleCombos();
         const QString scrambled = TupleTexts();
-        QCOMPARE(CustomProc->TrimStartOf(*FrmMainForm, "/clips/a.avi"), QString("00:00:05"));
+        QCOMPARE(Command::TrimStartOf(trims, "/clips/a.avi"), QString("00:00:05"));
+        FrmMainForm->LoadCustomProfile();
         QCOMPARE(TupleTexts(), scrambled);
 
         OptionsControl<QComboBox>("cbbCustomProfile")->setCurrentIndex(1);
-        QCOMPARE(CustomProc->TrimStartOf(*FrmMainForm, "/clips/other.avi"), QString());
+        QCOMPARE(Command::TrimStartOf(trims, "/clips/other.avi"), QString());
+        QCOMPARE(Command::TrimStartOf(trims, "/CLIPS/A.AVI"), QString());
         QCOMPARE(TupleTexts(), scrambled);
-        // Another letter case names another file: no row matches.
-        QCOMPARE(CustomProc->TrimStartOf(*FrmMainForm, "/CLIPS/A.AVI"), QString());
-        QCOMPARE(TupleTexts(), scrambled);
-        QCOMPARE(CustomProc->TrimStartOf(*FrmMainForm, "/clips/a.avi"), QString("00:00:05"));
+        QCOMPARE(Command::TrimStartOf(trims, "/clips/a.avi"), QString("00:00:05"));
+        FrmMainForm->LoadCustomProfile();
         QCOMPARE(TupleTexts(), CarTexts);
     }
 };

@@ -49,7 +49,7 @@ private Q_SLOTS:
         QCOMPARE(ticks, 2);
         QCOMPARE(shownSize, QSize(442, 265));
         QVERIFY(madeWhileShown);
-        QVERIFY(AppFunc && SysFunc && StrFunc && FileFunc);
+        QVERIFY(AppFunc && FileFunc);
         QCOMPARE(CommonLib->ExeFolder, app.path());
         QCOMPARE(ProductIdentity.ProductName, QString("Movarin"));
         QCOMPARE(ProductIdentity.VersionText, QString("1.4"));

@@ -178,7 +178,7 @@ void PreviewCommandsTest::anotherRowsEndDoesNotPause() {
     window_->AddRow(clip5_, "00:00:05", "00:00:00", "00:00:03");
     window_->Select({0});
     SourceListPanel()->SelectSourceRow();
-    MainControl<TimelineBar>("pnlTimeline")->SetAfterEndWidth(40);  // between half and all of 2 s
+    MainControl<TTimelineBar>("pnlTimeline")->SetAfterEndWidth(40);  // between half and all of 2 s
     PreviewPanel()->hdlEndMoved();
     QCOMPARE(window_->Row(0).at(5), QString("00:00:01"));
     window_->Select({1});
@@ -240,7 +240,7 @@ void PreviewCommandsTest::selectingRowsAndTheStartHandle() {
 
     // Moving the start handle takes the playing position along; typing a
     // start moves it to the new start.
-    MainControl<TimelineBar>("pnlTimeline")->SetBeforeStartWidth(180);  // 80 % of 5 s
+    MainControl<TTimelineBar>("pnlTimeline")->SetBeforeStartWidth(180);  // 80 % of 5 s
     PreviewPanel()->SetStartTimeAndPlay();
     QCOMPARE(window_->Row(0).at(4), QString("00:00:04"));
     QTRY_VERIFY_WITH_TIMEOUT(qAbs(Graph()->PositionMs() - 4000) < 300, 5000);
@@ -249,14 +249,14 @@ void PreviewCommandsTest::selectingRowsAndTheStartHandle() {
     QTRY_VERIFY_WITH_TIMEOUT(qAbs(Graph()->PositionMs() - 1000) < 300, 5000);
 
     // The playing file's own row neither stops it nor moves the timeline.
-    const int left = MainControl<TimelineBar>("pnlTimeline")->BeforeStartWidth();
+    const int left = MainControl<TTimelineBar>("pnlTimeline")->BeforeStartWidth();
     QTest::mouseClick(MainControl<QTreeWidget>("dxTreeSourceFileInfo")->viewport(), Qt::LeftButton, {},
                       MainControl<QTreeWidget>("dxTreeSourceFileInfo")
                           ->visualItemRect(MainControl<QTreeWidget>("dxTreeSourceFileInfo")->topLevelItem(0))
                           .center());
     QCOMPARE(PreviewPanel()->LoadedFile(), clip5_);
     QVERIFY(PreviewPanel()->IsPlaying());
-    QCOMPARE(MainControl<TimelineBar>("pnlTimeline")->BeforeStartWidth(), left);
+    QCOMPARE(MainControl<TTimelineBar>("pnlTimeline")->BeforeStartWidth(), left);
     // Another file's row stops the preview and places the timeline for it.
     QTest::mouseClick(MainControl<QTreeWidget>("dxTreeSourceFileInfo")->viewport(), Qt::LeftButton, {},
                       MainControl<QTreeWidget>("dxTreeSourceFileInfo")

@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "Common/IniFile32.h"
+#include "Common/TextRules.h"
 #include "Common/UnitCommonLib.h"
 #include "Common/UnitCustomProc.h"
 #include "Engine/JobLoop.h"
@@ -188,7 +189,7 @@ void SourceListTest::newRowCells() {
     window_->AddRow("/earlier/row.mp4", "00:01:40", "00:00:25", "00:01:15");
     window_->Select({});
     SourceListPanel()->AddSourceFiles({clip});
-    const QString size = CommonLib->FormatFileSize(QFileInfo(clip).size());
+    const QString size = Text::FormatFileSize(QFileInfo(clip).size());
     QCOMPARE(window_->Row(1),
              QStringList({"True", clip, size, "00:00:03", "00:00:00", "00:00:03", "00:00:03"}));
     QCOMPARE(MainControl<QTreeWidget>("dxTreeSourceFileInfo")->topLevelItem(1)->checkState(0), Qt::Checked);
@@ -196,7 +197,7 @@ void SourceListTest::newRowCells() {
     QVERIFY(MainControl<QTreeWidget>("dxTreeSourceFileInfo")->topLevelItem(0)->isSelected());
     QVERIFY(PreviewPanel()->TimelineReady());
     QCOMPARE(PreviewPanel()->TimelineDuration(), 100);
-    QCOMPARE(MainControl<TimelineBar>("pnlTimeline")->BeforeStartWidth(), 56);
+    QCOMPARE(MainControl<TTimelineBar>("pnlTimeline")->BeforeStartWidth(), 56);
 }
 
 void SourceListTest::dropsArriveWithWholeNames() {
@@ -362,7 +363,7 @@ void SourceListTest::removingTheLastRowResetsTheTimeline() {
     window_->AddRow("/only.mp4", "00:01:40", "00:00:25", "00:01:15");
     window_->Select({0});
     SourceListPanel()->SelectSourceRow();
-    QCOMPARE(MainControl<TimelineBar>("pnlTimeline")->BeforeStartWidth(), 56);
+    QCOMPARE(MainControl<TTimelineBar>("pnlTimeline")->BeforeStartWidth(), 56);
     if (command == "remove")
         MainControl<QAbstractButton>("btnRemoveFile")->click();
     else if (command == "clear")
@@ -370,8 +371,8 @@ void SourceListTest::removingTheLastRowResetsTheTimeline() {
     else
         QTest::keyClick(MainControl<QTreeWidget>("dxTreeSourceFileInfo"), Qt::Key_Delete);
     QCOMPARE(window_->RowCount(), 0);
-    QCOMPARE(MainControl<TimelineBar>("pnlTimeline")->BeforeStartWidth(), 2);
-    QCOMPARE(MainControl<TimelineBar>("pnlTimeline")->AfterEndWidth(), 2);
+    QCOMPARE(MainControl<TTimelineBar>("pnlTimeline")->BeforeStartWidth(), 2);
+    QCOMPARE(MainControl<TTimelineBar>("pnlTimeline")->AfterEndWidth(), 2);
 }
 
 void SourceListTest::rowsDraggedOutOfTheGrid() {

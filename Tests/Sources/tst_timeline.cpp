@@ -16,13 +16,13 @@
 
 namespace {
 
-TimelineBar* Bar() {
-    return MainControl<TimelineBar>("pnlTimeline");
+TTimelineBar* Bar() {
+    return MainControl<TTimelineBar>("pnlTimeline");
 }
 
 // Drags a handle by `pixels` with the left button, in small steps. Each
 // move is aimed at a fixed point of the screen, since the handle moves along.
-void Drag(TimelineHandle* handle, int pixels) {
+void Drag(TTimelineHandle* handle, int pixels) {
     const QPoint grip(9, 9);
     const QPoint start = handle->mapToGlobal(grip);
     QTest::mousePress(handle, Qt::LeftButton, {}, grip);
@@ -122,7 +122,7 @@ void TimelineTest::barAtStart() {
 // makes the whole window, video view included, be composed anew.
 void TimelineTest::handlesAreNotRedrawnWhileNothingChanges() {
     QVERIFY(QTest::qWaitForWindowExposed(FrmMainForm));
-    TimelineHandle* handle = Bar()->hdlStart;
+    TTimelineHandle* handle = Bar()->hdlStart;
     QTRY_VERIFY(handle->LookIsCurrent());
     int paints = 0;
     PaintCounter counter(handle, paints);
@@ -249,7 +249,7 @@ void TimelineTest::nudges() {
     window_->AddRow("/a.mp4", "00:01:40", "00:00:30", "00:01:10");
     window_->Select({0});
     SourceListPanel()->SelectSourceRow();
-    TimelineImage* image = startSide ? Bar()->imgBeforeStart : Bar()->imgAfterEnd;
+    TTimelineImage* image = startSide ? Bar()->imgBeforeStart : Bar()->imgAfterEnd;
     if (startSide)
         Bar()->SetBeforeStartWidth(width);
     else

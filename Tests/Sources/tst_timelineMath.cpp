@@ -77,7 +77,7 @@ void TimelineMathTest::placedSideWidths() {
     QFETCH(int, currentRight);
     QFETCH(int, left);
     QFETCH(int, right);
-    const SideWidths placed = PlacedSideWidths(start, end, duration, {currentLeft, currentRight});
+    const TSideWidths placed = PlacedSideWidths(start, end, duration, {currentLeft, currentRight});
     QCOMPARE(placed.left, left);
     QCOMPARE(placed.right, right);
 }
@@ -118,7 +118,7 @@ void TimelineMathTest::endPercent() {
 
 void TimelineMathTest::placeThenDragBackIsCoarser() {
     // A row trimmed at 25 s of 100 s reads back as 24 s from its handle.
-    const SideWidths placed = PlacedSideWidths(25, 75, 100, {});
+    const TSideWidths placed = PlacedSideWidths(25, 75, 100, {});
     QCOMPARE(PercentOfDuration(StartPercent(StartHandleLeft(placed.left)), 100), 24);
     QCOMPARE(PercentOfDuration(EndPercent(EndHandleLeft(placed.right)), 100), 75);
 }
@@ -257,7 +257,7 @@ void TimelineMathTest::correctTypedTimes() {
     QFETCH(QString, newEnd);
     QFETCH(qint64, cut);
     QFETCH(qint64, seek);
-    const TrimCorrection corrected = CorrectTypedTimes({duration, start, end});
+    const TTrimCorrection corrected = CorrectTypedTimes({duration, start, end});
     QCOMPARE(corrected.start, newStart);
     QCOMPARE(corrected.end, newEnd);
     QCOMPARE(corrected.cutSeconds, cut);
