@@ -1,35 +1,11 @@
 #pragma once
-// TCommonLib, the program-wide general-purpose object, and the record that
-// describes the file being converted. The class is declared once here; its
+// TCommonLib, the program-wide general-purpose object. The class is declared once here; its
 // member functions are defined in the folder of the subsystem they serve, so
 // the widget-free ones link into that folder's core library and the others
 // into its gui library.
 #include <QString>
 #include <QStringList>
 #include <cstdint>
-
-// The file being converted. Option fragments carry their own leading blank.
-struct TConvertParameterStruct {
-    QString EncoderFile;
-    QString InputFile;
-    QString OutputTypeArgs;
-    QString VideoBitrate;
-    QString VideoSize;
-    QString FrameRate;
-    QString AspectRatio;
-    QString Reserved;
-    QString AudioBitrate;
-    QString AudioVolume;
-    QString AudioChannels;
-    QString AudioSampleRate;
-    QString OutputFormat;
-    QString TimeRange;
-    QString FitSize;   // " -fit N", or empty for no fit
-    QString Loudness;  // " -loudness L", or empty for none
-    QString OutputFolder;
-    QString BaseName;
-    QString OutputExt;
-};
 
 class TCommonLib {
 public:

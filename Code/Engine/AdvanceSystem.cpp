@@ -1,7 +1,5 @@
 #include "Engine/AdvanceSystem.h"
 
-#include "Engine/CommandLineSplitter.h"
-
 #include <QDeadlineTimer>
 #include <QFile>
 
@@ -196,7 +194,7 @@ QString TEncoderExit::Describe() const {
     return QStringLiteral("ended, status unknown");
 }
 
-bool RunEncoder(const QString& command, const QString& workingFolder, const TOutputCallback& callback,
+bool RunEncoder(const QStringList& arguments, const QString& workingFolder, const TOutputCallback& callback,
                 TEncoderExit* exit, std::atomic<qint64>* startedPid) {
     TEncoderExit result;
     if (exit) *exit = result;
@@ -206,8 +204,8 @@ bool RunEncoder(const QString& command, const QString& workingFolder, const TOut
     Descriptor outputRead, outputWrite;  // pipe B: the encoder's stdout and stderr
     if (!MakePipe(outputRead, outputWrite)) return false;
 
-    const pid_t pid = StartProcess(SplitEncoderCommand(command), inputRead.get(), outputWrite.get(),
-                                   WithoutTrailingSeparator(workingFolder));
+    const pid_t pid =
+        StartProcess(arguments, inputRead.get(), outputWrite.get(), WithoutTrailingSeparator(workingFolder));
     if (pid <= 0) return false;
     if (startedPid) *startedPid = pid;
     Descriptor process(ProcessDescriptor(pid));
@@ -255,15 +253,15 @@ bool RunEncoder(const QString& command, const QString& workingFolder, const TOut
     return true;
 }
 
-TAdvanceSystem::TAdvanceSystem(const QString& command, TOutputCallback callback, const QString& programFolder)
-    : Command(command), OutputCallback(std::move(callback)), ProgramFolder(programFolder) {}
+TAdvanceSystem::TAdvanceSystem(QStringList arguments, TOutputCallback callback, const QString& programFolder)
+    : Arguments(std::move(arguments)), OutputCallback(std::move(callback)), ProgramFolder(programFolder) {}
 
 TAdvanceSystem::~TAdvanceSystem() {
     wait();
 }
 
 void TAdvanceSystem::Execute() {
-    RunEncoder(Command, ProgramFolder, OutputCallback, &Exit, &ProcessId);
+    RunEncoder(Arguments, ProgramFolder, OutputCallback, &Exit, &ProcessId);
 }
 
 void TAdvanceSystem::FollowEncoder() {

@@ -1,7 +1,8 @@
 #pragma once
-// The encoder runner: one encoder process for one command line, its console
+// The encoder runner: one encoder process for one argument vector, its console
 // output relayed block by block to a callback, on a worker thread of its own.
 #include <QString>
+#include <QStringList>
 #include <QThread>
 #include <atomic>
 #include <functional>
@@ -23,19 +24,19 @@ struct TEncoderExit {
     QString Describe() const;
 };
 
-// Runs the encoder in `workingFolder`. True when the encoder was started and
+// Runs `arguments` (the encoder's path first) in `workingFolder`. True when the encoder was started and
 // has ended; false when a pipe or the process could not be created, in which
 // case no callback was made. Every descriptor it opened is closed again on
 // every path. The process id is stored in `startedPid` as soon as the process
 // exists.
-bool RunEncoder(const QString& command, const QString& workingFolder, const TOutputCallback& callback,
+bool RunEncoder(const QStringList& arguments, const QString& workingFolder, const TOutputCallback& callback,
                 TEncoderExit* exit = nullptr, std::atomic<qint64>* startedPid = nullptr);
 
 class TAdvanceSystem : public QThread {
 public:
     // Not running until start(); it does not delete itself when it ends.
     // The encoder runs in the program folder.
-    TAdvanceSystem(const QString& command, TOutputCallback callback, const QString& programFolder);
+    TAdvanceSystem(QStringList arguments, TOutputCallback callback, const QString& programFolder);
     // Waits until the run has returned.
     ~TAdvanceSystem() override;
 
@@ -46,7 +47,7 @@ public:
     // asking first and killing what is left after the grace period.
     void StopEncoder();
 
-    QString Command;
+    QStringList Arguments;
     TOutputCallback OutputCallback;
     QString ProgramFolder;
     // Filled when the run has returned.

@@ -16,13 +16,8 @@ namespace Command {
 
 namespace {
 
-QString Fragment(const QString& option, const QString& item, const QString& fallback) {
-    return item.isEmpty() ? fallback : option + item;
-}
-
-// The entry of a per-encoding-row table for the output type at `outputTypeIndex`.
-QString EncodingRowEntry(const QStringList& table, int outputTypeIndex) {
-    return table.value(EncodingRowOf(outputTypeIndex));
+QString OrFallback(const QString& item, const char* fallback) {
+    return item.isEmpty() ? QString::fromLatin1(fallback) : item;
 }
 
 bool IsRealMedia(const QString& path) {
@@ -32,61 +27,19 @@ bool IsRealMedia(const QString& path) {
 
 }  // namespace
 
-QString VideoBitrateOption(const QString& item) {
-    return Fragment(" -b ", item, " -b 512");
-}
-
-QString VideoSizeOption(const QString& item) {
-    return Fragment(" -s ", item, " -s 320x240");
-}
-
-QString FrameRateOption(const QString& item) {
-    if (item == QLatin1String(SourceFrameRateItem)) return {};
-    return Fragment(" -r ", item, " -r 25");
-}
-
-QString AspectOption(const QString& item) {
-    return Fragment(" -aspect ", item, " -aspect 4:3");
-}
-
-QString AudioBitrateOption(const QString& item) {
-    return Fragment(" -ab ", item, " -ab 64");
-}
-
-QString VolumeOption(const QString& item) {
-    return Fragment(" -vol ", item, " ");
-}
-
-QString AudioChannelsOption(const QString& item) {
+TEncodeOptions EncodeOptionsOf(const TOptionTexts& texts) {
+    TEncodeOptions o;
+    o.VideoBitrate = OrFallback(texts.VideoBitrate, "512");
+    o.VideoSize = OrFallback(texts.VideoSize, "320x240");
+    if (texts.FrameRate != QLatin1String(SourceFrameRateItem))
+        o.FrameRate = OrFallback(texts.FrameRate, "25");
+    o.Aspect = OrFallback(texts.AspectRatio, "4:3");
+    o.AudioBitrate = OrFallback(texts.AudioBitrate, "64");
+    o.Volume = texts.AudioVolume;
     // A channel caption starts with its channel count.
-    return Fragment(" -ac ", item.left(1), " -ac 2");
-}
-
-QString SampleRateOption(const QString& item) {
-    return Fragment(" -ar ", item, " -ar 44100");
-}
-
-QString FitSizeOption(const QString& text) {
-    const std::optional<double> megabytes = FitMegabytes(text);
-    return megabytes ? " -fit " + QString::number(*megabytes) : QString();
-}
-
-QString LoudnessOption(const QString& text) {
-    const std::optional<int> lufs = LoudnessLufs(text);
-    return lufs ? " -loudness " + QString::number(*lufs) : QString();
-}
-
-QString OutputTypeOption(int outputTypeIndex) {
-    return " " + EncodingRowEntry(CodecTable(), outputTypeIndex);
-}
-
-QString FormatOption(int outputTypeIndex) {
-    const QString format = EncodingRowEntry(FormatTable(), outputTypeIndex);
-    return format == "none" || format.isEmpty() ? QString() : " -f " + format;
-}
-
-QString OutputExtension(int outputTypeIndex) {
-    return ExtensionTable().value(outputTypeIndex);
+    o.Channels = OrFallback(texts.AudioChannels.left(1), "2");
+    o.SampleRate = OrFallback(texts.AudioSampleRate, "44100");
+    return o;
 }
 
 int RowsOfPath(const QList<TSourceTrim>& rows, const QString& path) {
@@ -129,55 +82,41 @@ QString PrepareOutputFolder(const QString& folder, const TAppFunc& log) {
     return prepared;
 }
 
-TBuiltCommand ComposeCommandLine(const TCommandSettings& settings, const TSourceTrim& source,
-                                 const QString& programFolder, TFileFunc& files, const TAppFunc& log) {
-    TBuiltCommand built;
-    TConvertParameterStruct& p = built.Parameter;
+TComposedRequest ComposeRequest(const TCommandSettings& settings, const TSourceTrim& source,
+                                const QString& programFolder, TFileFunc& files, const TAppFunc& log) {
+    TComposedRequest composed;
+    TEncodeRequest& r = composed.Request;
     const QString& path = source.Path;
     // The file's own row, not the rows that name it: two rows are two cuts,
     // even of one file or of names that differ only in case.
-    built.StartTime = TrimStartOf({source}, path);
-    built.Duration = QString::number(Text::CutSeconds(source.StartTime, source.EndTime));
-    p.TimeRange = built.StartTime.isEmpty() || built.Duration.isEmpty()
-                      ? QString()
-                      : " -ss " + built.StartTime + " -t " + built.Duration;
-    p.InputFile = path;
+    composed.StartTime = TrimStartOf({source}, path);
+    composed.Duration = QString::number(Text::CutSeconds(source.StartTime, source.EndTime));
+    r.Trim = {composed.StartTime, composed.Duration};
+    r.Input = path;
+    r.Type = settings.OutputType;
+    r.Options = EncodeOptionsOf(settings.Options);
+    r.FitMegabytes = FitMegabytes(settings.Options.FitSize);
+    r.LoudnessLufs = LoudnessLufs(settings.Options.Loudness);
 
-    const int outputType = settings.OutputType;
-    const TOptionTexts& options = settings.Options;
-    p.OutputTypeArgs = OutputTypeOption(outputType);
-    p.VideoBitrate = VideoBitrateOption(options.VideoBitrate);
-    p.VideoSize = VideoSizeOption(options.VideoSize);
-    p.FrameRate = FrameRateOption(options.FrameRate);
-    p.AspectRatio = AspectOption(options.AspectRatio);
-    p.AudioBitrate = AudioBitrateOption(options.AudioBitrate);
-    p.AudioVolume = VolumeOption(options.AudioVolume);
-    p.AudioChannels = AudioChannelsOption(options.AudioChannels);
-    p.AudioSampleRate = SampleRateOption(options.AudioSampleRate);
-    p.OutputFormat = FormatOption(outputType);
-    p.FitSize = FitSizeOption(options.FitSize);
-    p.Loudness = LoudnessOption(options.Loudness);
-
-    p.OutputFolder = PrepareOutputFolder(settings.OutputFolder, log);
-    p.BaseName = files.FileBaseName(path);
-    p.OutputExt = OutputExtension(outputType);
+    composed.OutputFolder = PrepareOutputFolder(settings.OutputFolder, log);
+    composed.RequestedOutput =
+        composed.OutputFolder + files.FileBaseName(path) + ExtensionTable().value(r.Type);
 
     // Written for every file, so the script on disk always names the source
     // last built, RealMedia or not.
     const QString scriptPath = programFolder + ScriptFileName;
-    WriteSourceScript(scriptPath, p.InputFile);
+    WriteSourceScript(scriptPath, r.Input);
 
     // Only the exact lower-case RealMedia extensions go through the script.
-    if (IsRealMedia(p.InputFile)) {
-        p.EncoderFile = programFolder + EncoderImageName(EncoderImage::Mxenc);
-        p.InputFile = scriptPath;
+    if (IsRealMedia(r.Input)) {
+        r.Encoder = programFolder + EncoderImageName(EncoderImage::Mxenc);
+        r.Input = scriptPath;
     } else {
-        p.EncoderFile = programFolder + EncoderImageName(EncoderImage::Encx);
+        r.Encoder = programFolder + EncoderImageName(EncoderImage::Encx);
     }
 
-    const QString outputPath = files.UniqueOutputName(p.OutputFolder + p.BaseName + p.OutputExt);
-    built.Line = JoinCommandLine(p, outputPath);
-    return built;
+    r.Output = files.UniqueOutputName(composed.RequestedOutput);
+    return composed;
 }
 
 }  // namespace Command

@@ -52,27 +52,28 @@ HeldName HoldName(const QString& outputPath) {
 
 }  // namespace
 
-TEncoderStart::TEncoderStart(const TConvertParameterStruct& parameter, const QString& source,
-                             TFileFunc& files) {
-    const QString requested = parameter.OutputFolder + parameter.BaseName + parameter.OutputExt;
-    for (int attempt = 0; attempt < NameAttempts && outputPath.isEmpty(); ++attempt) {
-        const QString candidate = files.UniqueOutputName(requested);
+TEncoderStart::TEncoderStart(const TEncodeRequest& request, const QString& requestedOutput,
+                             const QString& source, TFileFunc& files)
+    : started(request) {
+    started.Output.clear();
+    QString candidate = request.Output;
+    for (int attempt = 0; attempt < NameAttempts && started.Output.isEmpty(); ++attempt) {
+        if (attempt > 0) candidate = files.UniqueOutputName(requestedOutput);
         const HeldName name = HoldName(candidate);
         if (name.error != 0)
             throw EFCreateError(
                 QString("Cannot create file \"%1\". %2")
                     .arg(PartialPathOf(candidate), QString::fromLocal8Bit(std::strerror(name.error))));
         if (!name.held) continue;
-        outputPath = candidate;
+        started.Output = candidate;
         heldDevice = name.identity.st_dev;
         heldInode = name.identity.st_ino;
     }
-    if (outputPath.isEmpty())
-        throw EFCreateError(
-            QString("Cannot find a free name for \"%1\": other conversions keep taking it").arg(requested));
+    if (started.Output.isEmpty())
+        throw EFCreateError(QString("Cannot find a free name for \"%1\": other conversions keep taking it")
+                                .arg(requestedOutput));
 
-    TConvertParameterStruct started = parameter;
-    if (parameter.InputFile != source) {
+    if (request.Input != source) {
         script = std::make_unique<QTemporaryFile>(
             QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) +
             QStringLiteral("/movarin-XXXXXX.avs"));
@@ -81,12 +82,13 @@ TEncoderStart::TEncoderStart(const TConvertParameterStruct& parameter, const QSt
                 QString("Cannot create file \"%1\". %2").arg(script->fileTemplate(), script->errorString()));
         script->close();
         WriteSourceScript(script->fileName(), source);
-        started.InputFile = script->fileName();
+        started.Input = script->fileName();
     }
-    commandLine = JoinCommandLine(started, outputPath, ExistingOutput::Keep);
+    started.ReplaceExisting = false;
 }
 
 TEncoderStart::~TEncoderStart() {
+    const QString& outputPath = started.Output;
     if (outputPath.isEmpty()) return;
     // Only the file this start created: once the encoder has removed it,
     // another batch may hold the name by a file of its own.

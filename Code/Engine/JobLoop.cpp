@@ -130,13 +130,9 @@ TBatchFigures TBatch::Figures() const {
     pace.EncodingWallSeconds = encodingWallSeconds + pace.CurrentFileWallSeconds;
     for (qsizetype later = rowIndex + 1; later < rows.size(); ++later)
         if (rows.at(later).Checked) pace.LaterCuts << cuts.at(later);
-    return {parameter.InputFile,
-            checkedCount,
-            filesDone,
-            duration,
-            refreshCount,
-            pace,
-            AskedText(parameter.FitSize, parameter.Loudness)};
+    const QString megabytes = request.FitMegabytes ? QString::number(*request.FitMegabytes) : QString();
+    const QString lufs = request.LoudnessLufs ? QString::number(*request.LoudnessLufs) : QString();
+    return {request.Input, checkedCount, filesDone, duration, refreshCount, pace, AskedText(megabytes, lufs)};
 }
 
 void TBatch::RelayEncoderOutput(const QString& text) {
@@ -148,18 +144,9 @@ void TBatch::RelayEncoderOutput(const QString& text) {
 void TBatch::TakeEncoderBlock(const QString& text) {
     outputOfFile = (outputOfFile + text).right(KeptOutputChars);
     for (const QString& note : TakeEncoderNotes(unfinishedLine, text))
-        AppFunc->WriteLog(parameter.InputFile + ": " + note);
+        AppFunc->WriteLog(request.Input + ": " + note);
     ++refreshCount;
     Q_EMIT Progress(text, Figures());
-}
-
-QString TBatch::BuildCommandLine(const TBatchRow& row) {
-    const Command::TBuiltCommand built = Command::ComposeCommandLine(
-        settings, {row.Path, row.StartTime, row.EndTime}, programFolder, *FileFunc, *AppFunc);
-    startTime = built.StartTime;
-    duration = built.Duration;
-    parameter = built.Parameter;
-    return built.Line;
 }
 
 // While the worker finishes, its hand-offs are served, and the last ones it
@@ -174,8 +161,13 @@ TEncoderExit TBatch::ReleaseWorker() {
 
 QString TBatch::ConvertFile(const TBatchRow& row) {
     const QString& source = row.Path;
-    commandLine = BuildCommandLine(row);
-    AppFunc->WriteLog("parameter: " + commandLine);
+    const Command::TComposedRequest composed = Command::ComposeRequest(
+        settings, {row.Path, row.StartTime, row.EndTime}, programFolder, *FileFunc, *AppFunc);
+    startTime = composed.StartTime;
+    duration = composed.Duration;
+    request = composed.Request;
+    outputFolder = composed.OutputFolder;
+    AppFunc->WriteLog("parameter: " + CommandText(request));
     refreshCount = 0;
     Q_EMIT FileStarting(Figures());
     ServeEventsFor(PauseBeforeStartMs);
@@ -183,12 +175,12 @@ QString TBatch::ConvertFile(const TBatchRow& row) {
     // A stop that came during the pause must not start the encoder: the user
     // would see a stopped batch convert one more file.
     if (stopped) return QString();
-    const TEncoderStart start(parameter, source, *FileFunc);
-    AppFunc->WriteLog("start: " + start.CommandLine());
+    const TEncoderStart start(request, composed.RequestedOutput, source, *FileFunc);
+    AppFunc->WriteLog("start: " + CommandText(start.Request()));
     outputOfFile.clear();
     unfinishedLine.clear();
     worker = std::make_unique<TAdvanceSystem>(
-        start.CommandLine(), [this](const QString& text) { RelayEncoderOutput(text); }, programFolder);
+        Arguments(start.Request()), [this](const QString& text) { RelayEncoderOutput(text); }, programFolder);
     worker->start();
     encoderClock.start();
     ServeEventsFor(PauseAfterStartMs);
@@ -205,7 +197,7 @@ QString TBatch::ConvertFile(const TBatchRow& row) {
         RemoveStoppedOutput(outputPath);
         return QString();
     }
-    const QString reason = EncoderReason(outputOfFile, QFileInfo(parameter.EncoderFile).fileName());
+    const QString reason = EncoderReason(outputOfFile, QFileInfo(request.Encoder).fileName());
     QString fault = FileFault(exit, reason, outputPath, AvailableSeconds(duration, startTime, source));
     if (fault.isEmpty()) {
         ++convertedCount;
@@ -265,13 +257,12 @@ void TBatch::Run() {
     const bool watched = QApplication::activeWindow() != nullptr;
     Q_EMIT Ended();
     // A batch the user stopped ended before their eyes.
-    if (checkedCount > 0 && !stopped)
-        TellBatchEnded(watched, convertedCount, filesFailed, parameter.OutputFolder);
+    if (checkedCount > 0 && !stopped) TellBatchEnded(watched, convertedCount, filesFailed, outputFolder);
     ReportFailures(failures);
 }
 
 void TBatch::RunAfterBatchActions() {
-    if (afterBatch.ShowOutputFolder) CommonLib->OpenFolderInExplorer(parameter.OutputFolder);
+    if (afterBatch.ShowOutputFolder) CommonLib->OpenFolderInExplorer(outputFolder);
     // No settings are saved after a shutdown request; a refused one leaves
     // the program running as it was.
     if (afterBatch.Shutdown && CommonLib->ShutdownComputer()) EndProcessAtOnce();

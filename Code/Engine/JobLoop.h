@@ -11,7 +11,7 @@
 
 #include "Common/BatchRun.h"
 #include "Common/ConversionChoices.h"
-#include "Common/UnitCommonLib.h"
+#include "Engine/EncodeRequest.h"
 #include "Engine/ProgressReading.h"
 
 class TAdvanceSystem;
@@ -48,8 +48,8 @@ public:
     // Whether the after-batch actions are to be skipped; cleared when the
     // batch ends.
     bool StopRequested() const { return stopRequested; }
-    // The record of the last command line built.
-    const TConvertParameterStruct& Parameter() const { return parameter; }
+    // The request of the last file begun, as it was built.
+    const TEncodeRequest& Request() const { return request; }
 
 Q_SIGNALS:
     // A file begins: the dialog shows with the figures of the batch.
@@ -62,9 +62,6 @@ Q_SIGNALS:
     void Ended();
 
 private:
-    // The encoder command line for one source row, from that row's own trim
-    // cells; sets the file's trim start, its length and the parameter record.
-    QString BuildCommandLine(const TBatchRow& row);
     // Converts the file of one row; why it does not count as converted,
     // empty when it does or when the batch was stopped.
     QString ConvertFile(const TBatchRow& row);
@@ -99,10 +96,10 @@ private:
     bool stopRequested = false;
     bool running = false;
     bool completed = false;
-    QString commandLine;
     QString startTime;
     QString duration;
-    TConvertParameterStruct parameter;
+    TEncodeRequest request;
+    QString outputFolder;  // of the last file begun, prepared
     // The end of what the current file's encoder wrote: its last line for the
     // log of a failure, and its reason when it failed.
     QString outputOfFile;

@@ -78,16 +78,14 @@ QStringList TakeEncoderNotes(QString& pending, const QString& block) {
     return notes;
 }
 
-QString AskedText(const QString& fitFragment, const QString& loudnessFragment) {
+QString AskedText(const QString& megabytes, const QString& lufs) {
     // Whole sentences, so that each language can order its own words.
-    const QString megabytes = fitFragment.section(u' ', -1);
-    const QString lufs = loudnessFragment.section(u' ', -1);
-    if (!fitFragment.isEmpty() && !loudnessFragment.isEmpty())
+    if (!megabytes.isEmpty() && !lufs.isEmpty())
         return QCoreApplication::translate("ProgressReading", "Fit in %1 MB, even loudness %2 LUFS")
             .arg(megabytes, lufs);
-    if (!fitFragment.isEmpty())
+    if (!megabytes.isEmpty())
         return QCoreApplication::translate("ProgressReading", "Fit in %1 MB").arg(megabytes);
-    if (!loudnessFragment.isEmpty())
+    if (!lufs.isEmpty())
         return QCoreApplication::translate("ProgressReading", "Even loudness %1 LUFS").arg(lufs);
     return {};
 }

@@ -67,9 +67,9 @@ struct TBatchFigures {
 // the previous blocks; `pending` keeps the unfinished line.
 QStringList TakeEncoderNotes(QString& pending, const QString& block);
 
-// The Asked text of a file from its command line's " -fit N" and
-// " -loudness L" fragments (empty for none).
-QString AskedText(const QString& fitFragment, const QString& loudnessFragment);
+// The Asked text of a file from its fit in megabytes and its loudness target
+// in LUFS, as the encoder is given them (empty for none).
+QString AskedText(const QString& megabytes, const QString& lufs);
 
 // What one refresh of the progress dialog reads, and what it makes of it.
 struct TProgressBefore {

@@ -129,3 +129,12 @@ int EncodingRowOf(int outputType) {
     if (outputType < 0 || outputType >= OutputTypeCount) return -1;
     return Rows[outputType];
 }
+
+TPictureCodec PictureCodecOf(int outputType) {
+    // By encoding row, in the order of CodecTable.
+    static constexpr std::array<TPictureCodec, EncodingRowCount> Pictures{
+        TPictureCodec::Mpeg4, TPictureCodec::None,  TPictureCodec::Mpeg4,
+        TPictureCodec::None,  TPictureCodec::Mpeg4, TPictureCodec::H264};
+    const int row = EncodingRowOf(outputType);
+    return row < 0 ? TPictureCodec::None : Pictures[static_cast<size_t>(row)];
+}

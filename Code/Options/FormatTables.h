@@ -50,3 +50,9 @@ inline constexpr char SourceFrameRateItem[] = QT_TRANSLATE_NOOP("FormatTables", 
 // their own order; this is the one place that pairs them. -1 for a position
 // that names no output type.
 int EncodingRowOf(int outputType);
+
+// The picture an output type writes: none (the AMR-NB types, sound only),
+// MPEG-4 Part 2, or H.264, whose picture keeps the source's own shape. None
+// for a position that names no output type.
+enum class TPictureCodec { None, Mpeg4, H264 };
+TPictureCodec PictureCodecOf(int outputType);

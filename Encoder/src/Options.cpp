@@ -1,6 +1,7 @@
 #include "Options.h"
 
 #include "EncodeError.h"
+#include "EncoderOptionNames.h"
 
 #include <array>
 #include <charconv>
@@ -9,6 +10,8 @@
 
 namespace enc {
 namespace {
+
+namespace option = movarin::option;
 
 std::optional<long long> WholeNumber(const std::string& text) {
     long long value = 0;
@@ -162,22 +165,22 @@ struct OptionRow {
 
 // Every option the encoders take; anything else is refused.
 constexpr std::array<OptionRow, 17> OptionTable{{
-    {"-y", false,
+    {option::Overwrite, false,
      [](ParsedOptions& p, const std::string&, const std::string&) { p.options.overwrite = true; }},
-    {"-i", true,
+    {option::Input, true,
      [](ParsedOptions& p, const std::string&, const std::string& value) {
          if (!p.options.input.empty()) throw EncodeError("only one input (-i) is allowed");
          if (value.empty()) throw EncodeError("empty input path");
          p.options.input = value;
      }},
-    {"-vcodec", true,
+    {option::VideoCodec, true,
      [](ParsedOptions& p, const std::string&, const std::string& value) {
          if (value != "mpeg4" && value != "h264")
              throw EncodeError("unsupported video codec \"" + value + "\" (mpeg4 and h264 are)");
          p.options.videoCodecGiven = true;
          p.options.h264 = value == "h264";
      }},
-    {"-acodec", true,
+    {option::AudioCodec, true,
      [](ParsedOptions& p, const std::string&, const std::string& value) {
          if (value == "aac")
              p.options.audioCodec = AudioCodec::Aac;
@@ -186,53 +189,53 @@ constexpr std::array<OptionRow, 17> OptionTable{{
          else
              throw EncodeError("unsupported audio codec \"" + value + "\" (aac and amr_nb are)");
      }},
-    {"-b", true,
+    {option::VideoBitrate, true,
      [](ParsedOptions& p, const std::string& option, const std::string& value) {
          p.options.videoKbps = IntegerIn(option, value, 8, 50000);
      }},
-    {"-s", true,
+    {option::FrameSize, true,
      [](ParsedOptions& p, const std::string&, const std::string& value) {
          Size(value, p.options.width, p.options.height);
      }},
-    {"-r", true,
+    {option::FrameRate, true,
      [](ParsedOptions& p, const std::string&, const std::string& value) {
          const auto rate = Rate(value);
          if (!rate || av_q2d(*rate) < 1 || av_q2d(*rate) > 120)
              throw EncodeError("invalid frame rate \"" + value + "\" for -r (1 to 120)");
          p.options.frameRate = rate;
      }},
-    {"-aspect", true,
+    {option::Aspect, true,
      [](ParsedOptions& p, const std::string&, const std::string& value) {
          const auto aspect = Aspect(value);
          if (!aspect || av_q2d(*aspect) < 0.1 || av_q2d(*aspect) > 10)
              throw EncodeError("invalid display aspect \"" + value + "\" for -aspect (W:H)");
          p.options.aspect = aspect;
      }},
-    {"-ab", true,
+    {option::AudioBitrate, true,
      [](ParsedOptions& p, const std::string& option, const std::string& value) {
          p.options.audioKbps = IntegerIn(option, value, 4, 512);
      }},
-    {"-vol", true,
+    {option::Volume, true,
      [](ParsedOptions& p, const std::string& option, const std::string& value) {
          p.options.volumePercent = IntegerIn(option, value, 0, 1000);
      }},
-    {"-ac", true,
+    {option::Channels, true,
      [](ParsedOptions& p, const std::string& option, const std::string& value) {
          p.options.channels = IntegerIn(option, value, 1, 2);
          p.channelsGiven = true;
      }},
-    {"-ar", true,
+    {option::SampleRate, true,
      [](ParsedOptions& p, const std::string& option, const std::string& value) {
          p.options.sampleRate = IntegerIn(option, value, 8000, 96000);
          p.sampleRateGiven = true;
      }},
-    {"-f", true,
+    {option::Container, true,
      [](ParsedOptions& p, const std::string&, const std::string& value) {
          if (value != "3gp" && value != "3g2" && value != "mp4" && value != "mov")
              throw EncodeError("unsupported container \"" + value + "\" (3gp, 3g2, mp4 and mov are)");
          p.options.container = value;
      }},
-    {"-ss", true,
+    {option::Start, true,
      [](ParsedOptions& p, const std::string&, const std::string& value) {
          if (!value.empty() && value.front() == '-')
              throw EncodeError("the start time given with -ss cannot be negative (\"" + value + "\")");
@@ -240,7 +243,7 @@ constexpr std::array<OptionRow, 17> OptionTable{{
          if (!t) throw EncodeError("invalid start time \"" + value + "\" for -ss (hh:mm:ss)");
          p.options.startUs = *t;
      }},
-    {"-t", true,
+    {option::Length, true,
      [](ParsedOptions& p, const std::string&, const std::string& value) {
          const auto t = ParseTime(value);
          if (!t && (value.empty() || value.front() != '-'))
@@ -248,14 +251,14 @@ constexpr std::array<OptionRow, 17> OptionTable{{
          if (!t || *t <= 0) throw EncodeError("the length given with -t must be more than 0 seconds");
          p.options.durationUs = *t;
      }},
-    {"-fit", true,
+    {option::Fit, true,
      [](ParsedOptions& p, const std::string&, const std::string& value) {
          const auto megabytes = DecimalNumber(value);
          if (!megabytes || *megabytes < 0.1 || *megabytes > 100000)
              throw EncodeError("invalid size \"" + value + "\" for -fit (megabytes, from 0.1 to 100000)");
          p.options.fitBytes = std::llround(*megabytes * 1e6);
      }},
-    {"-loudness", true,
+    {option::Loudness, true,
      [](ParsedOptions& p, const std::string&, const std::string& value) {
          const auto below =
              value.size() > 1 && value.front() == '-' ? DecimalNumber(value.substr(1)) : std::nullopt;

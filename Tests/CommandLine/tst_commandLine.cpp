@@ -8,8 +8,8 @@
 #include "Common/UnitCommonLib.h"
 #include "Common/UtilityObjects.h"
 #include "Engine/CommandBuilder.h"
-#include "Engine/CommandLineSplitter.h"
 #include "Engine/CommandTemplate.h"
+#include "Engine/EncodeRequest.h"
 #include "FileBytes.h"
 #include "Options/FormatTables.h"
 #include "TempAppFolder.h"
@@ -57,13 +57,29 @@ class CommandLineTest : public QObject {
         rows.append({path, start, end});
     }
 
-    Command::TBuiltCommand Build(const TSourceTrim& row) {
-        return Command::ComposeCommandLine(settings, row, programFolder, files, log);
+    // A file's request, its argument vector and its line for the log.
+    struct TBuilt {
+        Command::TComposedRequest Composed;
+        QStringList Arguments;
+        QString Line;
+    };
+
+    TBuilt Build(const TSourceTrim& row) {
+        TBuilt built{Command::ComposeRequest(settings, row, programFolder, files, log), {}, {}};
+        built.Arguments = Arguments(built.Composed.Request);
+        built.Line = CommandText(built.Composed.Request);
+        return built;
+    }
+
+    // "-name value" as the vector has it, empty when the option is not there.
+    static QString OptionOf(const QStringList& arguments, const QString& name) {
+        const qsizetype at = arguments.indexOf(name);
+        return at < 0 ? QString() : name + " " + arguments.value(at + 1);
     }
 
     // The line of the first row added for `path`; a path without one is a
     // row whose trim cells are empty.
-    Command::TBuiltCommand Build(const QString& path) {
+    TBuilt Build(const QString& path) {
         for (const TSourceTrim& row : rows)
             if (row.Path == path) return Build(row);
         return Build(TSourceTrim{path, {}, {}});
@@ -95,56 +111,39 @@ private Q_SLOTS:
 
     void cleanup() { app.reset(); }
 
-    // The join of the pieces alone, for the exact parameter records of the
-    // documented examples: the Windows texts come out byte for byte, and the
-    // same examples in Linux form.
+    // The line of a request alone, for the documented examples: the Windows
+    // texts come out byte for byte, and the same examples in Linux form.
     void templates_data() {
         QTest::addColumn<QString>("encoder");
         QTest::addColumn<QString>("input");
-        QTest::addColumn<QString>("codec");
-        QTest::addColumn<QString>("format");
+        QTest::addColumn<int>("outputType");
         QTest::addColumn<QString>("output");
         QTest::addColumn<QString>("line");
         QTest::newRow("mpeg4 windows texts")
             << "C:\\Conv\\encx.exe"
-            << "D:\\clips\\holiday.avi"
-            << " -vcodec mpeg4 -acodec aac"
-            << " -f 3gp"
-            << "C:\\Out\\holiday.mp4"
+            << "D:\\clips\\holiday.avi" << 1 << "C:\\Out\\holiday.mp4"
             << "C:\\Conv\\encx.exe -y -i \"D:\\clips\\holiday.avi\" -vcodec mpeg4 -acodec aac -b 128 -s "
                "160x120 "
                "-r 15 -aspect 4:3 -ab 48 -vol 200 -ac 2 -ar 44100 -f 3gp -ss 00:00:10 -t 95 "
                "\"C:\\Out\\holiday.mp4\"";
         QTest::newRow("amr_nb windows texts")
             << "C:\\Conv\\encx.exe"
-            << "D:\\clips\\holiday.avi"
-            << " -acodec amr_nb"
-            << " -f 3g2"
-            << "C:\\Out\\holiday.3g2"
+            << "D:\\clips\\holiday.avi" << 4 << "C:\\Out\\holiday.3g2"
             << "C:\\Conv\\encx.exe -y -i \"D:\\clips\\holiday.avi\" -acodec amr_nb -s 160x120 -b 128 -ab 48 "
                "-vol 200 -ac 1 -ar 8000 -f 3g2 -ss 00:00:10 -t 95 \"C:\\Out\\holiday.3g2\"";
         QTest::newRow("mpeg4") << "/conv/encx"
-                               << "/clips/holiday.avi"
-                               << " -vcodec mpeg4 -acodec aac"
-                               << " -f 3gp"
-                               << "/out/holiday.mp4"
+                               << "/clips/holiday.avi" << 1 << "/out/holiday.mp4"
                                << "/conv/encx -y -i \"/clips/holiday.avi\" -vcodec mpeg4 -acodec aac -b 128 "
                                   "-s 160x120 -r 15 -aspect 4:3 -ab 48 -vol 200 -ac 2 -ar 44100 -f 3gp "
                                   "-ss 00:00:10 -t 95 \"/out/holiday.mp4\"";
         QTest::newRow("amr_nb") << "/conv/encx"
-                                << "/clips/holiday.avi"
-                                << " -acodec amr_nb"
-                                << " -f 3g2"
-                                << "/out/holiday.3g2"
+                                << "/clips/holiday.avi" << 4 << "/out/holiday.3g2"
                                 << "/conv/encx -y -i \"/clips/holiday.avi\" -acodec amr_nb -s 160x120 -b 128 "
                                    "-ab 48 -vol 200 -ac 1 -ar 8000 -f 3g2 -ss 00:00:10 -t 95 "
                                    "\"/out/holiday.3g2\"";
         QTest::newRow("realmedia")
             << "/conv/mxenc"
-            << "/conv/VideoFile.avs"
-            << " -vcodec mpeg4 -acodec aac"
-            << " -f 3gp"
-            << "/out/talk.mp4"
+            << "/conv/VideoFile.avs" << 1 << "/out/talk.mp4"
             << "/conv/mxenc -y -i \"/conv/VideoFile.avs\" -vcodec mpeg4 -acodec aac -b 128 "
                "-s 160x120 -r 15 -aspect 4:3 -ab 48 -vol 200 -ac 2 -ar 44100 -f 3gp "
                "-ss 00:00:10 -t 95 \"/out/talk.mp4\"";
@@ -152,25 +151,47 @@ private Q_SLOTS:
     void templates() {
         QFETCH(QString, encoder);
         QFETCH(QString, input);
-        QFETCH(QString, codec);
-        QFETCH(QString, format);
+        QFETCH(int, outputType);
         QFETCH(QString, output);
         QFETCH(QString, line);
-        TConvertParameterStruct p;
-        p.EncoderFile = encoder;
-        p.InputFile = input;
-        p.OutputTypeArgs = codec;
-        p.VideoBitrate = " -b 128";
-        p.VideoSize = " -s 160x120";
-        p.FrameRate = " -r 15";
-        p.AspectRatio = " -aspect 4:3";
-        p.AudioBitrate = " -ab 48";
-        p.AudioVolume = " -vol 200";
-        p.AudioChannels = " -ac 2";
-        p.AudioSampleRate = " -ar 44100";
-        p.OutputFormat = format;
-        p.TimeRange = " -ss 00:00:10 -t 95";
-        QCOMPARE(JoinCommandLine(p, output), line);
+        TEncodeRequest request;
+        request.Encoder = encoder;
+        request.Input = input;
+        request.Output = output;
+        request.Type = outputType;
+        request.Options = {"128", "160x120", "15", "4:3", "48", "200", "2", "44100"};
+        request.Trim = {"00:00:10", "95"};
+        QCOMPARE(CommandText(request), line);
+        // The vector holds the same words, the paths whole and unquoted.
+        QStringList words = line.split(' ');
+        words.first() = encoder;
+        words[3] = input;
+        words.last() = output;
+        QCOMPARE(Arguments(request), words);
+    }
+
+    // The log's quoting: a plain path is only enclosed; a double quote, and
+    // backslashes before one or before the closing quote, are escaped.
+    void quoteArgument_data() {
+        QTest::addColumn<QString>("argument");
+        QTest::addColumn<QString>("quoted");
+        QTest::newRow("plain is only enclosed") << "D:\\clips\\holiday.avi"
+                                                << "\"D:\\clips\\holiday.avi\"";
+        QTest::newRow("blank") << "a b"
+                               << "\"a b\"";
+        QTest::newRow("quote") << "a\"b"
+                               << "\"a\\\"b\"";
+        QTest::newRow("backslash and quote") << "a\\\"b"
+                                             << "\"a\\\\\\\"b\"";
+        QTest::newRow("trailing backslash") << "dir\\"
+                                            << "\"dir\\\\\"";
+        QTest::newRow("empty") << ""
+                               << "\"\"";
+    }
+    void quoteArgument() {
+        QFETCH(QString, argument);
+        QFETCH(QString, quoted);
+        QCOMPARE(QuoteArgument(argument), quoted);
     }
 
     // Every output type, built from the widgets for a row trimmed from
@@ -219,25 +240,27 @@ private Q_SLOTS:
                  "DirectShowSource(\"" + source.toUtf8() + "\", fps=29.9700898503294, convertfps=true)\r\n");
     }
 
-    void parameterRecord() {
+    void requestRecord() {
         AddRow("/clips/holiday.avi", "00:00:10", "00:01:45");
-        const Command::TBuiltCommand built = Build("/clips/holiday.avi");
-        const TConvertParameterStruct& p = built.Parameter;
-        QCOMPARE(p.EncoderFile, programFolder + "encx");
-        QCOMPARE(p.InputFile, QString("/clips/holiday.avi"));
-        QCOMPARE(p.OutputTypeArgs, QString(" -vcodec mpeg4 -acodec aac"));
-        QCOMPARE(p.VideoBitrate + p.VideoSize + p.FrameRate + p.AspectRatio,
-                 QString(" -b 128 -s 160x120 -r 15 -aspect 4:3"));
-        QCOMPARE(p.AudioBitrate + p.AudioVolume + p.AudioChannels + p.AudioSampleRate,
-                 QString(" -ab 48 -vol 200 -ac 2 -ar 44100"));
-        QCOMPARE(p.Reserved, QString());
-        QCOMPARE(p.OutputFormat, QString());
-        QCOMPARE(p.TimeRange, QString(" -ss 00:00:10 -t 95"));
-        QCOMPARE(p.OutputFolder, OutFolder());
-        QCOMPARE(p.BaseName, QString("holiday"));
-        QCOMPARE(p.OutputExt, QString(".mp4"));
-        QCOMPARE(built.StartTime, QString("00:00:10"));
-        QCOMPARE(built.Duration, QString("95"));
+        const TBuilt built = Build("/clips/holiday.avi");
+        const TEncodeRequest& r = built.Composed.Request;
+        QCOMPARE(r.Encoder, programFolder + "encx");
+        QCOMPARE(r.Input, QString("/clips/holiday.avi"));
+        QCOMPARE(r.Type, 0);
+        QCOMPARE(
+            QStringList({r.Options.VideoBitrate, r.Options.VideoSize, r.Options.FrameRate, r.Options.Aspect}),
+            QStringList({"128", "160x120", "15", "4:3"}));
+        QCOMPARE(
+            QStringList({r.Options.AudioBitrate, r.Options.Volume, r.Options.Channels, r.Options.SampleRate}),
+            QStringList({"48", "200", "2", "44100"}));
+        QCOMPARE(OptionOf(built.Arguments, "-f"), QString());
+        QCOMPARE(QStringList({r.Trim.Start, r.Trim.Seconds}), QStringList({"00:00:10", "95"}));
+        QCOMPARE(built.Composed.OutputFolder, OutFolder());
+        QCOMPARE(built.Composed.RequestedOutput, OutFolder() + "holiday.mp4");
+        QCOMPARE(r.Output, OutFolder() + "holiday.mp4");
+        QVERIFY(!r.FitMegabytes && !r.LoudnessLufs);
+        QCOMPARE(built.Composed.StartTime, QString("00:00:10"));
+        QCOMPARE(built.Composed.Duration, QString("95"));
     }
 
     // Only ".rm" and ".rmvb", exactly so, go to mxenc through the script; the
@@ -256,11 +279,11 @@ private Q_SLOTS:
     void encoderChoice() {
         QFETCH(QString, source);
         QFETCH(bool, realMedia);
-        const Command::TBuiltCommand built = Build(source);
-        const QStringList arguments = SplitCommandLine(built.Line);
+        const TBuilt built = Build(source);
+        const QStringList& arguments = built.Arguments;
         QCOMPARE(arguments.at(0), programFolder + (realMedia ? "mxenc" : "encx"));
         QCOMPARE(arguments.at(3), realMedia ? ScriptPath() : source);
-        QCOMPARE(built.Parameter.InputFile, arguments.at(3));
+        QCOMPARE(built.Composed.Request.Input, arguments.at(3));
         QCOMPARE(ReadFileBytes(ScriptPath()),
                  "DirectShowSource(\"" + source.toUtf8() + "\", fps=29.9700898503294, convertfps=true)\r\n");
     }
@@ -331,7 +354,7 @@ private Q_SLOTS:
             else
                 MakeFile(OutFolder() + entry);
         }
-        const QStringList arguments = SplitCommandLine(Build(source).Line);
+        const QStringList arguments = Build(source).Arguments;
         QCOMPARE(arguments.last(), OutFolder() + output);
         QCOMPARE(files.RequestedBaseName, files.FileBaseName(source));
     }
@@ -397,8 +420,11 @@ private Q_SLOTS:
         // The channel count is the caption's first character; a position
         // without an item gives the fallback.
         const QStringList channels = SplitOptionList(ChannelList()).Items;
-        QCOMPARE(Command::AudioChannelsOption(channels.value(0)), QString(" -ac 1"));
-        QCOMPARE(Command::AudioChannelsOption(channels.value(7)), QString(" -ac 2"));
+        TOptionTexts texts;
+        texts.AudioChannels = channels.value(0);
+        QCOMPARE(Command::EncodeOptionsOf(texts).Channels, QString("1"));
+        texts.AudioChannels = channels.value(7);
+        QCOMPARE(Command::EncodeOptionsOf(texts).Channels, QString("2"));
     }
 
     // The frame-rate item that keeps the source's rate gives no -r at all,
@@ -432,13 +458,13 @@ private Q_SLOTS:
         QTest::newRow("off") << "Off"
                              << "";
         QTest::newRow("item") << "8 MB"
-                              << " -fit 8";
+                              << "-fit 8";
         QTest::newRow("typed without unit") << "12"
-                                            << " -fit 12";
+                                            << "-fit 12";
         QTest::newRow("typed with a decimal comma") << "7,5 mb"
-                                                    << " -fit 7.5";
+                                                    << "-fit 7.5";
         QTest::newRow("blanks around") << " 25 MB "
-                                       << " -fit 25";
+                                       << "-fit 25";
         QTest::newRow("zero") << "0 MB"
                               << "";
         QTest::newRow("empty") << ""
@@ -451,7 +477,8 @@ private Q_SLOTS:
     void fitSizeOption() {
         QFETCH(QString, text);
         QFETCH(QString, fragment);
-        QCOMPARE(Command::FitSizeOption(text), fragment);
+        settings.Options.FitSize = text;
+        QCOMPARE(OptionOf(Build("/clips/holiday.avi").Arguments, "-fit"), fragment);
     }
 
     // The fit goes last before the output, on every kind of line.
@@ -484,11 +511,11 @@ private Q_SLOTS:
         QTest::newRow("off") << "Off"
                              << "";
         QTest::newRow("web") << "-14 LUFS (web, social)"
-                             << " -loudness -14";
+                             << "-loudness -14";
         QTest::newRow("plain") << "-16 LUFS"
-                               << " -loudness -16";
+                               << "-loudness -16";
         QTest::newRow("broadcast") << "-23 LUFS (EBU R128)"
-                                   << " -loudness -23";
+                                   << "-loudness -23";
         QTest::newRow("no item") << "-16"
                                  << "";
         QTest::newRow("empty") << ""
@@ -497,7 +524,8 @@ private Q_SLOTS:
     void loudnessOption() {
         QFETCH(QString, text);
         QFETCH(QString, fragment);
-        QCOMPARE(Command::LoudnessOption(text), fragment);
+        settings.Options.Loudness = text;
+        QCOMPARE(OptionOf(Build("/clips/holiday.avi").Arguments, "-loudness"), fragment);
     }
 
     // The loudness follows the fit, before the output.
@@ -583,11 +611,14 @@ private Q_SLOTS:
         QStringList built;
         for (const QString& row : rows) {
             const QStringList cells = row.split('|');
-            const Command::TBuiltCommand command = Build(TSourceTrim{cells[0], cells[1], cells[2]});
-            QVERIFY(command.Parameter.TimeRange.endsWith(" -t " + command.Duration));
-            QVERIFY(command.Parameter.TimeRange.startsWith(" -ss " + command.StartTime + " "));
-            QVERIFY(command.Line.contains(command.Parameter.TimeRange + " \""));
-            built << command.Parameter.TimeRange;
+            const TBuilt command = Build(TSourceTrim{cells[0], cells[1], cells[2]});
+            const QString start = OptionOf(command.Arguments, "-ss");
+            const QString length = OptionOf(command.Arguments, "-t");
+            const QString timeRange = start.isEmpty() ? QString() : " " + start + " " + length;
+            QVERIFY(timeRange.endsWith(" -t " + command.Composed.Duration));
+            QVERIFY(timeRange.startsWith(" -ss " + command.Composed.StartTime + " "));
+            QVERIFY(command.Line.contains(timeRange + " \""));
+            built << timeRange;
         }
         QCOMPARE(built, timeRanges);
     }
@@ -608,9 +639,9 @@ private Q_SLOTS:
     void outputFolderGetsSlashAndLog() {
         const QString folder = app->path() + "Out/deeper/still";
         settings.OutputFolder = folder;
-        const Command::TBuiltCommand built = Build("/c/a.avi");
-        const QStringList arguments = SplitCommandLine(built.Line);
-        QCOMPARE(built.Parameter.OutputFolder, folder + "/");
+        const TBuilt built = Build("/c/a.avi");
+        const QStringList& arguments = built.Arguments;
+        QCOMPARE(built.Composed.OutputFolder, folder + "/");
         QCOMPARE(arguments.last(), folder + "/a.mp4");
         QVERIFY(QFileInfo(folder).isDir());
         QCOMPARE(LogLines(), QStringList{"Output directory " + folder + "/"});
@@ -623,13 +654,13 @@ private Q_SLOTS:
         MakeFile(app->path() + "blocker");
         const QString folder = app->path() + "blocker/out/";
         settings.OutputFolder = folder;
-        const QStringList arguments = SplitCommandLine(Build("/c/a.avi").Line);
+        const QStringList arguments = Build("/c/a.avi").Arguments;
         QCOMPARE(LogLines(), QStringList{"Output directory error. ->" + folder});
         // The line is still built; the encoder will fail to write there.
         QCOMPARE(arguments.last(), folder + "a.mp4");
     }
 
-    // Every awkward name comes back whole from the built line, also with a
+    // Every awkward name stands whole in the argument vector, also with a
     // program folder that holds blanks and an output folder of odd characters.
     void awkwardNamesRoundTrip_data() {
         QTest::addColumn<QString>("name");
@@ -642,23 +673,20 @@ private Q_SLOTS:
         QTest::newRow("leading dash") << "-y.avi";
         QTest::newRow("single quote") << "it's.avi";
         QTest::newRow("utf-8") << QString::fromUtf8("Ünïcödé ファイル 🎬.avi");
+        QTest::newRow("tab and newline") << "a\tb\nc.avi";
+        QTest::newRow("colon and star") << "a:b*?.avi";
         QTest::newRow("realmedia with blanks") << "my talk.rm";
     }
     void awkwardNamesRoundTrip() {
         QFETCH(QString, name);
         programFolder = app->path() + "Program Files/Movarin Conv/";
         QVERIFY(QDir().mkpath(programFolder));
-        for (const char* encoder : {"encx", "mxenc"}) {
-            MakeFile(programFolder + encoder);
-            QVERIFY(QFile::setPermissions(programFolder + encoder, QFile::ReadOwner | QFile::ExeOwner));
-        }
-        MakeFile(app->path() + "Program");  // a shorter prefix that is no executable
         const QString outFolder = app->path() + QString::fromUtf8("Out \"q\" \\ $x -d Ü/");
         settings.OutputFolder = outFolder;
 
         const QString source = "/clips/" + name + "/" + name;
         const bool realMedia = name.endsWith(".rm");
-        const QStringList arguments = SplitEncoderCommand(Build(source).Line);
+        const QStringList arguments = Build(source).Arguments;
         QCOMPARE(arguments.first(), programFolder + (realMedia ? "mxenc" : "encx"));
         const QString input = realMedia ? programFolder + "VideoFile.avs" : source;
         const QString output = outFolder + files.FileBaseName(source) + ".mp4";

@@ -14,7 +14,6 @@
 
 #include "Common/UtilityObjects.h"
 #include "Engine/AdvanceSystem.h"
-#include "Engine/CommandLineSplitter.h"
 #include "TempAppFolder.h"
 
 namespace {
@@ -51,11 +50,11 @@ class EncoderRunnerTest : public QObject {
     TempAppFolder app;
     QString standin = QStringLiteral(STANDIN_ENCODER);
 
-    bool run(const QString& script, TEncoderExit* exit = nullptr, const QString& command = QString()) {
+    bool run(const QString& script, TEncoderExit* exit = nullptr, const QStringList& arguments = {}) {
         qputenv("STANDIN_SCRIPT", script.toUtf8());
         blocks.clear();
         stopwatch.start();
-        return RunEncoder(command.isEmpty() ? standin : command, app.path(), Collect, exit);
+        return RunEncoder(arguments.isEmpty() ? QStringList{standin} : arguments, app.path(), Collect, exit);
     }
 
 private Q_SLOTS:
@@ -116,7 +115,7 @@ private Q_SLOTS:
         qputenv("STANDIN_SCRIPT", "say:first;sleep:100;say:last");
         blocks.clear();
         stopwatch.start();
-        QVERIFY(RunEncoder(standin, app.path(), collectAndWatch, nullptr, &pid));
+        QVERIFY(RunEncoder({standin}, app.path(), collectAndWatch, nullptr, &pid));
         const qint64 returnedMs = stopwatch.elapsed();
         if (watcher.joinable()) watcher.join();
         QCOMPARE(blocks.size(), 2);
@@ -132,7 +131,7 @@ private Q_SLOTS:
     void missingExecutableLeavesNothingOpen() {
         const QStringList before = OpenDescriptors();
         TEncoderExit exit;
-        QVERIFY(!run(QString(), &exit, app.filePath("no such encoder") + " -y -i \"in.avi\" \"out.mp4\""));
+        QVERIFY(!run(QString(), &exit, {app.filePath("no such encoder"), "-y", "-i", "in.avi", "out.mp4"}));
         QVERIFY(blocks.isEmpty());
         QVERIFY(!exit.Started);
         QCOMPARE(OpenDescriptors(), before);
@@ -150,21 +149,19 @@ private Q_SLOTS:
     }
 
     void encoderGetsItsArgumentsFolderAndStreamsOnly() {
-        // An unquoted executable path with blanks, quoted paths with blanks
-        // and a double quote: the encoder sees them exactly, started without
-        // a shell, in the program folder, with nothing open but 0, 1 and 2.
+        // An executable path with blanks, paths with blanks, a "$" and a
+        // double quote: the encoder sees them exactly, started without a
+        // shell, in the program folder, with nothing open but 0, 1 and 2.
         QDir().mkpath(app.filePath("my encoders"));
         const QString encoder = app.filePath("my encoders/encx");
         QVERIFY(QFile::copy(standin, encoder));
         const QString input = app.filePath("a clip $HOME \"x\".avi");
         const QString output = app.filePath("out put.mp4");
-        const QString command =
-            encoder + " -y -i " + QuoteArgument(input) + " -vcodec mpeg4 " + QuoteArgument(output);
+        const QStringList arguments{encoder, "-y", "-i", input, "-vcodec", "mpeg4", output};
         const QString script = "args:" + app.filePath("args.txt") + ";cwd:" + app.filePath("cwd.txt") +
                                ";fds:" + app.filePath("fds.txt");
-        QVERIFY(run(script, nullptr, command));
-        QCOMPARE(ReadText(app.filePath("args.txt")).split('\n', Qt::SkipEmptyParts),
-                 QStringList({encoder, "-y", "-i", input, "-vcodec", "mpeg4", output}));
+        QVERIFY(run(script, nullptr, arguments));
+        QCOMPARE(ReadText(app.filePath("args.txt")).split('\n', Qt::SkipEmptyParts), arguments);
         QString folder = app.path();
         folder.chop(1);
         QCOMPARE(ReadText(app.filePath("cwd.txt")), folder);
@@ -176,7 +173,7 @@ private Q_SLOTS:
         qputenv("STANDIN_SCRIPT", "sleep:700;say:done");
         blocks.clear();
         stopwatch.start();
-        auto* worker = new TAdvanceSystem(standin, Collect, app.path());
+        auto* worker = new TAdvanceSystem({standin}, Collect, app.path());
         QVERIFY(!worker->isRunning());
         worker->start();
         delete worker;  // waits for the run

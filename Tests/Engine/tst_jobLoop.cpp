@@ -152,6 +152,8 @@ class JobLoopTest : public QObject {
         QVERIFY2(child.exitCode == 0, child.output.constData());
     }
     static const TBatch& LastBatch() { return *FrmMainForm->Batch(); }
+    // The extension of the last file's output, dot included.
+    static QString OutputExt() { return "." + QFileInfo(LastBatch().Request().Output).suffix(); }
 
 private Q_SLOTS:
     void init() {
@@ -200,7 +202,7 @@ private Q_SLOTS:
 
         QCOMPARE(LastBatch().FilesDone(), 2);
         QCOMPARE(LastBatch().CheckedCount(), 2);
-        const QString extension = LastBatch().Parameter().OutputExt;
+        const QString extension = OutputExt();
         const QString outA = OutFolder() + "jobloop-a" + extension;
         const QString outC = OutFolder() + "jobloop-c_1" + extension;
         for (const QString& output : {outA, outC}) {
@@ -505,10 +507,10 @@ private Q_SLOTS:
         QCOMPARE(Warnings().first().text,
                  "These files could not be converted:\n\nmoved.avi: cannot read the source " + moved +
                      ": No such file or directory");
-        const ProbedMedia probed = ProbeWithFfprobe(OutFolder() + "kept" + LastBatch().Parameter().OutputExt);
+        const ProbedMedia probed = ProbeWithFfprobe(OutFolder() + "kept" + OutputExt());
         QVERIFY(probed.readable && probed.video && probed.audio);
         QVERIFY2(std::abs(probed.seconds - 4) < 0.5, qPrintable(QString::number(probed.seconds)));
-        QVERIFY(!QFile::exists(OutFolder() + "moved" + LastBatch().Parameter().OutputExt));
+        QVERIFY(!QFile::exists(OutFolder() + "moved" + OutputExt()));
     }
 
     void failuresAreListedOnceAndTheBatchGoesOn() {
@@ -551,8 +553,7 @@ private Q_SLOTS:
         QVERIFY2(MessagesStartingWith("Conversion failed").isEmpty(),
                  qPrintable(MessagesStartingWith("Conversion failed").join('\n')));
         QVERIFY(Warnings().isEmpty());
-        QCOMPARE(ReadFileBytes(OutFolder() + "short" + LastBatch().Parameter().OutputExt),
-                 ReadFileBytes(output));
+        QCOMPARE(ReadFileBytes(OutFolder() + "short" + OutputExt()), ReadFileBytes(output));
     }
 
     // A second source of the same base name gets a numbered output and the
@@ -570,7 +571,7 @@ private Q_SLOTS:
         MainControl<QCheckBox>("chkShowOutputDirectory")->setChecked(false);
         Convert();
         QVERIFY(Warnings().isEmpty());
-        const QString extension = LastBatch().Parameter().OutputExt;
+        const QString extension = OutputExt();
         QCOMPARE(extension, ".mp4");
         QCOMPARE(ReadFileBytes(OutFolder() + "x.mp4"), ReadFileBytes(first));
         QCOMPARE(ReadFileBytes(OutFolder() + "x_1.mp4"), ReadFileBytes(second));
@@ -844,8 +845,8 @@ private Q_SLOTS:
         QCOMPARE(LastBatch().FilesDone(), 1);
         QCOMPARE(frmOption->OptionTexts().VideoSize, preset.VideoSize);
         QCOMPARE(frmOption->OptionTexts().VideoBitrate, preset.VideoBitrate);
-        QVERIFY2(LastBatch().Parameter().VideoSize.contains(preset.VideoSize),
-                 qPrintable(LastBatch().Parameter().VideoSize));
+        QVERIFY2(LastBatch().Request().Options.VideoSize.contains(preset.VideoSize),
+                 qPrintable(LastBatch().Request().Options.VideoSize));
     }
 };
 

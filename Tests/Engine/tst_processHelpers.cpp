@@ -44,7 +44,10 @@ private Q_SLOTS:
     void manyLookupsLeaveNothingOpen() {
         const qint64 pid = startEncx();
         const QStringList before = openDescriptors();
-        for (int i = 0; i < 2000; ++i) QVERIFY(ListsProcess(pid));
+        QVERIFY(ListsProcess(pid));
+        // On a loaded machine 2000 walks of /proc may outlast the stand-in's
+        // sleep, so only the first walk is asked to find it.
+        for (int i = 0; i < 2000; ++i) QVERIFY(!processTable().snapshot().isEmpty());
         QCOMPARE(openDescriptors(), before);
     }
 

@@ -110,14 +110,14 @@ private Q_SLOTS:
         QTest::newRow("neither") << ""
                                  << ""
                                  << "";
-        QTest::newRow("fit") << " -fit 7.5"
+        QTest::newRow("fit") << "7.5"
                              << ""
                              << "Fit in 7.5 MB";
         QTest::newRow("loudness") << ""
-                                  << " -loudness -23"
+                                  << "-23"
                                   << "Even loudness -23 LUFS";
-        QTest::newRow("both") << " -fit 8"
-                              << " -loudness -16"
+        QTest::newRow("both") << "8"
+                              << "-16"
                               << "Fit in 8 MB, even loudness -16 LUFS";
     }
     void askedText() {

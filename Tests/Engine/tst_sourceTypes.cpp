@@ -65,7 +65,8 @@ private Q_SLOTS:
         FrmMainForm->btnConvertClick();
 
         QCOMPARE(FrmMainForm->Batch()->FilesDone(), 1);
-        const QString output = OutFolder() + "Holiday Clip" + FrmMainForm->Batch()->Parameter().OutputExt;
+        const QString output =
+            OutFolder() + "Holiday Clip" + "." + QFileInfo(FrmMainForm->Batch()->Request().Output).suffix();
         const ProbedMedia probed = ProbeWithFfprobe(output);
         QVERIFY2(probed.readable && probed.video && probed.audio, qPrintable(output));
         QVERIFY2(std::abs(probed.seconds - 3) < 0.5, qPrintable(QString::number(probed.seconds)));
